@@ -1,0 +1,82 @@
+#include "app/unit4.h"
+
+#include "app/program.h"
+
+namespace dorva {
+
+namespace {
+const std::string kStars(65, '*');
+}
+
+TForm4::TForm4(Program& program)
+    : Form(program.host(), program.format(), "TForm4", "DORVA"), program_(program) {
+  Memo1.setLines(InformationText());
+  Memo1.Hide();
+  btnDIMRET.handler = [this] { btnDIMRETClick(); };
+  btnDETREC.handler = [this] { btnDETRECClick(); };
+  btnVERRET.handler = [this] { btnVERRETClick(); };
+  Button2.handler = [this] { Button2Click(); };
+  btnDIMTE.handler = [this] { btnDIMTEClick(); };
+  btnVERTE.handler = [this] { btnVERTEClick(); };
+  Button1.handler = [this] { Button1Click(); };
+  BitBtn1.handler = [this] { BitBtn1Click(); };
+  SeoRetangular1.handler = [this] { SeoRetangular1Click(); };
+  SeoT1.handler = [this] { SeoT1Click(); };
+  SeoRetangular2.handler = [this] { SeoRetangular2Click(); };
+  Fechar1.handler = [this] { Fechar1Click(); };
+}
+
+const std::vector<std::string>& TForm4::InformationText() {
+  static const std::vector<std::string> lines = {
+      kStars,
+      "",
+      "DORVA - Dimensionamento, Detalhamento e Verificação",
+      "",
+      "de Vigas de Concreto Armado à Flexão Normal",
+      "",
+      "Projeto de pesquisa em ensino de estruturas de concreto",
+      kStars,
+      "",
+      "Seções retangulares e em T, pelo método dos estados-limite",
+      "",
+      "(ELU e ELS-W), conforme a norma brasileira de concreto.",
+      "",
+      "Autores: equipe do grupo de pesquisa em concreto armado",
+      kStars,
+      "",
+      "Esta é uma ferramenta computacional desenvolvida",
+      "",
+      "para o DIMENSIONAMENTO, DETALHAMENTO e",
+      "",
+      "VERIFICAÇÃO de SEÇÕES RETANGULARES e em ",
+      "",
+      "T, de concreto armado, submetidas a flexão normal.",
+      "",
+      "",
+      "Ao clicar nos respectivos botões, ou ainda por",
+      "",
+      "meio do menu superior, aparecerão novas telas, onde",
+      "",
+      "os dados de entrada poderão ser fornecidos para a",
+      "",
+      "realização dos cálculos. Há mais instruções nestas",
+      "",
+      "novas telas.",
+  };
+  return lines;
+}
+
+void TForm4::btnDIMRETClick() { program_.OpenForm1(); }
+void TForm4::btnDETRECClick() { program_.OpenForm3(); }
+void TForm4::btnVERRETClick() { program_.OpenForm5(); }
+void TForm4::Button2Click() { program_.OpenForm6(); }
+void TForm4::btnDIMTEClick() { program_.OpenForm2(); }
+void TForm4::btnVERTEClick() { program_.OpenForm5(); }
+void TForm4::Button1Click() { Memo1.setShown(!Memo1.shown()); }
+void TForm4::BitBtn1Click() { Close(); }
+void TForm4::SeoRetangular1Click() { program_.OpenForm1(); }
+void TForm4::SeoT1Click() { program_.OpenForm2(); }
+void TForm4::SeoRetangular2Click() { program_.OpenForm3(); }
+void TForm4::Fechar1Click() { Close(); }
+
+}  // namespace dorva

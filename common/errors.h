@@ -1,0 +1,47 @@
+// Errors that end an event handler.
+//
+// A handler never catches these itself: the form's dispatch runs every
+// handler inside one error boundary, which hands the message to the window
+// host. The five kinds carry fixed messages; only the conversion message
+// names the text that failed.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace dorva {
+
+enum class ErrorKind {
+  Conversion,   // a field or combo text that is not a number
+  ZeroDivide,   // a non-zero number divided by zero
+  Invalid,      // 0/0, square root of a negative, out of integer range
+  Overflow,     // a result beyond the double (or extended) range
+  IntZeroDivide // an integer division by zero
+};
+
+class DorvaError : public std::runtime_error {
+ public:
+  DorvaError(ErrorKind kind, const std::string& message)
+      : std::runtime_error(message), kind_(kind) {}
+  ErrorKind kind() const { return kind_; }
+
+ private:
+  ErrorKind kind_;
+};
+
+// The fixed message of a kind; for Conversion, `text` takes the place of %s.
+std::string ErrorMessage(ErrorKind kind, const std::string& text = {});
+
+// Throws the error of `kind` (with `text` for a conversion error).
+[[noreturn]] void Raise(ErrorKind kind, const std::string& text = {});
+
+// The text a message box shows for `message`: a full stop is added when the
+// last character's code is above that of the full stop.
+std::string MessageBoxText(const std::string& message);
+
+// The application title from the program file's path: the file name without
+// folder, cut at its first full stop, first letter upper case and every
+// letter after it lower case ("dorva" and "/usr/bin/DORVA.bin" give "Dorva").
+std::string ApplicationTitle(const std::string& programPath);
+
+}  // namespace dorva

@@ -1,0 +1,28 @@
+// Where the forms meet the outside world.
+//
+// The window host shows forms and message boxes. The Qt program implements
+// it with real windows (a modal dialog runs a nested event loop); the
+// scenario runner with a nested command loop; tests with a fake.
+#pragma once
+
+#include <string>
+
+namespace dorva {
+
+class Form;
+
+class WindowHost {
+ public:
+  virtual ~WindowHost() = default;
+
+  // Shows `form` modally above the window on top and returns once it has
+  // been closed (form.closed()). The window beneath takes no input meanwhile.
+  virtual void ShowModal(Form& form) = 0;
+
+  // Shows a modal message box with an error icon, one OK button and the
+  // application title as caption; `text` is the text as the box shows it.
+  // Returns when the box has been closed.
+  virtual void ShowError(const std::string& text) = 0;
+};
+
+}  // namespace dorva

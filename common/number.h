@@ -1,0 +1,47 @@
+// Reading, showing and rounding numbers.
+//
+// Fields hold numbers as decimal text with one decimal separator character
+// (the first character of the regional settings' decimal symbol; a full stop
+// when they give none). No thousands separator is read or written. These are
+// the most reused functions of the program: every field goes through them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/ext.h"
+
+namespace dorva {
+
+// The decimal separator in force, shared by every window of a run.
+struct NumberFormat {
+  char32_t separator = U',';
+};
+
+// The decimal separator to use for a regional-settings decimal symbol: its
+// first character, or a full stop when the symbol is empty.
+char32_t SeparatorFromSymbol(std::string_view decimalSymbol);
+
+// Reads `text` as a number. Raises the conversion error naming the whole text
+// when it is not one. The value is extended; storing it may overflow.
+Ext ReadNumber(std::string_view text, char32_t separator);
+
+// The general format with 15 significant digits ("0", "-3,25", "1E15",
+// "1,23E-5"). `value` must be finite.
+std::string ShowNumber(double value, char32_t separator);
+inline std::string ShowNumber(Real value, char32_t separator) {
+  return ShowNumber(value.value(), separator);
+}
+
+// A whole number in plain decimal digits.
+std::string ShowInt(std::int64_t value);
+
+// x rounded to 2 (3) decimals, an exact half of the last unit to even:
+// p = x*k stored as double, n = p rounded half-even, result n/k.
+double RoundTo2(double x);
+double RoundTo3(double x);
+inline Real RoundTo2(Real x) { return RoundTo2(x.value()); }
+inline Real RoundTo3(Real x) { return RoundTo3(x.value()); }
+
+}  // namespace dorva

@@ -1,0 +1,77 @@
+// The scenario runner: drives the forms headlessly the way a person drives
+// the windows, and checks what they show.
+//
+// A scenario starts a fresh program (every unit value zero, the main window
+// open, the comma as decimal separator) and runs its commands in order,
+// stopping at the first failed expectation. The runner is itself the window
+// host: showing a window modally runs the following commands against it
+// until it is closed, as the nested event loop of a modal window would.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "common/host.h"
+
+namespace dorva {
+
+class Control;
+class Form;
+class Program;
+
+class ScenarioRunner : public WindowHost {
+ public:
+  enum class Outcome { Passed, Failed, ScenarioError };
+
+  // Takes a screenshot of a form into a PNG file; false on failure.
+  using Screenshooter = std::function<bool(Form&, const std::string&)>;
+
+  ScenarioRunner(std::string fileName, std::vector<std::string> lines, std::ostream& out,
+                 Screenshooter screenshooter = {});
+  ~ScenarioRunner() override;
+
+  // Runs the whole scenario once.
+  Outcome Run();
+  int passed() const { return passed_; }
+  int failed() const { return failed_; }
+
+  void ShowModal(Form& form) override;
+  void ShowError(const std::string& text) override;
+
+ private:
+  struct Token {
+    std::string text;
+    bool quoted = false;
+  };
+
+  void RunUntil(const std::function<bool()>& done);
+  void Execute(const std::string& line);
+  bool Tokenize(const std::string& line, std::vector<Token>* tokens);
+  Form* Top() const;
+  Control* Named(const Token& token);
+  Control* Reachable(const Token& token, const char* action);
+  void Expectation(bool held, const std::string& expected, const std::string& got);
+  void Error(const std::string& reason);
+  void Dump(Form& form);
+
+  std::string fileName_;
+  std::vector<std::string> lines_;
+  std::ostream& out_;
+  Screenshooter screenshooter_;
+  std::size_t cursor_ = 0;   // next line to run
+  std::size_t current_ = 0;  // line being run, from 1
+  std::vector<Form*> stack_;
+  std::deque<std::string> messages_;
+  Outcome outcome_ = Outcome::Passed;
+  int passed_ = 0;
+  int failed_ = 0;
+  Program* program_ = nullptr;
+};
+
+// Quotes a text as the scenario language writes it.
+std::string QuoteText(const std::string& text);
+
+}  // namespace dorva

@@ -1,0 +1,122 @@
+#include "tools/scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace dorva {
+namespace {
+
+struct Result {
+  ScenarioRunner::Outcome outcome;
+  int passed;
+  int failed;
+  std::string output;
+};
+
+Result RunScript(const std::string& script) {
+  std::vector<std::string> lines;
+  std::istringstream in(script);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::ostringstream out;
+  ScenarioRunner runner("t.scn", lines, out);
+  auto outcome = runner.Run();
+  return {outcome, runner.passed(), runner.failed(), out.str()};
+}
+
+using O = ScenarioRunner::Outcome;
+
+TEST(ScenarioRunner, MainWindowIsOnTopAtStartAndInformationToggles) {
+  Result r = RunScript(R"(
+# comments and blank lines are skipped
+expect-top TForm4
+expect-shown Memo1 no
+click Button1
+expect-shown Memo1 yes
+expect-lines Memo1 34
+expect-line Memo1 17 "Esta é uma ferramenta computacional desenvolvida"
+expect-line Memo1 21 "VERIFICAÇÃO de SEÇÕES RETANGULARES e em "
+click Button1
+expect-shown Memo1 no
+expect-no-message
+)");
+  EXPECT_EQ(r.outcome, O::Passed) << r.output;
+  EXPECT_EQ(r.passed, 8);
+}
+
+TEST(ScenarioRunner, OpeningAWindowRunsTheFollowingCommandsAgainstIt) {
+  Result r = RunScript(R"(
+click btnVERTE
+expect-top TForm5
+close
+expect-top TForm4
+click SeoT1
+expect-top TForm2
+click BitBtn1
+expect-top TForm4
+)");
+  EXPECT_EQ(r.outcome, O::Passed) << r.output;
+}
+
+TEST(ScenarioRunner, FailedExpectationStopsTheFileWithLineAndBothTexts) {
+  Result r = RunScript("expect Button1 \"Info\"\nexpect Button1 \"also not reached\"\n");
+  EXPECT_EQ(r.outcome, O::Failed);
+  EXPECT_EQ(r.failed, 1);
+  EXPECT_EQ(r.output, "FAIL t.scn:1: expected \"Info\", got \"Informações\"\n");
+}
+
+TEST(ScenarioRunner, ScenarioErrorsAreReportedWithTheirLine) {
+  struct Case {
+    const char* name;
+    const char* script;
+    const char* reason;
+  } cases[] = {
+      {"unknown command", "frobnicate", "unknown command frobnicate"},
+      {"unknown control", "click NoSuchButton", "no control NoSuchButton in TForm4"},
+      {"unquoted text", "expect Button1 Informações", "a text is written in double quotes"},
+      {"unterminated text", "expect Button1 \"abc", "unterminated text"},
+      {"hidden control", "set Memo1 \"x\"", "cannot set Memo1"},
+      {"not a combo", "pick Button1 \"x\"", "Button1 is not a combo box"},
+      {"bad yes/no", "expect-shown Memo1 maybe", "yes or no"},
+  };
+  for (const Case& c : cases) {
+    Result r = RunScript(std::string("expect-top TForm4\n") + c.script + "\n");
+    EXPECT_EQ(r.outcome, O::ScenarioError) << c.name;
+    EXPECT_NE(r.output.find("ERROR t.scn:2: " + std::string(c.reason)), std::string::npos)
+        << c.name << ": " << r.output;
+  }
+}
+
+TEST(ScenarioRunner, TextEscapes) {
+  EXPECT_EQ(QuoteText("a\"b\\c\td"), "\"a\\\"b\\\\c\\td\"");
+  // "\n" is not an escape: the backslash stands for itself.
+  Result r = RunScript("expect Button1 \"\\n\"\n");
+  EXPECT_NE(r.output.find("expected \"\\\\n\""), std::string::npos) << r.output;
+}
+
+TEST(ScenarioRunner, ClosingTheMainWindowEndsTheProgram) {
+  Result r = RunScript("click BitBtn1\nexpect-top TForm4\n");
+  EXPECT_EQ(r.outcome, O::Failed);
+  EXPECT_NE(r.output.find("got no window"), std::string::npos) << r.output;
+}
+
+TEST(ScenarioRunner, InertEntriesDoNothing) {
+  Result r = RunScript(R"(
+click btnDETTE
+click Button3
+click Salvar1
+click SeoT2
+click SeoRetangular3
+click SeoT3
+click Manual1
+expect-top TForm4
+expect-shown Memo1 no
+expect-no-message
+)");
+  EXPECT_EQ(r.outcome, O::Passed) << r.output;
+}
+
+}  // namespace
+}  // namespace dorva

@@ -1,1 +1,129 @@
+#include "common/form.h"
+
 #include <gtest/gtest.h>
+
+#include "common/errors.h"
+#include "common/testing/fake_host.h"
+
+namespace dorva {
+namespace {
+
+// A small window: a panel with a field and a combo, a button that writes two
+// fields and fails between them.
+class TestForm : public Form {
+ public:
+  TestForm(WindowHost& host, const NumberFormat& format)
+      : Form(host, format, "TTest", "Teste") {
+    Button1.handler = [this] {
+      Put(edtOut1, Real(Num(edtIn) * 2));
+      Real r = Num(edtIn) / 0;  // fails here
+      Put(edtOut2, r);
+    };
+    ComboBox1.handler = [this] {
+      ++changes;
+      last = ComboBox1.text();
+    };
+  }
+  Group Panel1{*this, "Panel1"};
+  Edit edtIn{*this, "edtIn", &Panel1};
+  ComboBox ComboBox1{*this, "ComboBox1", &Panel1, "Selecionar", {"0,628", "0,5"}};
+  Edit edtOut1{*this, "edtOut1", nullptr, "old1"};
+  Edit edtOut2{*this, "edtOut2", nullptr, "old2"};
+  Button Button1{*this, "Button1", nullptr, "Calcular"};
+  int changes = 0;
+  std::string last;
+};
+
+class FormTest : public ::testing::Test {
+ protected:
+  testing::FakeHost host;
+  NumberFormat format;
+  TestForm form{host, format};
+};
+
+TEST_F(FormTest, ControlsAreFoundByNameInDeclarationOrder) {
+  ASSERT_EQ(form.controls().size(), 6u);
+  EXPECT_EQ(form.controls()[0]->name(), "Panel1");
+  EXPECT_EQ(form.Find("edtIn"), &form.edtIn);
+  EXPECT_EQ(form.Find("nothing"), nullptr);
+  EXPECT_EQ(form.edtIn.parent(), &form.Panel1);
+}
+
+TEST_F(FormTest, AnErrorEndsTheHandlerKeepsWhatItWroteAndGoesToTheHost) {
+  form.EditText(form.edtIn, "1,5");
+  form.Click(form.Button1);
+  EXPECT_EQ(form.edtOut1.text(), "3");
+  EXPECT_EQ(form.edtOut2.text(), "old2");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0], "Floating point division by zero.");
+  EXPECT_FALSE(form.closed());
+}
+
+TEST_F(FormTest, ConversionMessageNamesTheWholeTextWithAFullStop) {
+  form.EditText(form.edtIn, " abc ");
+  form.Click(form.Button1);
+  EXPECT_EQ(host.TakeMessages(),
+            std::vector<std::string>{"' abc ' is not a valid floating point value."});
+  EXPECT_EQ(form.edtOut1.text(), "old1");
+}
+
+TEST_F(FormTest, ComboHandlerRunsForPersonsChangesOnly) {
+  form.ComboBox1.setText("code sets this");
+  EXPECT_EQ(form.changes, 0);
+  form.TypeText(form.ComboBox1, "0,5");  // appended to the current text
+  EXPECT_EQ(form.changes, 3);
+  form.EditText(form.ComboBox1, "0,5");
+  EXPECT_EQ(form.changes, 4);
+  form.Pick(form.ComboBox1, "0,628");
+  EXPECT_EQ(form.changes, 5);
+  EXPECT_EQ(form.last, "0,628");
+  form.EditText(form.edtIn, "x");  // an edit field has no change handler
+  EXPECT_EQ(form.changes, 5);
+}
+
+TEST_F(FormTest, ReachableNeedsEveryGroupAroundShownAndEnabled) {
+  EXPECT_TRUE(form.edtIn.reachable());
+  form.Panel1.setEnabled(false);
+  EXPECT_FALSE(form.edtIn.reachable());
+  EXPECT_TRUE(form.edtIn.enabled());
+  form.Panel1.setEnabled(true);
+  form.Panel1.Hide();
+  EXPECT_FALSE(form.ComboBox1.reachable());
+  EXPECT_TRUE(form.ComboBox1.shown());
+}
+
+TEST_F(FormTest, SeparatorChangeIsSeenByTheNextHandler) {
+  form.EditText(form.edtIn, "0.5");
+  format.separator = U'.';
+  form.Click(form.Button1);
+  EXPECT_EQ(form.edtOut1.text(), "1");
+}
+
+TEST(MessageBox, FullStopRuleAndTitle) {
+  EXPECT_EQ(MessageBoxText("abc"), "abc.");
+  EXPECT_EQ(MessageBoxText("abc."), "abc.");
+  EXPECT_EQ(MessageBoxText("abc)"), "abc)");
+  EXPECT_EQ(MessageBoxText("fim ã"), "fim ã.");
+  EXPECT_EQ(MessageBoxText(""), "");
+  EXPECT_EQ(ApplicationTitle("/usr/local/bin/dorva"), "Dorva");
+  EXPECT_EQ(ApplicationTitle("build/DORVA.bin.x"), "Dorva");
+  EXPECT_EQ(ApplicationTitle("C:\\prog\\Dorva.exe"), "Dorva");
+}
+
+TEST(Memo, LinesAndText) {
+  testing::FakeHost host;
+  NumberFormat format;
+  Form f(host, format, "T", "c");
+  Memo m(f, "Memo1");
+  m.addLine("a");
+  m.addLine("");
+  m.addLine("b");
+  EXPECT_EQ(m.text(), "a\n\nb");
+  m.setText("x\r\ny\n");
+  EXPECT_EQ(m.lines(), (std::vector<std::string>{"x", "y"}));
+  m.setText("");
+  EXPECT_TRUE(m.lines().empty());
+}
+
+}  // namespace
+}  // namespace dorva

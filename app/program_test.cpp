@@ -1,1 +1,147 @@
+#include "app/program.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/unit4.h"
+#include "common/testing/fake_host.h"
+
+namespace dorva {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  testing::FakeHost host;
+  Program program{host};
+  TForm4& main = program.mainForm();
+};
+
+TEST_F(MainWindowTest, StartsWithOnlyTheMainWindow) {
+  EXPECT_EQ(program.Form4, &main);
+  EXPECT_EQ(main.caption(), "DORVA");
+  EXPECT_EQ(program.Form1, nullptr);
+  EXPECT_EQ(program.Form2, nullptr);
+  EXPECT_EQ(program.Form3, nullptr);
+  EXPECT_EQ(program.Form5, nullptr);
+  EXPECT_EQ(program.Form6, nullptr);
+  EXPECT_TRUE(host.shown.empty());
+  EXPECT_FALSE(main.Memo1.shown());
+}
+
+TEST_F(MainWindowTest, EveryButtonAndMenuEntryOpensItsWindow) {
+  struct Case {
+    const char* control;
+    const char* opens;  // "" when it does nothing
+    const char* caption;
+  } cases[] = {
+      {"btnDIMRET", "TForm1", "DORVA - Dimensionamento da Seção Retangular"},
+      {"btnDETREC", "TForm3", "DORVA - Detalhamento da Seção Retangular"},
+      {"btnVERRET", "TForm5", "DORVA - Características da Seção"},
+      {"Button2", "TForm6", "Dorva - ELS Verificação Abertura de Fissura"},
+      {"btnDIMTE", "TForm2", "DORVA - Dimensionamento da Seção T"},
+      {"btnVERTE", "TForm5", "DORVA - Características da Seção"},
+      {"btnDETTE", "", ""},
+      {"Button3", "", ""},
+      {"SeoRetangular1", "TForm1", "DORVA - Dimensionamento da Seção Retangular"},
+      {"SeoT1", "TForm2", "DORVA - Dimensionamento da Seção T"},
+      {"SeoRetangular2", "TForm3", "DORVA - Detalhamento da Seção Retangular"},
+      {"Salvar1", "", ""},
+      {"SeoT2", "", ""},
+      {"SeoRetangular3", "", ""},
+      {"SeoT3", "", ""},
+      {"Manual1", "", ""},
+  };
+  for (const Case& c : cases) {
+    std::string caption;
+    host.shown.clear();
+    host.onShow = [&](Form& f) { caption = f.caption(); };
+    Control* control = main.Find(c.control);
+    ASSERT_NE(control, nullptr) << c.control;
+    main.Click(*control);
+    if (*c.opens) {
+      EXPECT_EQ(host.shown, std::vector<std::string>{c.opens}) << c.control;
+      EXPECT_EQ(caption, c.caption) << c.control;
+    } else {
+      EXPECT_TRUE(host.shown.empty()) << c.control;
+    }
+    EXPECT_FALSE(main.closed()) << c.control;
+    EXPECT_TRUE(host.messages.empty()) << c.control;
+  }
+}
+
+TEST_F(MainWindowTest, ReferenceDesignatesTheWindowOnlyWhileItIsOpen) {
+  Form* seen = nullptr;
+  host.onShow = [&](Form& f) {
+    seen = &f;
+    EXPECT_EQ(static_cast<const void*>(program.Form2), static_cast<const void*>(&f));
+  };
+  main.Click(main.btnDIMTE);
+  EXPECT_NE(seen, nullptr);
+  EXPECT_EQ(program.Form2, nullptr);
+}
+
+TEST_F(MainWindowTest, EveryOpeningStartsFromTheInitialState) {
+  for (const char* button : {"btnDIMRET", "btnDIMTE", "btnDETREC", "btnVERRET", "Button2"}) {
+    std::vector<std::string> first;
+    auto snapshot = [](const Form& f) {
+      std::vector<std::string> s;
+      for (const Control* c : f.controls()) {
+        s.push_back(c->name() + "|" + c->text() + "|" + (c->shown() ? "1" : "0") +
+                    (c->enabled() ? "1" : "0"));
+      }
+      return s;
+    };
+    host.onShow = [&](Form& f) {
+      first = snapshot(f);
+      for (Control* c : f.controls()) {
+        if (c->editable()) c->setText("typed");
+        c->setShown(!c->shown());
+      }
+    };
+    main.Click(*main.Find(button));
+    host.onShow = [&](Form& f) { EXPECT_EQ(snapshot(f), first) << button; };
+    main.Click(*main.Find(button));
+  }
+}
+
+TEST_F(MainWindowTest, InformationTogglesTheTextWhichNeverChanges) {
+  const std::vector<std::string> text = main.Memo1.lines();
+  ASSERT_EQ(text.size(), 34u);
+  for (int line : {1, 8, 15}) EXPECT_EQ(text[line - 1], std::string(65, '*')) << line;
+  EXPECT_EQ(text[15], "");
+  EXPECT_EQ(text[20], "VERIFICAÇÃO de SEÇÕES RETANGULARES e em ");
+  EXPECT_EQ(text[33], "novas telas.");
+  main.Click(main.Button1);
+  EXPECT_TRUE(main.Memo1.shown());
+  main.Click(main.Button1);
+  EXPECT_FALSE(main.Memo1.shown());
+  EXPECT_EQ(main.Memo1.lines(), text);
+}
+
+TEST_F(MainWindowTest, FecharEndsTheProgram) {
+  main.Click(main.BitBtn1);
+  EXPECT_TRUE(main.closed());
+  Program other(host);
+  other.mainForm().Click(other.mainForm().Fechar1);
+  EXPECT_TRUE(other.mainForm().closed());
+}
+
+TEST_F(MainWindowTest, AnalysisWindowsCloseWithTheirFecharButton) {
+  for (const char* button : {"btnDIMRET", "btnDIMTE", "btnDETREC", "btnVERRET", "Button2"}) {
+    bool closedByButton = false;
+    host.onShow = [&](Form& f) {
+      Control* fechar = f.Find("BitBtn1");
+      ASSERT_NE(fechar, nullptr);
+      EXPECT_EQ(fechar->text(), "&Fechar");
+      f.Click(*fechar);
+      closedByButton = f.closed();
+    };
+    main.Click(*main.Find(button));
+    EXPECT_TRUE(closedByButton) << button;
+  }
+}
+
+}  // namespace
+}  // namespace dorva

@@ -1,6 +1,18 @@
+// The T-section design window: reads the section, the magnitude of the
+// design moment and the materials, takes the moment sign and the limit x/d
+// from two combos, and designs the tension steel with the simplified stress
+// block. A positive moment puts the flange in compression (a rectangle of
+// width bf while the block stays in the flange, a T otherwise); a negative
+// one the web (a rectangle of width bw). A section too small for tension
+// steel alone shows the double-reinforcement group, which designs the
+// compression steel.
+//
+// The values live in the program's Unit2Values, so the two combo choices
+// survive closing and reopening the window.
 #pragma once
 
 #include "common/form.h"
+#include "tee_design/unit2_values.h"
 
 namespace dorva {
 
@@ -10,10 +22,102 @@ class TForm2 : public Form {
  public:
   explicit TForm2(Program& program);
 
-  Button BitBtn1{*this, "BitBtn1", nullptr, "&Fechar"};
+  // Inputs.
+  Group Panel1{*this, "Panel1"};
+  Label StaticText1{*this, "StaticText1", &Panel1, "Dados de Entrada"};
+  Label Label1{*this, "Label1", &Panel1, "bw (m)"};
+  Edit edtBw{*this, "edtBw", &Panel1};
+  Label Label2{*this, "Label2", &Panel1, "d (m)"};
+  Edit edtD{*this, "edtD", &Panel1};
+  Label Label3{*this, "Label3", &Panel1, "bf (m)"};
+  Edit edtBf{*this, "edtBf", &Panel1};
+  Label Label4{*this, "Label4", &Panel1, "hf (m)"};
+  Edit edtHf{*this, "edtHf", &Panel1};
+  Label Label5{*this, "Label5", &Panel1, "γc"};
+  Edit edtGAMAC{*this, "edtGAMAC", &Panel1};
+  Label Label6{*this, "Label6", &Panel1, "γs"};
+  Edit edtGAMAS{*this, "edtGAMAS", &Panel1};
+  Group Bevel1{*this, "Bevel1", &Panel1};  // the frame around Md and its sign
+  Label Label7{*this, "Label7", &Panel1, "| Md | (kN.m)"};
+  Edit edtMD{*this, "edtMD", &Panel1};
+  ComboBox ComboBox1{*this, "ComboBox1", &Panel1, "Selecionar", {"positivo", "negativo"}};
+  Label Label8{*this, "Label8", &Panel1, "fck (MPa)"};
+  Edit edtFCK{*this, "edtFCK", &Panel1};
+  Label Label9{*this, "Label9", &Panel1, "KXLIM"};
+  ComboBox ComboBox2{*this, "ComboBox2", &Panel1, "Selecionar", {"0,628", "0,5", "0,4"}};
+  Button Button1{*this, "Button1", &Panel1, "Calcular"};
+  Button BitBtn1{*this, "BitBtn1", &Panel1, "&Fechar"};
+
+  // The drawing of the section.
+  Group Panel2{*this, "Panel2"};
+  Picture Image1{*this, "Image1", &Panel2};
+
+  // Results.
+  Group Panel3{*this, "Panel3"};
+  Label StaticText2{*this, "StaticText2", &Panel3, "Resultados"};
+  Group Bevel3{*this, "Bevel3", &Panel3};  // the frame around As
+  Label Label10{*this, "Label10", &Panel3, "As ="};
+  Edit edtASSIMPLES{*this, "edtASSIMPLES", &Panel3};
+  Label Label11{*this, "Label11", &Panel3, "cm²"};
+  Label Label12{*this, "Label12", &Panel3, "KX (x/d)"};
+  Edit edtKX{*this, "edtKX", &Panel3};
+  Label Label13{*this, "Label13", &Panel3, "KZ (z/d)"};
+  Edit edtKZ{*this, "edtKZ", &Panel3};
+
+  // Notes: the moment sign, the kind of section (or too small), the domain.
+  Group Panel4{*this, "Panel4"};
+  Edit edtNOTA1{*this, "edtNOTA1", &Panel4};
+  Edit edtNOTA2{*this, "edtNOTA2", &Panel4};
+  Edit edtNOTA3{*this, "edtNOTA3", &Panel4};
+
+  // Double reinforcement, hidden until a section is too small.
+  Group GroupBox1{*this, "GroupBox1", nullptr, "Armadura Dupla"};
+  Label Label14{*this, "Label14", &GroupBox1, "d' (m)"};
+  Edit edtDLINHA{*this, "edtDLINHA", &GroupBox1};
+  Button Button2{*this, "Button2", &GroupBox1, "Calcular"};
+  Label Label15{*this, "Label15", &GroupBox1, "As' (cm²)"};
+  Edit edtASLINHA{*this, "edtASLINHA", &GroupBox1};
+  Label Label16{*this, "Label16", &GroupBox1, "As (cm²)"};
+  Edit edtASDUPLA{*this, "edtASDUPLA", &GroupBox1};
+
+  // The empty field in the place of GroupBox1.
+  Memo Memo1{*this, "Memo1"};
+
+  void ComboBox1Change();
+  void ComboBox2Change();
+  void Button1Click();
+  void Button2Click();
+  void BitBtn1Click();
+
+  // The texts the window writes into its notes.
+  static constexpr const char* kPositive = "Calculado para Md positivo";
+  static constexpr const char* kNegative = "Calculado para Md negativo";
+  static constexpr const char* kRectangleFlange = "Seção Retangular, y < Hf, y = 0.8x";
+  static constexpr const char* kTee = "Seção Tê, y > Hf, y = 0.8x";
+  static constexpr const char* kRectangle = "Seção Retangular";
+  static constexpr const char* kTooSmall = "Aumente o \"d\" ou dimensione para armadura dupla";
+  static constexpr const char* kDomain2 = "Domínio 2";
+  static constexpr const char* kDomain3 = "Domínio 3";
 
  private:
+  // Reads the eight section and material fields into the unit values, in
+  // order, and sets fyk.
+  void ReadSection();
+  void PositiveMoment();
+  void NegativeMoment();
+  void RectangleSteps();
+  void TeeSteps();
+  // Shows the results place and hides the double-reinforcement group.
+  void ShowResultsPlace();
+  // The too-small message: shows the double-reinforcement group instead.
+  void SectionTooSmall();
+  // Domain note for the KX in the unit values (boundary 0.259).
+  void DomainNote();
+  // Rounds KX, KZ and As, stores them, and writes As, KX, KZ.
+  void WriteResults();
+
   Program& program_;
+  Unit2Values& u_;
 };
 
 }  // namespace dorva

@@ -14,7 +14,9 @@ struct Unit2Values {
   Real fck;           // MPa
   Real gc, gs;
   Real fyk;           // kN/cm2
-  Real KMD, KX, KZ;
+  Real KMD;
+  Real D;             // discriminant of the KX equation, stored as a double
+  Real KX, KZ;
   Real x;             // m
   Real Mf, Mw, Mlim;  // kN.m
   Real dmin;          // m

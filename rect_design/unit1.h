@@ -1,6 +1,15 @@
+// The rectangular section design window: reads the section, the moments and
+// the materials, forms the design moment, finds the limit moment, the strain
+// domain and the tension steel, and in domain 4 sizes the double
+// reinforcement. The formulas live in rect_calc.h; this class moves texts in
+// and out, stores each value as it is computed and shows or hides controls.
 #pragma once
 
+#include <initializer_list>
+
 #include "common/form.h"
+#include "rect_design/rect_calc.h"
+#include "rect_design/unit1_values.h"
 
 namespace dorva {
 
@@ -10,10 +19,100 @@ class TForm1 : public Form {
  public:
   explicit TForm1(Program& program);
 
-  Button BitBtn1{*this, "BitBtn1", nullptr, "&Fechar"};
+  // Inputs.
+  Group Panel1{*this, "Panel1"};
+  Label StaticText1{*this, "StaticText1", &Panel1, "Dados de Entrada - ELU"};
+  Edit edtmg1{*this, "edtmg1", &Panel1};
+  ComboBox ComboBox4{*this, "ComboBox4", &Panel1, "", {"1,3", "1,4"}};
+  Edit edtmg2{*this, "edtmg2", &Panel1};
+  ComboBox ComboBox5{*this, "ComboBox5", &Panel1, "", {"1,3", "1,4", "1,5"}};
+  Edit edtmq{*this, "edtmq", &Panel1};
+  ComboBox ComboBox6{*this, "ComboBox6", &Panel1, "", {"1,3", "1,4", "1,5"}};
+  ComboBox ComboBox2{*this, "ComboBox2", &Panel1, "Tipo de Aço", {"CA 50"}};
+  Edit edtGAMAS{*this, "edtGAMAS", &Panel1};
+  Edit edtBw{*this, "edtBw", &Panel1};
+  Edit edtFCK{*this, "edtFCK", &Panel1};
+  Edit edtH{*this, "edtH", &Panel1};
+  Edit edtGAMAC{*this, "edtGAMAC", &Panel1};
+  Edit edtD{*this, "edtD", &Panel1};
+  ComboBox ComboBox1{*this, "ComboBox1", &Panel1, "Selecionar", {"0,628", "0,5", "0,4"}};
+  Button Button1{*this, "Button1", &Panel1, "Calcular"};
+  Button BitBtn1{*this, "BitBtn1", &Panel1, "&Fechar"};
+
+  // The drawing of the section.
+  Group Panel2{*this, "Panel2"};
+  Picture Image1{*this, "Image1", &Panel2};
+
+  // Results (disabled as a whole).
+  Group Panel3{*this, "Panel3"};
+  Label StaticText2{*this, "StaticText2", &Panel3, "Resultados"};
+  Edit edtASSIMPLES{*this, "edtASSIMPLES", &Panel3};
+  Edit edtMD{*this, "edtMD", &Panel3};
+  Edit edtKX{*this, "edtKX", &Panel3};
+  Edit edtx{*this, "edtx", &Panel3};
+  Edit edtKZ{*this, "edtKZ", &Panel3};
+  Edit edtz{*this, "edtz", &Panel3};
+
+  // Notes (disabled as a whole).
+  Group Panel4{*this, "Panel4"};
+  Edit edtNOTA{*this, "edtNOTA", &Panel4};
+  Label Label12{*this, "Label12", &Panel4, "ε"};
+  Label Label13{*this, "Label13", &Panel4, "c"};
+  Edit edtEPSONC{*this, "edtEPSONC", &Panel4};
+  Label Label48{*this, "Label48", &Panel4, "‰"};
+  Label Label3{*this, "Label3", &Panel4, "ε"};
+  Label Label4{*this, "Label4", &Panel4, "s"};
+  Edit edtEPSONS{*this, "edtEPSONS", &Panel4};
+  Label Label49{*this, "Label49", &Panel4, "‰"};
+  Edit edtMDMAX{*this, "edtMDMAX", &Panel4};
+  Edit edtDMIN{*this, "edtDMIN", &Panel4};
+  Label Label45{*this, "Label45", &Panel4, "M  ="};
+  Label Label47{*this, "Label47", &Panel4, "d"};
+  Edit edtMD2{*this, "edtMD2", &Panel4};
+  Label Label46{*this, "Label46", &Panel4, "kN.m"};
+
+  // Double reinforcement (hidden until a domain-4 result).
+  Group GroupBox1{*this, "GroupBox1", nullptr, "Armadura Dupla"};
+  Edit edtDLINHA{*this, "edtDLINHA", &GroupBox1};
+  Button Button2{*this, "Button2", &GroupBox1, "Calcular"};
+  Label Label17{*this, "Label17", &GroupBox1, "As' (cm²)"};
+  Edit edtASLINHA{*this, "edtASLINHA", &GroupBox1};
+  Label Label18{*this, "Label18", &GroupBox1, "As (cm²)"};
+  Edit edtASDUPLA{*this, "edtASDUPLA", &GroupBox1};
+
+  Button btndet{*this, "btndet", nullptr, "Detalhamento"};
+
+  void ComboBox1Change();
+  void ComboBox4Change();
+  void ComboBox5Change();
+  void ComboBox6Change();
+  void Button1Click();
+  void Button2Click();
+  void btndetClick();
+  void BitBtn1Click();
+
+  // The field holding the As that goes on to detailing: the double design's
+  // when the stored Md exceeds the stored Mdmax, else the simple design's.
+  const Control& RequiredSteelField() const;
+
+  // A combo item and the fixed value it stands for.
+  struct FixedFactor {
+    const char* text;
+    double value;
+  };
 
  private:
+  // Reads a partial-factor combo: its fixed texts in `order`, else a number.
+  void ReadFactor(const Control& combo, Real& factor,
+                  std::initializer_list<FixedFactor> order);
+  void ResetDisplay();
+  void ShowDomain4();
+  // Writes the domain's note, solves ξ for KMD (or takes ξlim when `atLimit`)
+  // and stores and shows KZ, As, KX, the strains, x and z of the domain's row.
+  void DesignInDomain(rect::Domain domain, Real KMD, bool atLimit);
+
   Program& program_;
+  Unit1Values& u_;
 };
 
 }  // namespace dorva

@@ -1,0 +1,22 @@
+// DORVA: starts the program with its main window and runs the event loop
+// until the main window is closed.
+#include <QApplication>
+
+#include "app/program.h"
+#include "app/unit4.h"
+#include "common/errors.h"
+#include "gui/locale_watcher.h"
+#include "gui/main_window.h"
+#include "gui/qt_host.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  dorva::gui::QtHost host(dorva::ApplicationTitle(argc > 0 ? argv[0] : "dorva"));
+  dorva::Program program(host);
+  dorva::gui::LocaleWatcher locale(
+      [&program](char32_t separator) { program.SetSeparator(separator); });
+  dorva::gui::MainWindow window(program.mainForm());
+  host.setMainWindow(&window);
+  window.show();
+  return app.exec();
+}

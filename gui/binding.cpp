@@ -1,0 +1,350 @@
+#include "gui/binding.h"
+
+#include <stdexcept>
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace dorva::gui {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QStringList ToList(const std::vector<std::string>& items) {
+  QStringList out;
+  for (const std::string& item : items) out << Q(item);
+  return out;
+}
+
+}  // namespace
+
+QString StripAccelerator(const QString& text) {
+  QString out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&' && i + 1 < text.size()) ++i;
+    else if (text[i] == u'&') continue;
+    out += text[i];
+  }
+  return out;
+}
+
+Binding::Binding(Form& form, QWidget& window) : QObject(&window), form_(form), window_(window) {
+  window_.installEventFilter(this);
+}
+
+Control& Binding::Need(const char* name, ControlKind kind) const {
+  Control* control = form_.Find(name);
+  if (!control) {
+    throw std::logic_error("Binding: " + form_.className() + " has no control named " + name);
+  }
+  if (control->kind() != kind) {
+    throw std::logic_error("Binding: " + form_.className() + "." + name + " is a " +
+                           KindName(control->kind()) + ", not a " + KindName(kind));
+  }
+  return *control;
+}
+
+Binding::Entry& Binding::Add(Control& control, QWidget* widget, QAction* action) {
+  for (const Entry& e : entries_) {
+    if (e.control == &control) {
+      throw std::logic_error("Binding: " + form_.className() + "." + control.name() +
+                             " is bound twice");
+    }
+  }
+  if (widget) widget->setObjectName(Q(control.name()));
+  if (action) action->setObjectName(Q(control.name()));
+  entries_.push_back(Entry{&control, widget, action, {}, {}, {}});
+  SyncEntry(entries_.back());
+  return entries_.back();
+}
+
+Binding::Entry* Binding::EntryFor(const QObject* object) {
+  for (Entry& e : entries_) {
+    if (e.widget == object) return &e;
+  }
+  return nullptr;
+}
+
+QWidget* Binding::WidgetOf(const std::string& name) const {
+  for (const Entry& e : entries_) {
+    if (e.control->name() == name) return e.widget;
+  }
+  return nullptr;
+}
+
+QAction* Binding::ActionOf(const std::string& name) const {
+  for (const Entry& e : entries_) {
+    if (e.control->name() == name) return e.action;
+  }
+  return nullptr;
+}
+
+QLineEdit* Binding::Edit(const char* name) {
+  Control& control = Need(name, ControlKind::Edit);
+  auto* edit = new QLineEdit;
+  Entry& entry = Add(control, edit);
+  connect(edit, &QLineEdit::textEdited, this,
+          [this, &entry](const QString& text) { OnEdited(entry, text); });
+  return edit;
+}
+
+QComboBox* Binding::Combo(const char* name) {
+  Control& control = Need(name, ControlKind::Combo);
+  auto* combo = new QComboBox;
+  combo->setEditable(true);
+  // Completion is done here, by the program's own rule.
+  combo->setCompleter(nullptr);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->installEventFilter(this);
+  Entry& entry = Add(control, combo);
+  connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+          [this, &entry, combo](const QString& text) { OnComboEdited(entry, *combo, text); });
+  connect(combo, &QComboBox::textActivated, this,
+          [this, &entry](const QString& text) { OnComboPicked(entry, text); });
+  return combo;
+}
+
+QPlainTextEdit* Binding::Memo(const char* name) {
+  Control& control = Need(name, ControlKind::Memo);
+  auto* memo = new QPlainTextEdit;
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Entry& entry = Add(control, memo);
+  connect(memo, &QPlainTextEdit::textChanged, this, [this, &entry, memo] {
+    form_.EditText(*entry.control, memo->toPlainText().toStdString());
+    // The model keeps lines; what it made of the text is what is shown now,
+    // so the person's unfinished line is not written back over.
+    entry.text = entry.control->text();
+    AfterEvent();
+  });
+  return memo;
+}
+
+QPushButton* Binding::Button(const char* name) {
+  Control& control = Need(name, ControlKind::Button);
+  auto* button = new QPushButton;
+  // Enter in a field presses no button.
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  Add(control, button);
+  connect(button, &QPushButton::clicked, this, [this, &control] { OnClicked(control); });
+  return button;
+}
+
+QLabel* Binding::Label(const char* name, const QString& richText) {
+  Control& control = Need(name, ControlKind::Label);
+  auto* label = new QLabel;
+  if (!richText.isEmpty()) label->setTextFormat(Qt::RichText);
+  else label->setTextFormat(Qt::PlainText);
+  Entry& entry = Add(control, label);
+  entry.richText = richText;
+  entry.text.reset();
+  SyncEntry(entry);
+  return label;
+}
+
+QGroupBox* Binding::Group(const char* name) {
+  Control& control = Need(name, ControlKind::Group);
+  auto* group = new QGroupBox;
+  Add(control, group);
+  return group;
+}
+
+QFrame* Binding::Panel(const char* name) {
+  Control& control = Need(name, ControlKind::Group);
+  auto* frame = new QFrame;
+  frame->setFrameShape(QFrame::StyledPanel);
+  frame->setFrameShadow(QFrame::Raised);
+  Add(control, frame);
+  return frame;
+}
+
+QWidget* Binding::Picture(const char* name, PictureKind kind) {
+  return Picture(name, PainterFor(kind), PictureSizeHint(kind));
+}
+
+QWidget* Binding::Picture(const char* name, PictureFn paint, QSize sizeHint) {
+  Control& control = Need(name, ControlKind::Picture);
+  auto* picture = new PictureWidget(std::move(paint), sizeHint);
+  Add(control, picture);
+  return picture;
+}
+
+void Binding::Menu(QMenuBar& bar) {
+  // Sub-entries of `parent` go into `menu`; a top-level entry with none is
+  // an action of the bar itself.
+  std::function<void(Control*, QMenu*)> fill = [&](Control* parent, QMenu* menu) {
+    for (Control* c : form_.controls()) {
+      if (c->kind() != ControlKind::MenuEntry || c->parent() != parent) continue;
+      bool hasChildren = false;
+      for (Control* d : form_.controls()) hasChildren |= d->parent() == c;
+      QAction* action = nullptr;
+      if (hasChildren) {
+        QMenu* sub = menu ? menu->addMenu(Q(c->text())) : bar.addMenu(Q(c->text()));
+        sub->setObjectName(Q(c->name()) + QStringLiteral("Menu"));
+        action = sub->menuAction();
+        Add(*c, nullptr, action);
+        fill(c, sub);
+      } else {
+        action = menu ? menu->addAction(Q(c->text())) : bar.addAction(Q(c->text()));
+        Add(*c, nullptr, action);
+        connect(action, &QAction::triggered, this, [this, c] { OnClicked(*c); });
+      }
+    }
+  };
+  fill(nullptr, nullptr);
+}
+
+void Binding::OnEdited(Entry& entry, const QString& text) {
+  entry.text = text.toStdString();
+  form_.EditText(*entry.control, text.toStdString());
+  AfterEvent();
+}
+
+void Binding::OnComboEdited(Entry& entry, QComboBox& combo, const QString& typed) {
+  QLineEdit* line = combo.lineEdit();
+  // How much of the old text the edit kept: a typed character replaces the
+  // selection (the completed part), a deletion removes it.
+  const qsizetype kept = keySelected_ >= 0
+                             ? keyText_.size() - keySelected_
+                             : Q(entry.control->text()).size();
+  keySelected_ = -1;
+  QString text = typed;
+  if (typed.size() > kept && line->cursorPosition() == typed.size()) {
+    for (const std::string& item : entry.control->items()) {
+      const QString candidate = Q(item);
+      if (candidate.startsWith(typed, Qt::CaseInsensitive)) {
+        text = typed + candidate.mid(typed.size());
+        break;
+      }
+    }
+  }
+  if (text != typed) {
+    const QSignalBlocker block(line);
+    line->setText(text);
+    line->setSelection(int(typed.size()), int(text.size() - typed.size()));
+  }
+  entry.text = text.toStdString();
+  form_.EditText(*entry.control, text.toStdString());
+  AfterEvent();
+}
+
+void Binding::OnComboPicked(Entry& entry, const QString& text) {
+  entry.text = text.toStdString();
+  form_.Pick(*entry.control, text.toStdString());
+  AfterEvent();
+}
+
+void Binding::OnClicked(Control& control) {
+  form_.Click(control);
+  AfterEvent();
+}
+
+bool Binding::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_) {
+    // The close box (or any close) closes the model too.
+    if (event->type() == QEvent::Close && !form_.closed()) form_.Close();
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    if (auto* combo = qobject_cast<QComboBox*>(watched); combo && EntryFor(combo)) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      // Enter neither adds an item nor picks one again.
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+      keyText_ = combo->lineEdit()->text();
+      keySelected_ = int(combo->lineEdit()->selectedText().size());
+    }
+  }
+  return false;
+}
+
+void Binding::Sync() {
+  for (Entry& e : entries_) SyncEntry(e);
+  if (form_.closed() && window_.isVisible()) window_.close();
+}
+
+void Binding::SyncEntry(Entry& e) {
+  const Control& c = *e.control;
+  if (e.action) {
+    const QSignalBlocker block(e.action);
+    e.action->setVisible(c.shown());
+    e.action->setEnabled(c.enabled());
+    if (e.text != c.text()) {
+      e.action->setText(Q(c.text()));
+      e.text = c.text();
+    }
+    return;
+  }
+  QWidget* w = e.widget;
+  const QSignalBlocker block(w);
+  // A widget not yet placed in its window would become a window of its own
+  // if shown; it shows with its parent unless hidden here.
+  if (!c.shown() || !w->isWindow()) w->setHidden(!c.shown());
+  w->setEnabled(c.enabled());
+  const bool changed = e.text != c.text();
+  switch (c.kind()) {
+    case ControlKind::Edit: {
+      auto* edit = static_cast<QLineEdit*>(w);
+      edit->setReadOnly(c.readOnly());
+      if (changed) edit->setText(Q(c.text()));
+      break;
+    }
+    case ControlKind::Combo: {
+      auto* combo = static_cast<QComboBox*>(w);
+      const QSignalBlocker blockLine(combo->lineEdit());
+      combo->lineEdit()->setReadOnly(c.readOnly());
+      const bool itemsChanged = e.items != c.items();
+      if (itemsChanged) {
+        combo->clear();
+        combo->addItems(ToList(c.items()));
+        combo->setCurrentIndex(-1);
+        e.items = c.items();
+      }
+      if (changed || itemsChanged) combo->setEditText(Q(c.text()));
+      break;
+    }
+    case ControlKind::Memo: {
+      auto* memo = static_cast<QPlainTextEdit*>(w);
+      memo->setReadOnly(c.readOnly());
+      if (changed) memo->setPlainText(Q(c.text()));
+      break;
+    }
+    case ControlKind::Button:
+      if (changed) static_cast<QPushButton*>(w)->setText(Q(c.text()));
+      break;
+    case ControlKind::Label: {
+      auto* label = static_cast<QLabel*>(w);
+      if (!e.richText.isEmpty()) {
+        if (label->text() != e.richText) label->setText(e.richText);
+      } else {
+        // Without a buddy a label would show the "&" itself.
+        const QString text = Q(c.text());
+        label->setText(label->buddy() ? text : StripAccelerator(text));
+      }
+      break;
+    }
+    case ControlKind::Group:
+      if (auto* group = qobject_cast<QGroupBox*>(w); group && changed) {
+        group->setTitle(Q(c.text()));
+      }
+      break;
+    case ControlKind::Picture:
+    case ControlKind::MenuEntry:
+      break;
+  }
+  e.text = c.text();
+}
+
+}  // namespace dorva::gui

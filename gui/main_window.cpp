@@ -1,0 +1,128 @@
+#include "gui/main_window.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/unit4.h"
+#include "gui/binding.h"
+
+namespace dorva::gui {
+
+MainWindow::MainWindow(TForm4& form, QWidget* parent)
+    : QMainWindow(parent), form_(form), binding_(new Binding(form, *this)) {
+  setWindowTitle(QString::fromStdString(form.caption()));
+  binding_->Menu(*menuBar());
+
+  auto* central = new QWidget;
+  auto* layout = new QVBoxLayout(central);
+
+  auto* topRow = new QHBoxLayout;
+  QPushButton* info = binding_->Button("Button1");
+  QPushButton* close = binding_->Button("BitBtn1");
+  close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  topRow->addWidget(info);
+  topRow->addStretch();
+  topRow->addWidget(close);
+  layout->addLayout(topRow);
+
+  auto* middle = new QHBoxLayout;
+  middle->addWidget(BuildColumns(), 0);
+  middle->addWidget(BuildInformation(), 1);
+  layout->addLayout(middle, 1);
+  layout->addWidget(BuildCredits());
+
+  setCentralWidget(central);
+  setMinimumSize(820, 560);
+  resize(900, 600);
+  info->setFocus();
+  binding_->Sync();
+}
+
+QWidget* MainWindow::BuildColumns() {
+  auto* columns = new QWidget;
+  auto* grid = new QGridLayout(columns);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(12);
+
+  struct Column {
+    const char* heading;
+    const char* picturePanel;
+    const char* picture;
+    PictureKind kind;
+    const char* buttonPanel;
+    std::vector<const char*> buttons;
+  };
+  const Column both[] = {
+      {"Label1", "Panel2", "Image1", PictureKind::RectSection, "Panel7",
+       {"btnDIMRET", "btnDETREC", "btnVERRET", "Button2"}},
+      {"Label2", "Panel3", "Image2", PictureKind::TeeSection, "Panel8",
+       {"btnDIMTE", "btnDETTE", "btnVERTE", "Button3"}},
+  };
+  int column = 0;
+  for (const Column& c : both) {
+    QLabel* heading = binding_->Label(c.heading);
+    QFont font = heading->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    heading->setFont(font);
+    heading->setAlignment(Qt::AlignCenter);
+    grid->addWidget(heading, 0, column);
+
+    QFrame* picturePanel = binding_->Panel(c.picturePanel);
+    auto* pictureLayout = new QVBoxLayout(picturePanel);
+    QWidget* picture = binding_->Picture(c.picture, c.kind);
+    picture->setMinimumSize(150, 150);
+    pictureLayout->addWidget(picture);
+    grid->addWidget(picturePanel, 1, column);
+
+    QFrame* buttonPanel = binding_->Panel(c.buttonPanel);
+    auto* buttonLayout = new QVBoxLayout(buttonPanel);
+    for (const char* name : c.buttons) {
+      QPushButton* button = binding_->Button(name);
+      button->setMinimumHeight(30);
+      buttonLayout->addWidget(button);
+    }
+    grid->addWidget(buttonPanel, 2, column);
+    ++column;
+  }
+  grid->setRowStretch(1, 1);
+  return columns;
+}
+
+QWidget* MainWindow::BuildInformation() {
+  // The information text lies over the picture, in the same cell, and
+  // covers it exactly when shown.
+  QFrame* panel = binding_->Panel("Panel4");
+  auto* grid = new QGridLayout(panel);
+  QWidget* picture = binding_->Picture("Image3", PictureKind::BeamElevation);
+  QPlainTextEdit* memo = binding_->Memo("Memo1");
+  memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  grid->addWidget(picture, 0, 0);
+  grid->addWidget(memo, 0, 0);
+  memo->raise();
+  return panel;
+}
+
+QWidget* MainWindow::BuildCredits() {
+  QGroupBox* group = binding_->Group("GroupBox2");
+  auto* row = new QHBoxLayout(group);
+  QWidget* icon = binding_->Picture("Image4", PictureKind::CreditsIcon);
+  icon->setFixedSize(40, 40);
+  row->addWidget(icon);
+  auto* labels = new QVBoxLayout;
+  labels->addWidget(binding_->Label("Label3"));
+  labels->addWidget(binding_->Label("Label4"));
+  row->addLayout(labels, 1);
+  return group;
+}
+
+}  // namespace dorva::gui

@@ -1,0 +1,33 @@
+// The main window: the launcher of the analysis windows, shown as a
+// QMainWindow with the menu of its model. Closing it ends the program.
+#pragma once
+
+#include <QMainWindow>
+
+namespace dorva {
+class TForm4;
+}
+
+namespace dorva::gui {
+
+class Binding;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(TForm4& form, QWidget* parent = nullptr);
+
+  TForm4& form() const { return form_; }
+  Binding& binding() const { return *binding_; }
+
+ private:
+  QWidget* BuildColumns();
+  QWidget* BuildInformation();
+  QWidget* BuildCredits();
+
+  TForm4& form_;
+  Binding* binding_;  // a child of the window
+};
+
+}  // namespace dorva::gui

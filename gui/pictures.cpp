@@ -1,0 +1,321 @@
+#include "gui/pictures.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+namespace dorva::gui {
+
+namespace {
+
+const QColor kConcrete(0xd9, 0xd5, 0xcc);
+const QColor kConcreteEdge(0x4a, 0x4a, 0x4a);
+const QColor kStirrup(0x1f, 0x3f, 0x7a);
+const QColor kBar(0xb5, 0x23, 0x1d);
+const QColor kBarEdge(0x6e, 0x10, 0x0c);
+const QColor kDimension(0x30, 0x30, 0x30);
+
+constexpr qreal kBarRadius = 6.5;
+constexpr qreal kStirrupWidth = 3.0;
+
+// Maps the drawing's own coordinates (`box`) into `area`, keeping its aspect
+// and centring it.
+void FitInto(QPainter& p, const QRectF& area, const QRectF& box) {
+  const qreal scale = std::min(area.width() / box.width(), area.height() / box.height());
+  p.translate(area.center());
+  p.scale(scale, scale);
+  p.translate(-box.center());
+}
+
+void DrawBar(QPainter& p, QPointF centre) {
+  QRadialGradient shade(centre - QPointF(2, 2), kBarRadius * 1.4);
+  shade.setColorAt(0, kBar.lighter(150));
+  shade.setColorAt(1, kBar);
+  p.setPen(QPen(kBarEdge, 1.0));
+  p.setBrush(shade);
+  p.drawEllipse(centre, kBarRadius, kBarRadius);
+}
+
+// A stirrup around `r`, with its two hooks at the top left corner.
+void DrawStirrup(QPainter& p, const QRectF& r) {
+  p.setPen(QPen(kStirrup, kStirrupWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(r, 6, 6);
+  const QPointF corner = r.topLeft() + QPointF(5, 5);
+  p.drawLine(corner, corner + QPointF(9, 9));
+  p.drawLine(corner + QPointF(3, -2), corner + QPointF(12, 7));
+}
+
+void DrawConcrete(QPainter& p, const QPolygonF& outline) {
+  p.setPen(QPen(kConcreteEdge, 1.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setBrush(kConcrete);
+  p.drawPolygon(outline);
+}
+
+QFont DimensionFont() {
+  QFont f(QStringLiteral("Sans Serif"));
+  f.setPointSizeF(12);
+  f.setItalic(true);
+  return f;
+}
+
+// A dimension line from a to b (horizontal or vertical) with slash ticks at
+// its ends and `name` written beside it; `textOffset` moves the name off the
+// line.
+void DrawDimension(QPainter& p, QPointF a, QPointF b, const QString& name,
+                   QPointF textOffset) {
+  p.setPen(QPen(kDimension, 1.0, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(a, b);
+  for (QPointF end : {a, b}) p.drawLine(end + QPointF(-3.5, 3.5), end + QPointF(3.5, -3.5));
+  p.setFont(DimensionFont());
+  const QPointF mid = (a + b) / 2 + textOffset;
+  const QRectF box(mid - QPointF(20, 10), QSizeF(40, 20));
+  p.drawText(box, Qt::AlignCenter, name);
+}
+
+void DrawExtension(QPainter& p, QPointF a, QPointF b) {
+  p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0.7, Qt::DashLine));
+  p.drawLine(a, b);
+}
+
+}  // namespace
+
+void PaintBlank(QPainter& p, const QRectF& area) {
+  p.setPen(QPen(QColor(0xa0, 0xa0, 0xa0), 1.0));
+  p.setBrush(QColor(0xf4, 0xf4, 0xf4));
+  p.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void PaintRectSection(QPainter& p, const QRectF& area, const char* depthName) {
+  const bool named = depthName != nullptr;
+  const QRectF section(50, 15, 100, 160);
+  p.save();
+  FitInto(p, area, named ? QRectF(0, 0, 205, 225) : section.adjusted(-8, -8, 8, 8));
+
+  DrawConcrete(p, QPolygonF(section));
+  const QRectF stirrup = section.adjusted(9, 9, -9, -9);
+  DrawStirrup(p, stirrup);
+  const qreal inset = kStirrupWidth / 2 + kBarRadius;
+  const qreal topY = stirrup.top() + inset;
+  const qreal bottomY = stirrup.bottom() - inset;
+  const qreal x0 = stirrup.left() + inset;
+  const qreal step = (stirrup.width() - 2 * inset) / 3;
+  for (int i = 0; i < 4; ++i) {
+    DrawBar(p, {x0 + i * step, topY});
+    DrawBar(p, {x0 + i * step, bottomY});
+  }
+
+  if (named) {
+    DrawExtension(p, section.bottomLeft(), section.bottomLeft() + QPointF(0, 28));
+    DrawExtension(p, section.bottomRight(), section.bottomRight() + QPointF(0, 28));
+    DrawDimension(p, {section.left(), 198}, {section.right(), 198}, QStringLiteral("bw"),
+                  {0, 14});
+    DrawExtension(p, section.topRight(), section.topRight() + QPointF(33, 0));
+    DrawExtension(p, {x0 + 3 * step, bottomY}, {section.right() + 33, bottomY});
+    DrawDimension(p, {178, section.top()}, {178, bottomY}, QString::fromUtf8(depthName),
+                  {15, 0});
+    DrawExtension(p, section.topLeft(), section.topLeft() - QPointF(33, 0));
+    DrawExtension(p, {x0, topY}, {section.left() - 33, topY});
+    DrawDimension(p, {25, section.top()}, {25, topY}, QStringLiteral("d'"), {-14, 0});
+  }
+  p.restore();
+}
+
+void PaintTeeSection(QPainter& p, const QRectF& area, const char* depthName) {
+  const bool named = depthName != nullptr;
+  const qreal top = 35, hf = 40, h = 200;
+  const QRectF flange(40, top, 200, hf);
+  const QRectF web(105, top + hf, 70, h - hf);
+  p.save();
+  FitInto(p, area,
+          named ? QRectF(0, 0, 300, 285) : QRectF(30, top - 10, 220, h + 20));
+
+  DrawConcrete(p, QPolygonF({flange.topLeft(), flange.topRight(), flange.bottomRight(),
+                             web.topRight(), web.bottomRight(), web.bottomLeft(),
+                             web.topLeft(), flange.bottomLeft()}));
+  const QRectF stirrup(web.left() + 9, top + 9, web.width() - 18, h - 18);
+  DrawStirrup(p, stirrup);
+  const qreal inset = kStirrupWidth / 2 + kBarRadius;
+  const qreal topY = stirrup.top() + inset;
+  const qreal bottomY = stirrup.bottom() - inset;
+  const qreal left = stirrup.left() + inset, right = stirrup.right() - inset;
+  const qreal centre = (left + right) / 2;
+  // Five in the flange: three in the stirrup, one in each overhang.
+  for (qreal x : {flange.left() + 25, left, centre, right, flange.right() - 25}) {
+    DrawBar(p, {x, topY});
+  }
+  for (qreal x : {left, centre, right}) DrawBar(p, {x, bottomY});
+
+  if (named) {
+    DrawExtension(p, flange.topLeft(), flange.topLeft() - QPointF(0, 20));
+    DrawExtension(p, flange.topRight(), flange.topRight() - QPointF(0, 20));
+    DrawDimension(p, {flange.left(), 20}, {flange.right(), 20}, QStringLiteral("bf"),
+                  {0, -11});
+    DrawExtension(p, flange.bottomLeft(), flange.bottomLeft() - QPointF(18, 0));
+    DrawDimension(p, {28, flange.top()}, {28, flange.bottom()}, QStringLiteral("hf"),
+                  {-15, 0});
+    DrawExtension(p, web.bottomLeft(), web.bottomLeft() + QPointF(0, 28));
+    DrawExtension(p, web.bottomRight(), web.bottomRight() + QPointF(0, 28));
+    DrawDimension(p, {web.left(), top + h + 20}, {web.right(), top + h + 20},
+                  QStringLiteral("bw"), {0, 14});
+    DrawExtension(p, flange.topRight(), {282, top});
+    DrawExtension(p, {right, bottomY}, {282, bottomY});
+    DrawExtension(p, {flange.right() - 25, topY}, {262, topY});
+    DrawDimension(p, {275, top}, {275, bottomY}, QString::fromUtf8(depthName), {16, 0});
+    DrawDimension(p, {255, top}, {255, topY}, QStringLiteral("d'"), {-13, 24});
+  }
+  p.restore();
+}
+
+void PaintBeamElevation(QPainter& p, const QRectF& area) {
+  p.save();
+  QLinearGradient sky(area.topLeft(), area.bottomLeft());
+  sky.setColorAt(0, QColor(0xf7, 0xf9, 0xfc));
+  sky.setColorAt(1, QColor(0xe3, 0xea, 0xf3));
+  p.fillRect(area, sky);
+  FitInto(p, area, QRectF(0, 0, 400, 320));
+
+  // Title.
+  QFont title(QStringLiteral("Serif"));
+  title.setPointSizeF(40);
+  title.setBold(true);
+  title.setLetterSpacing(QFont::PercentageSpacing, 115);
+  p.setFont(title);
+  p.setPen(kStirrup);
+  p.drawText(QRectF(0, 8, 400, 60), Qt::AlignCenter, QStringLiteral("DORVA"));
+  QFont sub(QStringLiteral("Sans Serif"));
+  sub.setPointSizeF(11);
+  p.setFont(sub);
+  p.setPen(kDimension);
+  p.drawText(QRectF(0, 64, 400, 20), Qt::AlignCenter,
+             QString::fromUtf8("Vigas de concreto armado à flexão normal"));
+
+  // Distributed load.
+  const qreal left = 40, right = 360, beamTop = 160, beamBottom = 200;
+  p.setPen(QPen(kBar, 1.6));
+  p.drawLine(QPointF(left, 112), QPointF(right, 112));
+  for (qreal x = left; x <= right + 0.1; x += 20) {
+    p.drawLine(QPointF(x, 112), QPointF(x, beamTop - 3));
+    p.setBrush(kBar);
+    p.drawPolygon(QPolygonF({QPointF(x, beamTop - 2), QPointF(x - 3.5, beamTop - 10),
+                             QPointF(x + 3.5, beamTop - 10)}));
+  }
+  QFont load(QStringLiteral("Sans Serif"));
+  load.setPointSizeF(13);
+  load.setItalic(true);
+  p.setFont(load);
+  p.drawText(QRectF(right + 6, 100, 30, 24), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("q"));
+
+  // The beam with its bars and stirrups.
+  DrawConcrete(p, QPolygonF(QRectF(left - 10, beamTop, right - left + 20, beamBottom - beamTop)));
+  p.setPen(QPen(kStirrup, 1.4));
+  for (qreal x = left; x <= right + 0.1; x += 16) {
+    p.drawLine(QPointF(x, beamTop + 5), QPointF(x, beamBottom - 5));
+  }
+  p.setPen(QPen(kBar, 2.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(left - 5, beamBottom - 7), QPointF(right + 5, beamBottom - 7));
+  p.drawLine(QPointF(left - 5, beamTop + 7), QPointF(right + 5, beamTop + 7));
+
+  // Supports: a pin on the left, a roller on the right.
+  p.setPen(QPen(kConcreteEdge, 1.4));
+  p.setBrush(QColor(0xa8, 0xa8, 0xa8));
+  p.drawPolygon(QPolygonF({QPointF(left, beamBottom), QPointF(left - 12, beamBottom + 20),
+                           QPointF(left + 12, beamBottom + 20)}));
+  p.drawPolygon(QPolygonF({QPointF(right, beamBottom), QPointF(right - 12, beamBottom + 16),
+                           QPointF(right + 12, beamBottom + 16)}));
+  p.drawEllipse(QPointF(right - 6, beamBottom + 19), 3, 3);
+  p.drawEllipse(QPointF(right + 6, beamBottom + 19), 3, 3);
+  p.drawLine(QPointF(left - 18, beamBottom + 20), QPointF(left + 18, beamBottom + 20));
+  p.drawLine(QPointF(right - 18, beamBottom + 22), QPointF(right + 18, beamBottom + 22));
+
+  // Bending moment diagram (a parabola below the beam).
+  const qreal base = 236, depth = 58;
+  QPainterPath moment;
+  moment.moveTo(left, base);
+  for (int i = 0; i <= 40; ++i) {
+    const qreal t = i / 40.0;
+    moment.lineTo(left + t * (right - left), base + 4 * depth * t * (1 - t));
+  }
+  moment.closeSubpath();
+  p.setPen(QPen(kStirrup, 1.2));
+  p.setBrush(QColor(0x9d, 0xb9, 0xe0, 150));
+  p.drawPath(moment);
+  p.setFont(load);
+  p.setPen(kStirrup);
+  p.drawText(QRectF(170, base + 8, 60, 24), Qt::AlignCenter, QStringLiteral("M"));
+  p.restore();
+}
+
+void PaintCreditsIcon(QPainter& p, const QRectF& area) {
+  p.save();
+  FitInto(p, area, QRectF(0, 0, 64, 64));
+  QLinearGradient g(0, 0, 64, 64);
+  g.setColorAt(0, QColor(0x2d, 0x5c, 0xa6));
+  g.setColorAt(1, kStirrup);
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
+  p.setBrush(kConcrete);
+  p.setPen(QPen(Qt::white, 1.5));
+  p.drawRect(QRectF(18, 12, 28, 40));
+  p.setBrush(kBar);
+  p.setPen(Qt::NoPen);
+  for (qreal x : {24.0, 32.0, 40.0}) {
+    p.drawEllipse(QPointF(x, 18), 2.6, 2.6);
+    p.drawEllipse(QPointF(x, 46), 2.6, 2.6);
+  }
+  p.restore();
+}
+
+PictureFn PainterFor(PictureKind kind) {
+  switch (kind) {
+    case PictureKind::Blank: return PaintBlank;
+    case PictureKind::RectSection:
+      return [](QPainter& p, const QRectF& a) { PaintRectSection(p, a, nullptr); };
+    case PictureKind::RectSectionNamed:
+      return [](QPainter& p, const QRectF& a) { PaintRectSection(p, a, "dt"); };
+    case PictureKind::TeeSection:
+      return [](QPainter& p, const QRectF& a) { PaintTeeSection(p, a, nullptr); };
+    case PictureKind::TeeSectionNamed:
+      return [](QPainter& p, const QRectF& a) { PaintTeeSection(p, a, "dt"); };
+    case PictureKind::RectSectionNamedD:
+      return [](QPainter& p, const QRectF& a) { PaintRectSection(p, a, "d"); };
+    case PictureKind::TeeSectionNamedD:
+      return [](QPainter& p, const QRectF& a) { PaintTeeSection(p, a, "d"); };
+    case PictureKind::BeamElevation: return PaintBeamElevation;
+    case PictureKind::CreditsIcon: return PaintCreditsIcon;
+  }
+  return PaintBlank;
+}
+
+QSize PictureSizeHint(PictureKind kind) {
+  switch (kind) {
+    case PictureKind::Blank: return {120, 120};
+    case PictureKind::RectSection: return {110, 160};
+    case PictureKind::RectSectionNamed:
+    case PictureKind::RectSectionNamedD: return {170, 190};
+    case PictureKind::TeeSection: return {180, 170};
+    case PictureKind::TeeSectionNamed:
+    case PictureKind::TeeSectionNamedD: return {230, 220};
+    case PictureKind::BeamElevation: return {360, 290};
+    case PictureKind::CreditsIcon: return {40, 40};
+  }
+  return {120, 120};
+}
+
+PictureWidget::PictureWidget(PictureFn paint, QSize hint, QWidget* parent)
+    : QWidget(parent), paint_(std::move(paint)), hint_(hint) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  if (paint_) paint_(p, QRectF(rect()));
+}
+
+}  // namespace dorva::gui

@@ -1,0 +1,42 @@
+// The window host of the Qt program.
+//
+// ShowModal builds the form's dialog, shows it window-modal above the window
+// on top and runs its own event loop until the form has been closed, then
+// destroys the dialog: the opening handler waits inside, as with the
+// original modal windows. ShowError shows the error message box.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/host.h"
+
+class QWidget;
+
+namespace dorva::gui {
+
+class FormDialog;
+
+class QtHost : public WindowHost {
+ public:
+  // `title` is the application title, the caption of every message box.
+  explicit QtHost(std::string title);
+
+  // The window beneath every dialog (the main window).
+  void setMainWindow(QWidget* window) { mainWindow_ = window; }
+
+  void ShowModal(Form& form) override;
+  void ShowError(const std::string& text) override;
+
+  // The window on top: the newest open dialog, else the main window.
+  QWidget* Top() const;
+  // The open dialogs, oldest first.
+  const std::vector<FormDialog*>& openDialogs() const { return open_; }
+
+ private:
+  std::string title_;
+  QWidget* mainWindow_ = nullptr;
+  std::vector<FormDialog*> open_;
+};
+
+}  // namespace dorva::gui

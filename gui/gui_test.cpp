@@ -1,1 +1,586 @@
-int main() { return 0; }
+// The Qt windows driven as a person drives them: mouse clicks and keys go
+// through the platform, so a window blocked by a modal dialog really gets
+// nothing. Actions inside a modal dialog run from timers, inside the
+// dialog's own event loop.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+#include "app/program.h"
+#include "app/unit4.h"
+#include "common/errors.h"
+#include "gui/binding.h"
+#include "gui/locale_watcher.h"
+#include "gui/main_window.h"
+#include "gui/pictures.h"
+#include "gui/qt_host.h"
+#include "gui/screenshot.h"
+#include "gui/views.h"
+
+using dorva::gui::Binding;
+using dorva::gui::FormDialog;
+using dorva::gui::MainWindow;
+using dorva::gui::PictureKind;
+using dorva::gui::QtHost;
+
+namespace {
+
+// A whole run of the program with its main window on the screen.
+struct Run {
+  QtHost host{dorva::ApplicationTitle("/usr/local/bin/dorva")};
+  dorva::Program program{host};
+  MainWindow window{program.mainForm()};
+  Run() {
+    host.setMainWindow(&window);
+    window.show();
+    window.activateWindow();
+  }
+};
+
+// Runs `act` with the modal window once one other than `below` is on top
+// (polling, so it works whenever the window appears). The polling ends with
+// `scope`, which a test declares after everything `act` uses.
+void OnModal(QObject& scope, QWidget* below, std::function<void(QWidget*)> act) {
+  auto* timer = new QTimer(&scope);
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, below, act] {
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top || top == below || !top->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    act(top);
+  });
+  timer->start();
+}
+
+QPushButton* ButtonOf(QWidget* window, const char* name) {
+  return window ? window->findChild<QPushButton*>(name) : nullptr;
+}
+
+void* Reference(const dorva::Program& p, int n) {
+  switch (n) {
+    case 1: return p.Form1;
+    case 2: return p.Form2;
+    case 3: return p.Form3;
+    case 5: return p.Form5;
+    case 6: return p.Form6;
+  }
+  return nullptr;
+}
+
+// A small window with a combo whose change handler records every text it
+// sees, and buttons that set texts from code and fail half-way.
+class TestForm : public dorva::Form {
+ public:
+  TestForm(dorva::WindowHost& host, const dorva::NumberFormat& format)
+      : Form(host, format, "TTestForm", "Janela de teste") {
+    Combo1.handler = [this] { seen.push_back(QString::fromStdString(Combo1.text())); };
+    Fill.handler = [this] {
+      Combo1.setText("0,5");
+      Edit1.setText("preenchido");
+    };
+    Fail.handler = [this] {
+      Edit1.setText("antes");
+      dorva::Real value = Num(Edit2);  // "abc" is no number: the handler ends here
+      Edit1.setText("depois");
+      (void)value;
+    };
+    BitBtn1.handler = [this] { Close(); };
+  }
+  dorva::ComboBox Combo1{*this, "Combo1", nullptr, "Selecionar",
+                         {"negativo", "positivo", "1,3", "1,4"}};
+  dorva::Edit Edit1{*this, "Edit1"};
+  dorva::Edit Edit2{*this, "Edit2", nullptr, "abc"};
+  dorva::Button Fill{*this, "Fill", nullptr, "Preencher"};
+  dorva::Button Fail{*this, "Fail", nullptr, "Falhar"};
+  dorva::Button BitBtn1{*this, "BitBtn1", nullptr, "&Fechar"};
+  QStringList seen;
+};
+
+// The test form bound into a plain window, its combo focused.
+struct ComboWindow {
+  QtHost host{dorva::ApplicationTitle("dorva")};
+  dorva::NumberFormat format;
+  TestForm form{host, format};
+  QWidget window;
+  Binding* binding = new Binding(form, window);
+  QComboBox* combo = binding->Combo("Combo1");
+  QLineEdit* edit = binding->Edit("Edit1");
+  ComboWindow() {
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(combo);
+    layout->addWidget(edit);
+    layout->addWidget(binding->Button("Fill"));
+    binding->Sync();
+    window.show();
+    window.activateWindow();
+    combo->setFocus();
+  }
+  // Types `keys` one by one; a backspace character stands for that key.
+  void Type(const QString& keys) {
+    for (QChar k : keys) {
+      if (k == u'\b') QTest::keyClick(combo, Qt::Key_Backspace);
+      else QTest::keyClicks(combo, QString(k));
+    }
+  }
+};
+
+// Pixels of the bars' colour, grouped into blobs; counts the blobs whose
+// centre lies above and below the middle of the image.
+std::pair<int, int> CountBars(const QImage& image) {
+  auto isBar = [&](int x, int y) {
+    const QColor c = image.pixelColor(x, y);
+    return c.red() > 150 && c.green() < 100 && c.blue() < 100;
+  };
+  std::vector<char> seen(std::size_t(image.width() * image.height()), 0);
+  int top = 0, bottom = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (seen[std::size_t(y * image.width() + x)] || !isBar(x, y)) continue;
+      std::vector<QPoint> stack{{x, y}};
+      seen[std::size_t(y * image.width() + x)] = 1;
+      long sumY = 0, count = 0;
+      while (!stack.empty()) {
+        QPoint p = stack.back();
+        stack.pop_back();
+        sumY += p.y();
+        ++count;
+        for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+          QPoint q = p + d;
+          if (q.x() < 0 || q.y() < 0 || q.x() >= image.width() || q.y() >= image.height()) continue;
+          char& mark = seen[std::size_t(q.y() * image.width() + q.x())];
+          if (mark || !isBar(q.x(), q.y())) continue;
+          mark = 1;
+          stack.push_back(q);
+        }
+      }
+      if (count < 4) continue;  // antialiasing specks
+      (sumY / count < image.height() / 2 ? top : bottom) += 1;
+    }
+  }
+  return {top, bottom};
+}
+
+}  // namespace
+
+class GuiTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensWindowModally_data();
+  void opensWindowModally();
+  void closingReturnsAndDestroys_data();
+  void closingReturnsAndDestroys();
+  void mainWindowCloses_data();
+  void mainWindowCloses();
+  void informationCoversPicture();
+  void inertButtonsOpenNothing();
+  void comboRunsHandlerPerKeystroke();
+  void comboCodeSetTextRunsNoHandler();
+  void comboCompletesTypedPrefix_data();
+  void comboCompletesTypedPrefix();
+  void handlerErrorShowsMessageBox();
+  void localeChangeResetsSeparator();
+  void sectionPicturesShowTheirBars_data();
+  void sectionPicturesShowTheirBars();
+  void screenshotsRenderTheWindows();
+};
+
+void GuiTest::opensWindowModally_data() {
+  QTest::addColumn<QString>("opener");
+  QTest::addColumn<bool>("isMenu");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<int>("form");
+  const QString rect = "DORVA - Dimensionamento da Seção Retangular";
+  const QString tee = "DORVA - Dimensionamento da Seção T";
+  const QString detail = "DORVA - Detalhamento da Seção Retangular";
+  const QString props = "DORVA - Características da Seção";
+  const QString crack = "Dorva - ELS Verificação Abertura de Fissura";
+  QTest::newRow("btnDIMRET") << "btnDIMRET" << false << rect << 1;
+  QTest::newRow("btnDETREC") << "btnDETREC" << false << detail << 3;
+  QTest::newRow("btnVERRET") << "btnVERRET" << false << props << 5;
+  QTest::newRow("Button2") << "Button2" << false << crack << 6;
+  QTest::newRow("btnDIMTE") << "btnDIMTE" << false << tee << 2;
+  QTest::newRow("btnVERTE") << "btnVERTE" << false << props << 5;
+  QTest::newRow("menu SeoRetangular1") << "SeoRetangular1" << true << rect << 1;
+  QTest::newRow("menu SeoT1") << "SeoT1" << true << tee << 2;
+  QTest::newRow("menu SeoRetangular2") << "SeoRetangular2" << true << detail << 3;
+}
+
+void GuiTest::opensWindowModally() {
+  QFETCH(QString, opener);
+  QFETCH(bool, isMenu);
+  QFETCH(QString, title);
+  QFETCH(int, form);
+  Run run;
+  QVERIFY(QTest::qWaitForWindowExposed(&run.window));
+
+  QPointer<QWidget> dialog;
+  QString seenTitle;
+  bool modal = false, referenceSet = false, blockedClickOpened = false;
+  std::size_t openWhileBlocked = 0;
+  QObject scope;
+  OnModal(scope, &run.window, [&](QWidget* top) {
+    dialog = top;
+    seenTitle = top->windowTitle();
+    modal = top->isModal() && qobject_cast<FormDialog*>(top) != nullptr;
+    referenceSet = Reference(run.program, form) != nullptr;
+    // A click on the main window must not reach it: should it open a
+    // second window, that window is closed again and the fault noted.
+    QTimer::singleShot(300, [&] {
+      if (run.host.openDialogs().size() > 1) {
+        blockedClickOpened = true;
+        run.host.openDialogs().back()->reject();
+      }
+    });
+    QTest::mouseClick(ButtonOf(&run.window, "btnDIMTE"), Qt::LeftButton);
+    QTest::qWait(400);
+    openWhileBlocked = run.host.openDialogs().size();
+    QTest::mouseClick(ButtonOf(top, "BitBtn1"), Qt::LeftButton);
+  });
+  if (isMenu) run.window.binding().ActionOf(opener.toStdString())->trigger();
+  else QTest::mouseClick(ButtonOf(&run.window, opener.toUtf8().constData()), Qt::LeftButton);
+
+  QCOMPARE(seenTitle, title);
+  QVERIFY(modal);
+  QVERIFY(referenceSet);
+  QVERIFY(!blockedClickOpened);
+  QCOMPARE(openWhileBlocked, std::size_t(1));
+  // Back in the main window: the dialog is gone and so is the reference.
+  QVERIFY(dialog.isNull());
+  QVERIFY(Reference(run.program, form) == nullptr);
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+  QVERIFY(run.host.openDialogs().empty());
+}
+
+void GuiTest::closingReturnsAndDestroys_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("Fechar button") << "button";
+  QTest::newRow("Alt+F accelerator") << "accelerator";
+  QTest::newRow("Escape key") << "escape";
+  QTest::newRow("close box") << "closebox";
+}
+
+void GuiTest::closingReturnsAndDestroys() {
+  QFETCH(QString, how);
+  Run run;
+  QVERIFY(QTest::qWaitForWindowExposed(&run.window));
+  QPointer<QWidget> dialog;
+  bool closedModel = false;
+  QObject scope;
+  OnModal(scope, &run.window, [&](QWidget* top) {
+    dialog = top;
+    if (how == "button") QTest::mouseClick(ButtonOf(top, "BitBtn1"), Qt::LeftButton);
+    if (how == "accelerator") {
+      // Accelerators answer in the active window.
+      top->activateWindow();
+      if (QTest::qWaitForWindowActive(top)) {
+        QTest::keyClick(top, Qt::Key_F, Qt::AltModifier);
+        // The accelerator presses the button visibly: the click comes a
+        // moment later.
+        QPointer<QWidget> alive = top;
+        if (!QTest::qWaitFor([&] { return !alive || !alive->isVisible(); }, 2000)) {
+          qWarning("Alt+F did not close the window");
+        }
+      }
+    }
+    if (how == "escape") QTest::keyClick(top, Qt::Key_Escape);
+    if (how == "closebox") top->close();
+    closedModel = dialog && static_cast<FormDialog*>(top)->form().closed();
+  });
+  QTest::mouseClick(ButtonOf(&run.window, "btnDIMRET"), Qt::LeftButton);
+  QVERIFY(closedModel);
+  QVERIFY(dialog.isNull());
+  QVERIFY(run.program.Form1 == nullptr);
+  QVERIFY(run.window.isVisible());
+  QVERIFY(!run.program.mainForm().closed());
+}
+
+void GuiTest::mainWindowCloses_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("BitBtn1") << "button";
+  QTest::newRow("menu Fechar") << "menu";
+  QTest::newRow("close box") << "closebox";
+}
+
+void GuiTest::mainWindowCloses() {
+  QFETCH(QString, how);
+  Run run;
+  QVERIFY(QTest::qWaitForWindowExposed(&run.window));
+  // The program's event loop runs until the main window closes.
+  QGuiApplication::setQuitOnLastWindowClosed(true);
+  QTimer::singleShot(0, [&] {
+    if (how == "button") QTest::mouseClick(ButtonOf(&run.window, "BitBtn1"), Qt::LeftButton);
+    if (how == "menu") run.window.binding().ActionOf("Fechar1")->trigger();
+    if (how == "closebox") run.window.close();
+  });
+  bool ended = true;
+  QTimer::singleShot(5000, [&] {
+    ended = false;
+    QCoreApplication::quit();
+  });
+  QApplication::exec();
+  QVERIFY(ended);
+  QVERIFY(run.program.mainForm().closed());
+  QVERIFY(!run.window.isVisible());
+}
+
+void GuiTest::informationCoversPicture() {
+  Run run;
+  QVERIFY(QTest::qWaitForWindowExposed(&run.window));
+  auto* memo = run.window.findChild<QPlainTextEdit*>("Memo1");
+  QWidget* picture = run.window.binding().WidgetOf("Image3");
+  QVERIFY(memo && picture);
+  QVERIFY(!memo->isVisible());
+  QVERIFY(picture->isVisible());
+
+  QTest::mouseClick(ButtonOf(&run.window, "Button1"), Qt::LeftButton);
+  QVERIFY(memo->isVisible());
+  QVERIFY(memo->isReadOnly());
+  QCOMPARE(memo->geometry(), picture->geometry());
+  QCOMPARE(memo->document()->blockCount(), 34);
+  QCOMPARE(memo->document()->findBlockByNumber(16).text(),
+           QString("Esta é uma ferramenta computacional desenvolvida"));
+  QCOMPARE(memo->document()->findBlockByNumber(20).text(),
+           QString("VERIFICAÇÃO de SEÇÕES RETANGULARES e em "));
+
+  QTest::mouseClick(ButtonOf(&run.window, "Button1"), Qt::LeftButton);
+  QVERIFY(!memo->isVisible());
+  QVERIFY(!run.program.mainForm().Memo1.shown());
+}
+
+void GuiTest::inertButtonsOpenNothing() {
+  Run run;
+  QVERIFY(QTest::qWaitForWindowExposed(&run.window));
+  // Should one of them open a window, close it again so the test ends.
+  bool opened = false;
+  QObject scope;
+  OnModal(scope, &run.window, [&](QWidget* top) {
+    opened = true;
+    top->close();
+  });
+  for (const char* name : {"btnDETTE", "Button3"}) {
+    QTest::mouseClick(ButtonOf(&run.window, name), Qt::LeftButton);
+  }
+  for (const char* name : {"Salvar1", "SeoT2", "SeoRetangular3", "SeoT3", "Manual1"}) {
+    QAction* action = run.window.binding().ActionOf(name);
+    QVERIFY2(action, name);
+    action->trigger();
+  }
+  QTest::qWait(50);
+  QVERIFY(!opened);
+  QVERIFY(run.window.isVisible());
+  QVERIFY(!run.program.mainForm().closed());
+}
+
+void GuiTest::comboRunsHandlerPerKeystroke() {
+  ComboWindow w;
+  QCOMPARE(w.combo->currentText(), QString("Selecionar"));
+  QTest::keyClick(w.combo, Qt::Key_A, Qt::ControlModifier);  // selects, changes nothing
+  QCOMPARE(w.form.seen, QStringList());
+  w.Type("xyz\b");
+  QCOMPARE(w.form.seen, QStringList({"x", "xy", "xyz", "xy"}));
+  QCOMPARE(w.form.Combo1.text(), std::string("xy"));
+
+  // Enter neither picks nor runs the handler again.
+  QTest::keyClick(w.combo, Qt::Key_Return);
+  QCOMPARE(w.form.seen.size(), 4);
+
+  // Picking an item (the arrow key moves to the first one) runs it once.
+  QTest::keyClick(w.combo, Qt::Key_Down);
+  QCOMPARE(w.form.seen.size(), 5);
+  QCOMPARE(w.form.seen.back(), w.combo->currentText());
+  QCOMPARE(w.form.seen.back(), QString("negativo"));
+  QCOMPARE(w.form.Combo1.text(), std::string("negativo"));
+}
+
+void GuiTest::comboCodeSetTextRunsNoHandler() {
+  ComboWindow w;
+  // A handler of another control sets the combo's text.
+  QTest::mouseClick(w.window.findChild<QPushButton*>("Fill"), Qt::LeftButton);
+  QCOMPARE(w.combo->currentText(), QString("0,5"));
+  QCOMPARE(w.edit->text(), QString("preenchido"));
+  // The program itself sets it, then shows its state.
+  w.form.Combo1.setText("1,4");
+  w.binding->Sync();
+  QCOMPARE(w.combo->currentText(), QString("1,4"));
+  // Items changed by the program keep the text the program set.
+  w.form.Combo1.setItems({"a", "b"});
+  w.binding->Sync();
+  QCOMPARE(w.combo->count(), 2);
+  QCOMPARE(w.combo->currentText(), QString("1,4"));
+  QCOMPARE(w.form.seen, QStringList());
+}
+
+void GuiTest::comboCompletesTypedPrefix_data() {
+  QTest::addColumn<QStringList>("items");
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("selected");
+  QTest::addColumn<QStringList>("seen");
+  const QStringList signs{"negativo", "positivo"};
+  const QStringList factors{"1,3", "1,4", "1,5"};
+  QTest::newRow("typed capital stays, rest of item follows")
+      << signs << "P" << "Positivo" << "ositivo" << QStringList{"Positivo"};
+  QTest::newRow("typing through the completion")
+      << signs << "pos" << "positivo" << "itivo"
+      << QStringList{"positivo", "positivo", "positivo"};
+  QTest::newRow("first matching item wins")
+      << factors << "1" << "1,3" << ",3" << QStringList{"1,3"};
+  QTest::newRow("typed text equal to an item adds nothing")
+      << factors << "1,4" << "1,4" << "" << QStringList{"1,3", "1,3", "1,4"};
+  QTest::newRow("no item starts with the text")
+      << signs << "x" << "x" << "" << QStringList{"x"};
+  QTest::newRow("deleting the completed part does not complete again")
+      << signs << "P\b" << "P" << "" << QStringList{"Positivo", "P"};
+  QTest::newRow("upper-case typing keeps its case")
+      << QStringList{"negativo"} << "NEG" << "NEGativo" << "ativo"
+      << QStringList{"Negativo", "NEgativo", "NEGativo"};
+}
+
+void GuiTest::comboCompletesTypedPrefix() {
+  QFETCH(QStringList, items);
+  QFETCH(QString, keys);
+  QFETCH(QString, text);
+  QFETCH(QString, selected);
+  QFETCH(QStringList, seen);
+  ComboWindow w;
+  std::vector<std::string> modelItems;
+  for (const QString& item : items) modelItems.push_back(item.toStdString());
+  w.form.Combo1.setItems(modelItems);
+  w.form.Combo1.setText("");
+  w.binding->Sync();
+
+  w.Type(keys);
+  QCOMPARE(w.combo->currentText(), text);
+  QCOMPARE(w.combo->lineEdit()->selectedText(), selected);
+  QCOMPARE(w.form.seen, seen);
+  QCOMPARE(QString::fromStdString(w.form.Combo1.text()), text);
+}
+
+void GuiTest::handlerErrorShowsMessageBox() {
+  QtHost host(dorva::ApplicationTitle("/usr/local/bin/dorva"));
+  dorva::NumberFormat format;
+  TestForm form(host, format);
+
+  QString boxText, boxTitle;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QList<QAbstractButton*> boxButtons;
+  bool dialogOpenAfter = false;
+  QString editAfter;
+  QObject scope;
+  OnModal(scope, nullptr, [&](QWidget* dialog) {
+    OnModal(scope, dialog, [&](QWidget* top) {
+      if (auto* box = qobject_cast<QMessageBox*>(top)) {
+        boxText = box->text();
+        boxTitle = box->windowTitle();
+        icon = box->icon();
+        boxButtons = box->buttons();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      } else {
+        top->close();
+      }
+    });
+    QTest::mouseClick(ButtonOf(dialog, "Fail"), Qt::LeftButton);
+    dialogOpenAfter = dialog->isVisible() && !form.closed() &&
+                      QApplication::activeModalWidget() == dialog;
+    editAfter = dialog->findChild<QLineEdit*>("Edit1")->text();
+    QTest::mouseClick(ButtonOf(dialog, "BitBtn1"), Qt::LeftButton);
+  });
+  host.ShowModal(form);
+
+  QCOMPARE(boxText, QString("'abc' is not a valid floating point value."));
+  QCOMPARE(boxTitle, QString("Dorva"));
+  QCOMPARE(icon, QMessageBox::Critical);
+  QCOMPARE(boxButtons.size(), 1);
+  QVERIFY(dialogOpenAfter);
+  // What the handler wrote before the failing step stays; nothing after it.
+  QCOMPARE(editAfter, QString("antes"));
+  QVERIFY(form.closed());
+}
+
+void GuiTest::localeChangeResetsSeparator() {
+  dorva::NumberFormat format;
+  format.separator = U'#';
+  dorva::gui::LocaleWatcher watcher([&](char32_t s) { format.separator = s; });
+  const QString symbol = QLocale::system().decimalPoint();
+  const char32_t expected = symbol.isEmpty() ? U'.' : symbol.toUcs4().front();
+  QCOMPARE(int(format.separator), int(expected));
+
+  format.separator = U'#';
+  QEvent change(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(qApp, &change);
+  QCOMPARE(int(format.separator), int(expected));
+}
+
+void GuiTest::sectionPicturesShowTheirBars_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<int>("top");
+  QTest::addColumn<int>("bottom");
+  QTest::newRow("rectangle") << int(PictureKind::RectSection) << QSize(110, 160) << 4 << 4;
+  QTest::newRow("rectangle, large") << int(PictureKind::RectSection) << QSize(330, 480) << 4 << 4;
+  QTest::newRow("rectangle, wide area") << int(PictureKind::RectSection) << QSize(400, 160) << 4 << 4;
+  QTest::newRow("rectangle named") << int(PictureKind::RectSectionNamed) << QSize(170, 190) << 4 << 4;
+  QTest::newRow("T") << int(PictureKind::TeeSection) << QSize(180, 170) << 5 << 3;
+  QTest::newRow("T, large") << int(PictureKind::TeeSection) << QSize(540, 510) << 5 << 3;
+  QTest::newRow("T named") << int(PictureKind::TeeSectionNamed) << QSize(230, 220) << 5 << 3;
+}
+
+void GuiTest::sectionPicturesShowTheirBars() {
+  QFETCH(int, kind);
+  QFETCH(QSize, size);
+  QFETCH(int, top);
+  QFETCH(int, bottom);
+  QImage image(size, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    dorva::gui::PainterFor(PictureKind(kind))(p, QRectF(image.rect()));
+  }
+  const auto [seenTop, seenBottom] = CountBars(image);
+  QCOMPARE(seenTop, top);
+  QCOMPARE(seenBottom, bottom);
+}
+
+void GuiTest::screenshotsRenderTheWindows() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  Run run;
+  const std::string mainPng = dir.filePath("main.png").toStdString();
+  QVERIFY(dorva::gui::SaveScreenshot(run.program.mainForm(), mainPng));
+  QImage main(QString::fromStdString(mainPng));
+  QVERIFY(main.width() >= 820 && main.height() >= 560);
+  // Taking the picture changed nothing in the model.
+  QVERIFY(!run.program.mainForm().closed());
+
+  dorva::NumberFormat format;
+  TestForm form(run.host, format);
+  const std::string dialogPng = dir.filePath("dialog.png").toStdString();
+  QVERIFY(dorva::gui::SaveScreenshot(form, dialogPng));
+  QVERIFY(!QImage(QString::fromStdString(dialogPng)).isNull());
+  QVERIFY(!form.closed());
+
+  QVERIFY(!dorva::gui::SaveScreenshot(form, dir.filePath("no/such/folder/x.png").toStdString()));
+}
+
+QTEST_MAIN(GuiTest)
+#include "gui_test.moc"

@@ -120,7 +120,8 @@ QPlainTextEdit* Binding::Memo(const char* name) {
   Control& control = Need(name, ControlKind::Memo);
   auto* memo = new QPlainTextEdit;
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Entry& entry = Add(control, memo);
   connect(memo, &QPlainTextEdit::textChanged, this, [this, &entry, memo] {
     form_.EditText(*entry.control, memo->toPlainText().toStdString());

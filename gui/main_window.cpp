@@ -1,6 +1,7 @@
 #include "gui/main_window.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -42,7 +43,7 @@ MainWindow::MainWindow(TForm4& form, QWidget* parent)
 
   setCentralWidget(central);
   setMinimumSize(820, 560);
-  resize(900, 600);
+  resize(960, 620);
   info->setFocus();
   binding_->Sync();
 }
@@ -105,7 +106,11 @@ QWidget* MainWindow::BuildInformation() {
   auto* grid = new QGridLayout(panel);
   QWidget* picture = binding_->Picture("Image3", PictureKind::BeamElevation);
   QPlainTextEdit* memo = binding_->Memo("Memo1");
-  memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSizeF(9);
+  memo->setFont(fixed);
+  // The framing lines of asterisks fit on one line.
+  picture->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(66, u'*')) + 30);
   grid->addWidget(picture, 0, 0);
   grid->addWidget(memo, 0, 0);
   memo->raise();

@@ -164,7 +164,7 @@ void PaintTeeSection(QPainter& p, const QRectF& area, const char* depthName) {
     DrawExtension(p, {right, bottomY}, {282, bottomY});
     DrawExtension(p, {flange.right() - 25, topY}, {262, topY});
     DrawDimension(p, {275, top}, {275, bottomY}, QString::fromUtf8(depthName), {16, 0});
-    DrawDimension(p, {255, top}, {255, topY}, QStringLiteral("d'"), {-13, 24});
+    DrawDimension(p, {255, top}, {255, topY}, QStringLiteral("d'"), {2, -22});
   }
   p.restore();
 }

@@ -100,9 +100,15 @@ int LayOutGroup(Binding& binding, Control* group, QGridLayout& grid, int row,
         break;
       }
       case ControlKind::Edit:
-      case ControlKind::Combo:
-        grid.addWidget(FieldWidget(binding, c), row++, 1);
+      case ControlKind::Combo: {
+        // A field without a label of its own is named by its control name.
+        auto* label = new QLabel(QString::fromStdString(c.name()));
+        label->setEnabled(false);
+        QWidget* field = FieldWidget(binding, c);
+        grid.addWidget(label, row, 0);
+        grid.addWidget(field, row++, 1);
         break;
+      }
       case ControlKind::Memo:
         grid.addWidget(binding.Memo(name), row++, 0, 1, kColumns);
         break;

@@ -259,6 +259,11 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Close && !form_.closed()) form_.Close();
     return false;
   }
+  if (event->type() == QEvent::KeyRelease && qobject_cast<QComboBox*>(watched)) {
+    // The key's edit is done; an edit by mouse (paste) compares with the
+    // model's text instead.
+    keySelected_ = -1;
+  }
   if (event->type() == QEvent::KeyPress) {
     if (auto* combo = qobject_cast<QComboBox*>(watched); combo && EntryFor(combo)) {
       const int key = static_cast<QKeyEvent*>(event)->key();

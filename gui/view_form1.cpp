@@ -197,7 +197,6 @@ void BuildForm1(Binding& binding, QDialog& dialog) {
     if (previous && w) QWidget::setTabOrder(previous, w);
     if (w) previous = w;
   }
-  binding.WidgetOf("edtmg1")->setFocus();
 }
 
 }  // namespace dorva::gui

@@ -7,19 +7,12 @@
 #include <string>
 
 #include "common/errors.h"
+#include "common/testing/error_of.h"
 
 namespace dorva {
 namespace {
 
-template <class F>
-std::string ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const DorvaError& e) {
-    return e.what();
-  }
-  return "";
-}
+using testing::ErrorOf;
 
 TEST(Ext, FaultsRaiseTheirFixedMessagesAtTheFailingStep) {
   Real zero = 0.0, one = 1.0, minus = -4.0, big = DBL_MAX;

@@ -8,20 +8,12 @@
 #include <string>
 
 #include "common/errors.h"
+#include "common/testing/error_of.h"
 
 namespace dorva {
 namespace {
 
-// The message a failing call raised, or "" when it did not fail.
-template <class F>
-std::string ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const DorvaError& e) {
-    return e.what();
-  }
-  return "";
-}
+using testing::ErrorOf;
 
 double ReadStored(const std::string& text, char32_t sep = U',') {
   return Store(ReadNumber(text, sep));

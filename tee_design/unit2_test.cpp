@@ -37,6 +37,19 @@ const std::string kZeroDivide = "Floating point division by zero.";
 const std::string kInvalid = "Invalid floating point operation.";
 const std::string kOverflow = "Floating point overflow.";
 
+// The section of the worked examples (bw 0,2, d 0,5, bf 0,8, fck 25, γc 1,4,
+// γs 1,15); hf and Md per case.
+void FillSection(TForm2& f, const std::string& hf, const std::string& md) {
+  f.EditText(f.edtBw, "0,2");
+  f.EditText(f.edtD, "0,5");
+  f.EditText(f.edtBf, "0,8");
+  f.EditText(f.edtHf, hf);
+  f.EditText(f.edtGAMAC, "1,4");
+  f.EditText(f.edtGAMAS, "1,15");
+  f.EditText(f.edtMD, md);
+  f.EditText(f.edtFCK, "25");
+}
+
 class TeeFormTest : public ::testing::Test {
  protected:
   testing::FakeHost host;
@@ -44,17 +57,7 @@ class TeeFormTest : public ::testing::Test {
   TForm2 form{program};
   Unit2Values& u = program.unit2;
 
-  // The section of the worked examples; hf and Md per case.
-  void Section(const std::string& hf, const std::string& md) {
-    form.EditText(form.edtBw, "0,2");
-    form.EditText(form.edtD, "0,5");
-    form.EditText(form.edtBf, "0,8");
-    form.EditText(form.edtHf, hf);
-    form.EditText(form.edtGAMAC, "1,4");
-    form.EditText(form.edtGAMAS, "1,15");
-    form.EditText(form.edtMD, md);
-    form.EditText(form.edtFCK, "25");
-  }
+  void Section(const std::string& hf, const std::string& md) { FillSection(form, hf, md); }
   void Choose(const std::string& sign, const std::string& kxlim) {
     if (!sign.empty()) form.Pick(form.ComboBox1, sign);
     if (!kxlim.empty()) form.Pick(form.ComboBox2, kxlim);
@@ -161,14 +164,7 @@ TEST_F(TeeFormTest, WorkedExamples) {
     testing::FakeHost h;
     Program p(h);
     TForm2 f(p);
-    f.EditText(f.edtBw, "0,2");
-    f.EditText(f.edtD, "0,5");
-    f.EditText(f.edtBf, "0,8");
-    f.EditText(f.edtHf, c.hf);
-    f.EditText(f.edtGAMAC, "1,4");
-    f.EditText(f.edtGAMAS, "1,15");
-    f.EditText(f.edtMD, c.md);
-    f.EditText(f.edtFCK, "25");
+    FillSection(f, c.hf, c.md);
     f.Pick(f.ComboBox1, c.sign);
     if (*c.kxlim) f.Pick(f.ComboBox2, c.kxlim);
     f.Click(f.Button1);
@@ -257,14 +253,7 @@ TEST_F(TeeFormTest, DoubleReinforcementWorkedExamples) {
     testing::FakeHost h;
     Program p(h);
     TForm2 f(p);
-    f.EditText(f.edtBw, "0,2");
-    f.EditText(f.edtD, "0,5");
-    f.EditText(f.edtBf, "0,8");
-    f.EditText(f.edtHf, "0,08");
-    f.EditText(f.edtGAMAC, "1,4");
-    f.EditText(f.edtGAMAS, "1,15");
-    f.EditText(f.edtMD, c.md);
-    f.EditText(f.edtFCK, "25");
+    FillSection(f, "0,08", c.md);
     f.Pick(f.ComboBox1, c.sign);
     f.Pick(f.ComboBox2, c.kxlim);
     f.Click(f.Button1);
@@ -403,14 +392,7 @@ TEST_F(TeeFormTest, FaultsStopAtTheirStep) {
     testing::FakeHost h;
     Program p(h);
     TForm2 f(p);
-    f.EditText(f.edtBw, "0,2");
-    f.EditText(f.edtD, "0,5");
-    f.EditText(f.edtBf, "0,8");
-    f.EditText(f.edtHf, "0,1");
-    f.EditText(f.edtGAMAC, "1,4");
-    f.EditText(f.edtGAMAS, "1,15");
-    f.EditText(f.edtMD, "300");
-    f.EditText(f.edtFCK, "25");
+    FillSection(f, "0,1", "300");
     f.Pick(f.ComboBox1, "positivo");
     f.Click(f.Button1);
     ASSERT_EQ(Texts({&f.edtASSIMPLES, &f.edtKX, &f.edtKZ}), case1Results);
@@ -479,14 +461,7 @@ TEST_F(TeeFormTest, DoubleReinforcementFaultsWriteNoResult) {
     testing::FakeHost h;
     Program p(h);
     TForm2 f(p);
-    f.EditText(f.edtBw, "0,2");
-    f.EditText(f.edtD, "0,5");
-    f.EditText(f.edtBf, "0,8");
-    f.EditText(f.edtHf, "0,08");
-    f.EditText(f.edtGAMAC, "1,4");
-    f.EditText(f.edtGAMAS, "1,15");
-    f.EditText(f.edtMD, "700");
-    f.EditText(f.edtFCK, "25");
+    FillSection(f, "0,08", "700");
     f.EditText(f.edtDLINHA, "0,04");
     f.Pick(f.ComboBox1, "positivo");
     if (*c.kxlim) f.Pick(f.ComboBox2, c.kxlim);
@@ -555,14 +530,7 @@ TEST_F(TeeFormTest, ChoicesSurviveClosingAndReopening) {
       f.Pick(f.ComboBox1, "negativo");
       f.Pick(f.ComboBox2, "0,5");
     }
-    f.EditText(f.edtBw, "0,2");
-    f.EditText(f.edtD, "0,5");
-    f.EditText(f.edtBf, "0,8");
-    f.EditText(f.edtHf, "0,08");
-    f.EditText(f.edtGAMAC, "1,4");
-    f.EditText(f.edtGAMAS, "1,15");
-    f.EditText(f.edtMD, "150");
-    f.EditText(f.edtFCK, "25");
+    FillSection(f, "0,08", "150");
     f.Click(f.Button1);
     seen.push_back({f.edtNOTA1.text(), f.edtNOTA3.text(), f.edtASSIMPLES.text(), f.edtKX.text()});
     f.Click(f.BitBtn1);
@@ -612,14 +580,7 @@ TEST_F(TeeFormTest, TooSmallThenSuccessShowsResultsAgain) {
     testing::FakeHost h;
     Program p(h);
     TForm2 f(p);
-    f.EditText(f.edtBw, "0,2");
-    f.EditText(f.edtD, "0,5");
-    f.EditText(f.edtBf, "0,8");
-    f.EditText(f.edtHf, "0,1");
-    f.EditText(f.edtGAMAC, "1,4");
-    f.EditText(f.edtGAMAS, "1,15");
-    f.EditText(f.edtFCK, "25");
-    f.EditText(f.edtMD, "300");
+    FillSection(f, "0,1", "300");
     f.Pick(f.ComboBox1, "negativo");
     f.Pick(f.ComboBox2, "0,5");
     f.Click(f.Button1);

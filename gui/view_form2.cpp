@@ -101,7 +101,7 @@ QWidget* BuildDrawing(Binding& b) {
   QFrame* panel = b.Panel("Panel2");
   auto* layout = new QVBoxLayout(panel);
   QWidget* picture = b.Picture("Image1", PictureKind::TeeSectionNamed);
-  picture->setMinimumSize(180, 220);
+  picture->setMinimumSize(240, 260);
   layout->addWidget(picture);
   return panel;
 }
@@ -194,7 +194,7 @@ void BuildForm2(Binding& binding, QDialog& dialog) {
     if (previous && w) QWidget::setTabOrder(previous, w);
     if (w) previous = w;
   }
-  dialog.setMinimumSize(960, 420);
+  dialog.setMinimumHeight(420);
   binding.WidgetOf("edtBw")->setFocus();
 }
 

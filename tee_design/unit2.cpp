@@ -94,12 +94,16 @@ void TForm2::WriteResults() {
   Put(edtKZ, u_.KZ);
 }
 
+void TForm2::NeutralAxis(Real M, Real b, Ext fcd) {
+  u_.KMD = KMD(M, u_.d, b, fcd);
+  u_.D = Discriminant(u_.KMD);
+  u_.KX = KXSmallerRoot(u_.D);
+}
+
 void TForm2::PositiveMoment() {
   ShowResultsPlace();
   edtNOTA1.setText(kPositive);
-  u_.KMD = KMD(u_.Md, u_.d, u_.bf, Fcd(u_.fck, u_.gc));
-  u_.D = Discriminant(u_.KMD);
-  u_.KX = KXSmallerRoot(u_.D);
+  NeutralAxis(u_.Md, u_.bf, Fcd(u_.fck, u_.gc));
   u_.x = u_.KX * u_.d;
   // A block that exactly fills the flange is still a rectangle of width bf.
   if (BlockWithinFlange(u_.hf, u_.x)) {
@@ -127,9 +131,7 @@ void TForm2::TeeSteps() {
     SectionTooSmall();
     return;
   }
-  u_.KMD = KMD(u_.Mw, u_.d, u_.bw, fcd);
-  u_.D = Discriminant(u_.KMD);
-  u_.KX = KXSmallerRoot(u_.D);
+  NeutralAxis(u_.Mw, u_.bw, fcd);
   DomainNote();
   u_.KZ = KZ(u_.KX);
   u_.As = AsTee(u_.Mw, u_.KZ, u_.d, u_.Mf, u_.hf, Fyd(u_.fyk, u_.gs));
@@ -146,9 +148,7 @@ void TForm2::NegativeMoment() {
     SectionTooSmall();
     return;
   }
-  u_.KMD = KMD(u_.Md, u_.d, u_.bw, fcd);
-  u_.D = Discriminant(u_.KMD);
-  u_.KX = KXSmallerRoot(u_.D);
+  NeutralAxis(u_.Md, u_.bw, fcd);
   DomainNote();
   u_.KZ = KZ(u_.KX);
   u_.As = AsRectangle(u_.Md, u_.KZ, u_.d, Fyd(u_.fyk, u_.gs));

@@ -103,6 +103,8 @@ class TForm2 : public Form {
   // Reads the eight section and material fields into the unit values, in
   // order, and sets fyk.
   void ReadSection();
+  // KMD of moment M over width b, the discriminant and KX, each stored.
+  void NeutralAxis(Real M, Real b, Ext fcd);
   void PositiveMoment();
   void NegativeMoment();
   void RectangleSteps();

@@ -116,8 +116,7 @@ QWidget* Results(Binding& b) {
   grid->addWidget(Heading(b, "StaticText2"), 0, 0, 1, 6);
 
   // The frame around the two main results, As and Md.
-  auto* bevel = new QFrame;
-  bevel->setObjectName("Bevel1");
+  QFrame* bevel = b.Panel("Bevel1");
   bevel->setFrameShape(QFrame::Box);
   bevel->setFrameShadow(QFrame::Sunken);
   auto* framed = new QGridLayout(bevel);

@@ -46,6 +46,7 @@ class TForm1 : public Form {
   // Results (disabled as a whole).
   Group Panel3{*this, "Panel3"};
   Label StaticText2{*this, "StaticText2", &Panel3, "Resultados"};
+  Group Bevel1{*this, "Bevel1", &Panel3};  // the frame around As and Md
   Edit edtASSIMPLES{*this, "edtASSIMPLES", &Panel3};
   Edit edtMD{*this, "edtMD", &Panel3};
   Edit edtKX{*this, "edtKX", &Panel3};

@@ -19,6 +19,10 @@ namespace {
 bool ReadLines(std::istream& in, std::vector<std::string>* lines) {
   std::string line;
   while (std::getline(in, line)) lines->push_back(line);
+  // A byte-order mark before the first command is not part of it.
+  if (!lines->empty() && lines->front().rfind("\xEF\xBB\xBF", 0) == 0) {
+    lines->front().erase(0, 3);
+  }
   return !in.bad();
 }
 

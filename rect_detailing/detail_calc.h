@@ -1,0 +1,157 @@
+// Detailing of the longitudinal bars of a rectangular section: the standard
+// bar options, the limits of reinforcement, the minimum spacings and the
+// cover, the arrangement of the bars in layers across the web, and the real
+// effective depth that the arrangement gives.
+//
+// Units: bw, h and d in m; cover, spacings, widths and bar and stirrup
+// diameters in mm; steel areas in cm²; distances of the layers from the
+// bottom face in cm; fck in MPa. Every formula is evaluated in checked
+// extended precision exactly in the written form and order; functions that
+// return an Ext leave the storing (rounding to double) to the caller, those
+// that return a Real store their steps as the detailing stores them.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/ext.h"
+
+namespace dorva::detailing {
+
+// One row of the bar-option table: a count of bars of one diameter.
+struct BarOption {
+  int bars = 0;  // count
+  Real phi;      // bar diameter, mm
+  Real area;     // area of all the bars, cm²
+};
+
+// The table has 38 rows, numbered 1 to 38 (row r at index r − 1).
+inline constexpr int kRows = 38;
+using BarTable = std::array<BarOption, kRows>;
+
+// The 38 standard options in strictly increasing area, 2×6.3 mm to 8×25 mm;
+// the areas are the decimal values of the table, not computed.
+const BarTable& StandardOptions();
+
+// Row (1 to 38) of the first option whose area is not less than As [cm²];
+// 0 when As exceeds the last row's area (there is no option). An As of at
+// most 0.64 (zero and negative included) takes row 1.
+int ChooseOption(const BarTable& table, Real As);
+
+// "3 barras de 10 mm (2,4cm²)": count, diameter and area of an option.
+std::string OptionText(const BarOption& option, char32_t separator);
+
+// Written in place of an option when the area lies above the table.
+inline constexpr const char* kAboveTable = "Armadura acima de 40 cm²: detalhe manualmente";
+
+// As_min = 0.035·bw·h·fck·1000·γs / (50·γc) [cm²]: the rate 0.035 fcd/fyd on
+// bw·h (bw, h in m; fck in MPa; fyk = 50 kN/cm²).
+Ext AsMin(Real bw, Real h, Real fck, Real gs, Real gc);
+
+// As_max = 0.04·bw·h·10000 [cm²]: 4 % of the concrete section (bw, h in m).
+Ext AsMax(Real bw, Real h);
+
+// c = (c_min + Δc)·1000 [mm]; the sum (m) is stored as a double first.
+Ext Cover(Real cmin, Real dc);
+
+// a_h,min = the largest of 20, φ and 1.2·d_max [mm]: clear horizontal spacing.
+Ext MinSpacingH(Real phi, Real dmax);
+
+// a_v,min = the largest of 20, φ and 0.5·d_max [mm]: clear vertical spacing.
+Ext MinSpacingV(Real phi, Real dmax);
+
+// W = 1000·bw − 2·(c + φt) [mm]: clear width inside the stirrup legs
+// (bw in m, c and φt in mm).
+Ext ClearWidth(Real bw, Real c, Real phit);
+
+// s(k) = (W − k·1.04·φ) / (k − 1) [mm]: clear spacing of k bars across W,
+// each bar taking 1.04 φ. k is at least 2.
+Ext Spacing(Ext W, int k, Real phi);
+
+// How many bars of a row go side by side in one layer.
+struct Arrangement {
+  int k = 0;      // the last count tried
+  int m = 0;      // bars per layer; 1 when not even two fit
+  int L = 0;      // layers (0 when not even two fit)
+  Real s;         // spacing shown, mm: s(N) as stored for one layer, else
+                  // s(m) rounded to 2 decimals
+  bool raise = false;  // an odd count in layers of two: one bar more
+};
+
+// Tries k = 2, 3, … up to N bars of diameter φ across W, each s(k) stored
+// as a double and fitting when it is at least a_h,min; stops at the first
+// that does not fit. At most N − 1 trials.
+Arrangement Arrange(Ext W, int N, Real phi, Real ah);
+
+// L = N / m rounded up (m at least 1).
+int LayerCount(int N, int m);
+
+// "=============================" (29 equals signs).
+inline constexpr const char* kSeparator = "=============================";
+
+// Written alone into a memo when not even two bars fit in a layer.
+inline constexpr const char* kTooNarrow = "Aumente o bw ou detalhe manualmente";
+
+// The first seven memo lines: separators around the total, the bars per
+// layer with their spacing s, and a_v,min.
+std::vector<std::string> HeadLines(int N, Real phi, int m, Real s, Real av,
+                                   char32_t separator);
+
+// The cover line and the separator after it.
+std::vector<std::string> CoverLines(Real c, char32_t separator);
+
+// The lines of the L layers of N bars, m to a layer (m at least 2): one
+// layer; one bar over (N = (L − 1)·m + 1, shown as m − 1 and 2 in the last two
+// layers, "barras com", no closing separator); or full layers and the rest.
+std::vector<std::string> LayerLines(int N, Real phi, int m, int L, char32_t separator);
+
+// Room for the distances of the layers from the bottom face.
+inline constexpr int kMaxLayers = 12;
+
+// y_1 = c/10 + φ/20 + φt/10 [cm]: cover, stirrup and half a bar (c, φ, φt in mm).
+Ext FirstLayer(Real c, Real phi, Real phit);
+
+// y_i = y_(i−1) + a_v,min/10 + φ/10 [cm]: one clear gap and one diameter above.
+Ext NextLayer(Real previous, Real av, Real phi);
+
+// n_i, the bars of layer i (1 to L): m below the last layer, the last
+// N mod m, or m when that is 0.
+int BarsInLayer(int i, int N, int m, int L);
+
+// y_cg + y_i·(A/N)·n_i / As_opt [cm]: the centroid with layer i added
+// (A the row's area, cm², N its count; A/N is one bar's area).
+Ext AddLayer(Real ycg, Real y, Real A, int N, int n, Real AsOpt);
+
+// The distances of the layers and the centroid of the bars, from the bottom.
+struct Centroid {
+  std::array<Real, kMaxLayers> y{};  // y_1 … y_L, cm
+  Real ycg;                          // cm
+  int remainder = 0;                 // N mod m
+};
+
+// y_1 … y_L and y_cg of N bars (area A) of diameter φ, m to a layer, in
+// L layers (1 ≤ L ≤ kMaxLayers), each value stored as a double. One layer
+// has y_cg = y_1.
+Centroid LayerCentroid(Real c, Real phi, Real phit, Real av, int N, int m, int L, Real A,
+                       Real AsOpt);
+
+// d_real = (100·h − y_cg)/100 rounded to 2 decimals [m] (h in m, y_cg in cm);
+// the difference and the quotient are each stored before the rounding.
+Real RealDepth(Real h, Real ycg);
+
+// The verdict on d_real against the design's d: in favour of safety only
+// when d_real is greater.
+inline constexpr const char* kSafe = "Está a favor da segurança";
+inline constexpr const char* kRedesign = "Redimensionar com d real";
+const char* Verdict(Real dreal, Real d);
+
+// The notes of the limits of reinforcement.
+inline constexpr const char* kBelowMinimum = "Deve-se detalhar para armadura mínima";
+inline constexpr const char* kAboveMaximum = "Armadura maior que a máxima";
+// "Armadura mínima é 4,14cm² " (with a trailing blank).
+std::string MinimumNote(Real AsMin, char32_t separator);
+// "Armadura máxima (As+As`) é 14,4cm²".
+std::string MaximumNote(Real AsMax, char32_t separator);
+
+}  // namespace dorva::detailing

@@ -1,0 +1,115 @@
+// "Detalhar": the limits of reinforcement, the arrangement of the chosen
+// options in layers, the real effective depth and its verdict.
+#include "rect_detailing/unit3.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace dorva {
+
+namespace {
+
+void Append(std::vector<std::string>& lines, std::vector<std::string> more) {
+  for (std::string& line : more) lines.push_back(std::move(line));
+}
+
+}  // namespace
+
+void TForm3::Button1Click() {
+  const Real bw = Num(edtBw);
+  const Real h = Num(edtH);
+  const Real d = Num(edtD);
+  const Real phit = Num(edtFIE);
+  const Real fck = Num(edtFCK);
+  const Real gc = Num(edtGAMAC);
+  const Real gs = Num(edtGAMAS);
+
+  const Real AsMin = detailing::AsMin(bw, h, fck, gs, gc);
+  const Real AsMax = detailing::AsMax(bw, h);
+
+  // The button is enabled only while a tension option is chosen.
+  if (u_.row == 0) return;
+  const Real phi = u_.table[u_.row - 1].phi;
+
+  const Real ah = detailing::MinSpacingH(phi, u_.dmax);
+  const Real c = detailing::Cover(u_.cmin, u_.dc);
+  const Real av = detailing::MinSpacingV(phi, u_.dmax);
+
+  if (Ext(AsMin) > Ext(u_.AsOpt)) {
+    edtNOTA1.Show();
+    edtNOTA2.Show();
+    edtNOTA1.setText(detailing::kBelowMinimum);
+    edtNOTA2.setText(detailing::MinimumNote(AsMin, separator()));
+    return;
+  }
+  if (u_.AsOpt + u_.AsLOpt > Ext(AsMax)) {
+    edtNOTA1.Show();
+    edtNOTA2.Show();
+    edtNOTA1.setText(detailing::kAboveMaximum);
+    edtNOTA2.setText(detailing::MaximumNote(AsMax, separator()));
+    return;
+  }
+  // Within both limits: an earlier note no longer applies.
+  edtNOTA1.Hide();
+  edtNOTA2.Hide();
+
+  const Ext W = detailing::ClearWidth(bw, c, phit);
+  LayOutTension(W, ah, av, c, phit, h, d);
+  // Without a compression option chosen during the run there is nothing to
+  // lay out, and Memo2 keeps its lines.
+  if (u_.compression == 1 && u_.rowL != 0) LayOutCompression(W, ah, av);
+}
+
+detailing::Arrangement TForm3::ArrangeRow(int row, Ext W, Real ah) {
+  detailing::BarOption& option = u_.table[row - 1];
+  const detailing::Arrangement a = detailing::Arrange(W, option.bars, option.phi, ah);
+  u_.k = a.k;
+  u_.m = a.m;
+  if (a.raise) ++option.bars;
+  return a;
+}
+
+void TForm3::LayOutTension(Ext W, Real ah, Real av, Real c, Real phit, Real h, Real d) {
+  const detailing::Arrangement a = ArrangeRow(u_.row, W, ah);
+  if (a.m < 2) {
+    Memo1.clearLines();
+    Memo1.addLine(detailing::kTooNarrow);
+    return;
+  }
+  const detailing::BarOption& option = u_.table[u_.row - 1];
+  const int N = option.bars;
+  const char32_t sep = separator();
+  std::vector<std::string> lines = detailing::HeadLines(N, option.phi, a.m, a.s, av, sep);
+  Append(lines, detailing::CoverLines(c, sep));
+  Append(lines, detailing::LayerLines(N, option.phi, a.m, a.L, sep));
+  Memo1.setLines(std::move(lines));
+
+  const detailing::Centroid cg =
+      detailing::LayerCentroid(c, option.phi, phit, av, N, a.m, a.L, option.area, u_.AsOpt);
+  for (int i = 0; i < a.L; ++i) u_.y.at(i) = cg.y.at(i);
+  if (a.L > 1) u_.remainder = cg.remainder;
+  u_.ycg = cg.ycg;
+  u_.dreal = detailing::RealDepth(h, u_.ycg);
+  Put(edtdrap, u_.dreal);
+  // One layer gets its verdict too, so that no verdict of an earlier layout
+  // stands beside a new d_real.
+  edtNOTA3.setText(detailing::Verdict(u_.dreal, d));
+}
+
+void TForm3::LayOutCompression(Ext W, Real ah, Real av) {
+  const detailing::Arrangement a = ArrangeRow(u_.rowL, W, ah);
+  if (a.m < 2) {
+    Memo2.clearLines();
+    Memo2.addLine(detailing::kTooNarrow);
+    return;
+  }
+  const detailing::BarOption& option = u_.table[u_.rowL - 1];
+  const char32_t sep = separator();
+  std::vector<std::string> lines =
+      detailing::HeadLines(option.bars, option.phi, a.m, a.s, av, sep);
+  Append(lines, detailing::LayerLines(option.bars, option.phi, a.m, a.L, sep));
+  Memo2.setLines(std::move(lines));
+}
+
+}  // namespace dorva

@@ -12,6 +12,7 @@
 import os
 import sys
 
+sys.dont_write_bytecode = True  # leave no cache beside the shared reference
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'reference'))
 from ref import E, Fault, chk, div, sqrt, store, read, show, rnd  # noqa: E402
 import mpmath  # noqa: E402

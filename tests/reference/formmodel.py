@@ -88,6 +88,7 @@ class Script:
         self.form = None
         self.n_msgs = 0
         self.last = {}
+        self.recent = set()   # flag lines of the check just written
 
     def comment(self, text): self.out.append('# ' + text)
     def raw(self, line): self.out.append(line)
@@ -118,8 +119,10 @@ class Script:
         while c:
             chain.append(c); c = f.PARENT.get(c)
         for c in reversed(chain):
-            if c in f.WATCH_SHOWN: self.out.append('expect-shown %s yes' % c)
-            if c in f.WATCH_ENABLED: self.out.append('expect-enabled %s yes' % c)
+            for cond, line in ((c in f.WATCH_SHOWN, 'expect-shown %s yes' % c),
+                               (c in f.WATCH_ENABLED, 'expect-enabled %s yes' % c)):
+                if cond and line not in self.recent: self.out.append(line)
+        self.recent = set()
 
     def set(self, n, text, check=None):
         self._reach(n)
@@ -174,13 +177,18 @@ class Script:
             self.out.append('expect-lines %s %d' % (n, len(ls)))
             for i, l in enumerate(ls):
                 self.out.append('expect-line %s %d %s' % (n, i + 1, quote(l)))
+        self.recent = set()
         for n in f.WATCH_SHOWN:
             v = f.is_shown(n)
             if full or flags or self.last.get(('s', n)) != v:
-                self.out.append('expect-shown %s %s' % (n, 'yes' if v else 'no'))
+                self.flag('expect-shown %s %s' % (n, 'yes' if v else 'no'))
             self.last[('s', n)] = v
         for n in f.WATCH_ENABLED:
-            self.out.append('expect-enabled %s %s' % (n, 'yes' if f.is_enabled(n) else 'no'))
+            self.flag('expect-enabled %s %s' % (n, 'yes' if f.is_enabled(n) else 'no'))
+
+    def flag(self, line):
+        self.out.append(line)
+        self.recent.add(line)
 
     def text(self):
         return '\n'.join(self.out) + '\n'

@@ -6,6 +6,7 @@
 #     python3 tests/reference/gen_crack.py worked [FILE]   the worked cases
 #     python3 tests/reference/gen_crack.py SEED [FILE]     random sections
 import os, sys, random
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ref import Fault, show
 from crack import Unit6, Form6, CLASSES

@@ -8,6 +8,7 @@
 #                                   areas above the table, reopening
 #     python3 tests/reference/gen_detail.py SEED [FILE]      random sections
 import os, sys, random
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from detail import (Unit3, Form3, OPTIONS, CLASS_ITEMS, TOL_ITEMS, AGG_ITEMS, DOUBLE,
                     STIRRUPS_ONLY)

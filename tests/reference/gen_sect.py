@@ -9,6 +9,7 @@
 #                                 non-item texts, failures, reopening
 #     python3 tests/reference/gen_sect.py SEED [FILE]     random sections
 import os, sys, random
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from sect import Unit5, Form5, ROWS, RECT_ITEM, TEE_ITEM
 from formmodel import Script, num, write_out

@@ -2,6 +2,7 @@
 # of the number rules, the section characteristics, crack-width and
 # detailing windows. Run: python3 tests/reference/selftest_windows.py
 import os, sys
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ref import Fault, E, read, store, show, r2, r3
 import sect, crack, detail

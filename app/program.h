@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "common/host.h"
 #include "common/number.h"
@@ -57,18 +58,61 @@ class Program {
 
   TForm4& mainForm() const { return *main_; }
 
+  // The reference of a window class: Form1 for TForm1, and so on.
+  template <class F>
+  F*& Reference();
+
   // Opening a window: create it (and point its reference at it), let `fill`
-  // set texts, show it modally, destroy it once it has been closed.
-  void OpenForm1();
-  void OpenForm2();
-  void OpenForm3(const std::function<void(TForm3&)>& fill = {});
-  void OpenForm5();
-  void OpenForm6(const std::function<void(TForm6&)>& fill = {});
+  // set texts, show it modally, destroy it once it has been closed. The
+  // reference is cleared on every way out, a failure included, so it never
+  // points at a destroyed window. The window's header must be included
+  // where this is called.
+  template <class F>
+  void Open(const std::function<void(F&)>& fill = {});
 
  private:
   WindowHost& host_;
   NumberFormat format_;
   std::unique_ptr<TForm4> main_;
 };
+
+// Clears a window reference when the opening ends, unless a later opening of
+// the same class has taken it over meanwhile.
+template <class F>
+class ReferenceGuard {
+ public:
+  ReferenceGuard(F*& reference, F* form) : reference_(reference), form_(form) {
+    reference_ = form_;
+  }
+  ~ReferenceGuard() {
+    if (reference_ == form_) reference_ = nullptr;
+  }
+  ReferenceGuard(const ReferenceGuard&) = delete;
+  ReferenceGuard& operator=(const ReferenceGuard&) = delete;
+
+ private:
+  F*& reference_;
+  F* form_;
+};
+
+template <class F>
+F*& Program::Reference() {
+  if constexpr (std::is_same_v<F, TForm1>) return Form1;
+  else if constexpr (std::is_same_v<F, TForm2>) return Form2;
+  else if constexpr (std::is_same_v<F, TForm3>) return Form3;
+  else if constexpr (std::is_same_v<F, TForm5>) return Form5;
+  else if constexpr (std::is_same_v<F, TForm6>) return Form6;
+  else static_assert(std::is_same_v<F, TForm6>, "a window class without a reference");
+}
+
+template <class F>
+void Program::Open(const std::function<void(F&)>& fill) {
+  auto form = std::make_unique<F>(*this);
+  // Declared after the form, so the reference is cleared before the form
+  // is destroyed.
+  ReferenceGuard<F> guard(Reference<F>(), form.get());
+  if (fill) fill(*form);
+  host_.ShowModal(*form);
+}
 
 }  // namespace dorva

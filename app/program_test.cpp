@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/unit4.h"
+#include "common/errors.h"
+#include "rect_design/unit1.h"
+#include "rect_detailing/unit3.h"
 #include "common/testing/fake_host.h"
 
 namespace dorva {
@@ -80,6 +84,48 @@ TEST_F(MainWindowTest, ReferenceDesignatesTheWindowOnlyWhileItIsOpen) {
   main.Click(main.btnDIMTE);
   EXPECT_NE(seen, nullptr);
   EXPECT_EQ(program.Form2, nullptr);
+}
+
+TEST_F(MainWindowTest, AFailedOpeningLeavesNoReferenceToTheDestroyedWindow) {
+  // The fill step fails after the reference was set.
+  EXPECT_THROW(program.Open<TForm3>([](TForm3&) { throw std::runtime_error("fill"); }),
+               std::runtime_error);
+  EXPECT_EQ(program.Form3, nullptr);
+  EXPECT_TRUE(host.shown.empty());
+
+  // Showing the window fails (its view could not be built, say).
+  host.onShow = [](Form&) { throw std::logic_error("no view"); };
+  EXPECT_THROW(program.Open<TForm1>(), std::logic_error);
+  EXPECT_EQ(program.Form1, nullptr);
+
+  // From a button, the same failure ends in the internal-error box and the
+  // run goes on with a clean reference.
+  main.Click(main.btnDIMTE);
+  EXPECT_EQ(program.Form2, nullptr);
+  EXPECT_EQ(host.TakeMessages(), std::vector<std::string>{InternalErrorText()});
+  host.onShow = {};
+  main.Click(main.btnDIMTE);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(MainWindowTest, AWindowOpenedFromAnotherKeepsBothReferencesWhileOpen) {
+  std::vector<const void*> seen;
+  host.onShow = [&](Form& f) {
+    if (f.className() == "TForm1") {
+      seen.push_back(program.Form1);
+      program.Open<TForm3>();
+      seen.push_back(program.Form1);
+    } else {
+      seen.push_back(program.Form3);
+    }
+  };
+  main.Click(main.btnDIMRET);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_NE(seen[0], nullptr);
+  EXPECT_NE(seen[1], nullptr);
+  EXPECT_EQ(seen[0], seen[2]);
+  EXPECT_EQ(program.Form1, nullptr);
+  EXPECT_EQ(program.Form3, nullptr);
 }
 
 TEST_F(MainWindowTest, EveryOpeningStartsFromTheInitialState) {

@@ -1,6 +1,11 @@
 #include "app/unit4.h"
 
 #include "app/program.h"
+#include "crack_check/unit6.h"
+#include "rect_design/unit1.h"
+#include "rect_detailing/unit3.h"
+#include "section_props/unit5.h"
+#include "tee_design/unit2.h"
 
 namespace dorva {
 
@@ -66,17 +71,17 @@ const std::vector<std::string>& TForm4::InformationText() {
   return lines;
 }
 
-void TForm4::btnDIMRETClick() { program_.OpenForm1(); }
-void TForm4::btnDETRECClick() { program_.OpenForm3(); }
-void TForm4::btnVERRETClick() { program_.OpenForm5(); }
-void TForm4::Button2Click() { program_.OpenForm6(); }
-void TForm4::btnDIMTEClick() { program_.OpenForm2(); }
-void TForm4::btnVERTEClick() { program_.OpenForm5(); }
+void TForm4::btnDIMRETClick() { program_.Open<TForm1>(); }
+void TForm4::btnDETRECClick() { program_.Open<TForm3>(); }
+void TForm4::btnVERRETClick() { program_.Open<TForm5>(); }
+void TForm4::Button2Click() { program_.Open<TForm6>(); }
+void TForm4::btnDIMTEClick() { program_.Open<TForm2>(); }
+void TForm4::btnVERTEClick() { program_.Open<TForm5>(); }
 void TForm4::Button1Click() { Memo1.setShown(!Memo1.shown()); }
 void TForm4::BitBtn1Click() { Close(); }
-void TForm4::SeoRetangular1Click() { program_.OpenForm1(); }
-void TForm4::SeoT1Click() { program_.OpenForm2(); }
-void TForm4::SeoRetangular2Click() { program_.OpenForm3(); }
+void TForm4::SeoRetangular1Click() { program_.Open<TForm1>(); }
+void TForm4::SeoT1Click() { program_.Open<TForm2>(); }
+void TForm4::SeoRetangular2Click() { program_.Open<TForm3>(); }
 void TForm4::Fechar1Click() { Close(); }
 
 }  // namespace dorva

@@ -4,6 +4,18 @@
 
 namespace dorva {
 
+const std::string& OutOfMemoryText() {
+  static const std::string text = "Out of memory.";
+  return text;
+}
+
+const std::string& InternalErrorText() {
+  static const std::string text =
+      "Erro interno do programa: a operação foi interrompida. Os dados digitados "
+      "foram mantidos.";
+  return text;
+}
+
 std::string ErrorMessage(ErrorKind kind, const std::string& text) {
   switch (kind) {
     case ErrorKind::Conversion:

@@ -29,6 +29,12 @@ class DorvaError : public std::runtime_error {
   ErrorKind kind_;
 };
 
+// The box texts of the failures that are not the person's input: the memory
+// ran out, or the program met a fault of its own (a bug). Both are built
+// once, before any handler runs, so that showing them allocates nothing.
+const std::string& OutOfMemoryText();
+const std::string& InternalErrorText();
+
 // The fixed message of a kind; for Conversion, `text` takes the place of %s.
 std::string ErrorMessage(ErrorKind kind, const std::string& text = {});
 

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "common/errors.h"
 
@@ -18,6 +19,12 @@ Ext Checked(long double r) {
 }
 
 }  // namespace
+
+double CheckFinite(double v) {
+  if (std::isnan(v)) Raise(ErrorKind::Invalid);
+  if (std::isinf(v)) Raise(ErrorKind::Overflow);
+  return v;
+}
 
 double Store(Ext e) {
   long double v = e.value();
@@ -76,11 +83,13 @@ std::int64_t RoundHalfEven(Ext a) {
 
 std::int64_t IntDiv(std::int64_t a, std::int64_t b) {
   if (b == 0) Raise(ErrorKind::IntZeroDivide);
+  if (b == -1 && a == std::numeric_limits<std::int64_t>::min()) Raise(ErrorKind::Invalid);
   return a / b;
 }
 
 std::int64_t IntMod(std::int64_t a, std::int64_t b) {
   if (b == 0) Raise(ErrorKind::IntZeroDivide);
+  if (b == -1) return 0;  // a % -1 traps for the most negative a
   return a % b;
 }
 

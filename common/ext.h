@@ -15,8 +15,15 @@
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 
 namespace dorva {
+
+// Every result of the program depends on the x87 extended type: a 64-bit
+// significand and an exponent range beyond the double's.
+static_assert(std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384,
+              "DORVA needs long double to be the x87 80-bit extended type");
 
 class Ext {
  public:
@@ -30,16 +37,20 @@ class Ext {
   long double v_ = 0.0L;
 };
 
-// A calculation value: a double that is assigned only through a checked
-// store. Reading it in an expression gives an Ext.
+// Raises "Invalid floating point operation" for a not-a-number and
+// "Floating point overflow" for an infinity; returns a finite `v` as it is.
+double CheckFinite(double v);
+
+// A calculation value: a finite double that is assigned only through a
+// checked store. Reading it in an expression gives an Ext.
 class Real {
  public:
   constexpr Real() = default;
-  constexpr Real(double v) : v_(v) {}  // NOLINT: fixed values such as 0.6283
-  Real(Ext e);                          // NOLINT: stores, raising overflow
+  Real(double v) : v_(CheckFinite(v)) {}  // NOLINT: fixed values such as 0.6283
+  Real(Ext e);                            // NOLINT: stores, raising overflow
   Real& operator=(Ext e);
   Real& operator=(double v) {
-    v_ = v;
+    v_ = CheckFinite(v);
     return *this;
   }
   constexpr double value() const { return v_; }
@@ -74,8 +85,10 @@ Ext Exp(Ext a);    // Overflow beyond the extended range
 // Rounds to the nearest integer, an exact half to the even one; Invalid when
 // |a| >= 2^63.
 std::int64_t RoundHalfEven(Ext a);
-// Integer division; "Division by zero" when b is 0.
+// Integer division; "Division by zero" when b is 0, "Invalid floating point
+// operation" for the one quotient out of range (the most negative by -1).
 std::int64_t IntDiv(std::int64_t a, std::int64_t b);
+// Remainder with the sign of a; "Division by zero" when b is 0.
 std::int64_t IntMod(std::int64_t a, std::int64_t b);
 
 }  // namespace dorva

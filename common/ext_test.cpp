@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "common/errors.h"
@@ -30,9 +31,23 @@ TEST(Ext, FaultsRaiseTheirFixedMessagesAtTheFailingStep) {
       {"ln of zero", [&] { Ln(zero); }, "Floating point division by zero"},
       {"ln of negative", [&] { Ln(minus); }, "Invalid floating point operation"},
       {"integer division", [] { IntDiv(3, 0); }, "Division by zero"},
+      {"integer remainder", [] { IntMod(3, 0); }, "Division by zero"},
+      {"most negative / -1", [] { IntDiv(INT64_MIN, -1); }, "Invalid floating point operation"},
+      {"store a nan", [] { Real r = std::nan(""); (void)r; }, "Invalid floating point operation"},
+      {"assign a nan", [] { Real r; r = std::nan(""); }, "Invalid floating point operation"},
+      {"store +inf", [] { Real r = HUGE_VAL; (void)r; }, "Floating point overflow"},
+      {"assign -inf", [] { Real r; r = -HUGE_VAL; }, "Floating point overflow"},
       {"round beyond 2^63", [] { RoundHalfEven(Ext(1e19L)); }, "Invalid floating point operation"},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.step), c.message) << c.name;
+}
+
+TEST(Ext, IntegerDivisionAtTheEdgesOfTheRange) {
+  EXPECT_EQ(IntMod(INT64_MIN, -1), 0);
+  EXPECT_EQ(IntDiv(INT64_MIN, 1), INT64_MIN);
+  EXPECT_EQ(IntDiv(INT64_MAX, -1), -INT64_MAX);
+  EXPECT_EQ(IntDiv(-7, 2), -3);
+  EXPECT_EQ(IntMod(-7, 2), -1);
 }
 
 TEST(Ext, IntermediateBeyondDoubleIsFineWhenTheStoredResultFits) {

@@ -1,5 +1,6 @@
 #include "common/form.h"
 
+#include <cstdio>
 #include <exception>
 #include <new>
 
@@ -11,7 +12,11 @@ namespace dorva {
 Form::Form(WindowHost& host, const NumberFormat& format, std::string className,
            std::string caption)
     : host_(host), format_(format), className_(std::move(className)),
-      caption_(std::move(caption)) {}
+      caption_(std::move(caption)) {
+  // Built now, so that the error boundary never allocates to show them.
+  OutOfMemoryText();
+  InternalErrorText();
+}
 
 void Form::Register(Control& control) { controls_.push_back(&control); }
 
@@ -22,16 +27,37 @@ Control* Form::Find(std::string_view name) const {
   return nullptr;
 }
 
+void Form::ShowErrorSafely(const std::string& text) noexcept {
+  try {
+    host_.ShowError(text);
+  } catch (...) {
+    // The box itself could not be shown (no memory left for it): the
+    // program goes on without it rather than end.
+    std::fputs("dorva: an error message could not be shown\n", stderr);
+  }
+}
+
 void Form::Dispatch(const std::function<void()>& handler) {
   if (!handler) return;
   try {
     handler();
   } catch (const DorvaError& e) {
-    host_.ShowError(MessageBoxText(e.what()));
+    std::string text;
+    try {
+      text = MessageBoxText(e.what());
+    } catch (...) {
+      ShowErrorSafely(OutOfMemoryText());
+      return;
+    }
+    ShowErrorSafely(text);
   } catch (const std::bad_alloc&) {
-    host_.ShowError(MessageBoxText("Out of memory"));
+    ShowErrorSafely(OutOfMemoryText());
   } catch (const std::exception& e) {
-    host_.ShowError(MessageBoxText(e.what()));
+    std::fprintf(stderr, "dorva: internal error in %s: %s\n", className_.c_str(), e.what());
+    ShowErrorSafely(InternalErrorText());
+  } catch (...) {
+    std::fprintf(stderr, "dorva: internal error in %s\n", className_.c_str());
+    ShowErrorSafely(InternalErrorText());
   }
 }
 

@@ -50,7 +50,10 @@ class Form {
   void Close() { closed_ = true; }
   bool closed() const { return closed_; }
 
-  // Runs `handler` inside the error boundary.
+  // Runs `handler` inside the error boundary: the program's own errors show
+  // their fixed messages, running out of memory shows a text built in
+  // advance, and anything else (a fault of the program itself) shows one
+  // internal-error message. The program goes on in every case.
   void Dispatch(const std::function<void()>& handler);
 
   WindowHost& host() const { return host_; }
@@ -68,6 +71,8 @@ class Form {
   }
 
  private:
+  void ShowErrorSafely(const std::string& text) noexcept;
+
   WindowHost& host_;
   const NumberFormat& format_;
   std::string className_;

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
 #include "common/errors.h"
+#include "common/testing/counting_new.h"
 #include "common/testing/fake_host.h"
 
 namespace dorva {
@@ -99,6 +105,73 @@ TEST_F(FormTest, SeparatorChangeIsSeenByTheNextHandler) {
   EXPECT_EQ(form.edtOut1.text(), "1");
 }
 
+// A host that notes how many allocations happened before its box showed.
+class CountingHost : public WindowHost {
+ public:
+  void ShowModal(Form& form) override { form.Close(); }
+  void ShowError(const std::string& text) override {
+    allocationsBeforeBox = testing::allocations;
+    testing::counting = false;
+    shown = text;
+  }
+  int allocationsBeforeBox = -1;
+  std::string shown;
+};
+
+TEST(ErrorBoundary, EveryKindOfFailureShowsAFixedMessageAndTheProgramGoesOn) {
+  struct NotAnException {};
+  struct Case {
+    const char* name;
+    std::function<void()> handler;
+    std::string message;
+  } cases[] = {
+      {"the program's own error", [] { Raise(ErrorKind::Overflow); }, "Floating point overflow."},
+      {"out of memory", [] { throw std::bad_alloc(); }, "Out of memory."},
+      {"a fault of the program", [] { throw std::logic_error("no control named edtX"); },
+       InternalErrorText()},
+      {"an index out of range", [] { (void)std::vector<int>().at(3); }, InternalErrorText()},
+      {"something not an exception", [] { throw NotAnException{}; }, InternalErrorText()},
+      {"a bare int", [] { throw 7; }, InternalErrorText()},
+  };
+  testing::FakeHost host;
+  NumberFormat format;
+  Form f(host, format, "TTest", "Teste");
+  for (const Case& c : cases) {
+    f.Dispatch(c.handler);
+    EXPECT_EQ(host.TakeMessages(), std::vector<std::string>{c.message}) << c.name;
+    EXPECT_FALSE(f.closed()) << c.name;
+  }
+  // The internal message is not mistaken for an input error.
+  EXPECT_EQ(InternalErrorText().find("floating point"), std::string::npos);
+  EXPECT_EQ(InternalErrorText().back(), '.');
+}
+
+TEST(ErrorBoundary, OutOfMemoryIsShownWithoutAllocating) {
+  CountingHost host;
+  NumberFormat format;
+  Form f(host, format, "TTest", "Teste");
+  f.Dispatch([] {
+    testing::allocations = 0;
+    testing::counting = true;
+    throw std::bad_alloc();
+  });
+  testing::counting = false;
+  EXPECT_EQ(host.shown, "Out of memory.");
+  EXPECT_EQ(host.allocationsBeforeBox, 0);
+}
+
+TEST(ErrorBoundary, AHostThatFailsToShowTheBoxDoesNotEndTheProgram) {
+  class FailingHost : public WindowHost {
+   public:
+    void ShowModal(Form& form) override { form.Close(); }
+    void ShowError(const std::string&) override { throw std::bad_alloc(); }
+  } host;
+  NumberFormat format;
+  Form f(host, format, "TTest", "Teste");
+  EXPECT_NO_THROW(f.Dispatch([] { Raise(ErrorKind::ZeroDivide); }));
+  EXPECT_NO_THROW(f.Dispatch([] { throw std::runtime_error("x"); }));
+}
+
 TEST(MessageBox, FullStopRuleAndTitle) {
   EXPECT_EQ(MessageBoxText("abc"), "abc.");
   EXPECT_EQ(MessageBoxText("abc."), "abc.");
@@ -127,3 +200,4 @@ TEST(Memo, LinesAndText) {
 
 }  // namespace
 }  // namespace dorva
+

@@ -95,6 +95,7 @@ Ext ReadNumber(std::string_view text, char32_t separator) {
 std::string ShowInt(std::int64_t value) { return std::to_string(value); }
 
 std::string ShowNumber(double value, char32_t separator) {
+  CheckFinite(value);
   if (value == 0.0) return "0";
   const std::string sep = CharToUtf8(separator);
   // 18 significant digits, rounded to nearest: d.ddddddddddddddddde±x

@@ -28,7 +28,8 @@ char32_t SeparatorFromSymbol(std::string_view decimalSymbol);
 Ext ReadNumber(std::string_view text, char32_t separator);
 
 // The general format with 15 significant digits ("0", "-3,25", "1E15",
-// "1,23E-5"). `value` must be finite.
+// "1,23E-5"). A value that is not finite raises the error its store would
+// (invalid operation for a not-a-number, overflow for an infinity).
 std::string ShowNumber(double value, char32_t separator);
 inline std::string ShowNumber(Real value, char32_t separator) {
   return ShowNumber(value.value(), separator);

@@ -9,6 +9,7 @@
 
 #include "common/errors.h"
 #include "common/testing/error_of.h"
+#include "common/utf8.h"
 
 namespace dorva {
 namespace {
@@ -69,6 +70,27 @@ TEST(ReadNumber, TextsThatAreNotNumbers) {
               std::string("'") + t + "' is not a valid floating point value")
         << "text: [" << t << "]";
   }
+}
+
+TEST(ReadNumber, TextsThatAreNotUtf8AreNotNumbers) {
+  const char* texts[] = {
+      "\xC0\xB1\xC0\xAC\xC0\xB5",  // overlong "1,5"
+      "\xE0\x80\xB1",              // overlong "1" in three bytes
+      "\xF0\x80\x80\xB1",          // overlong "1" in four bytes
+      "1\xED\xA0\x80",             // a surrogate after a digit
+      "\xF4\x90\x80\x80" "1",       // above U+10FFFF
+      "1\x80",                     // a stray continuation byte
+      "1\xC3",                     // a cut sequence at the end
+      "\xFF" "1",
+  };
+  for (const char* t : texts) {
+    EXPECT_EQ(ErrorOf([&] { ReadNumber(t, U','); }),
+              std::string("'") + t + "' is not a valid floating point value");
+  }
+  // The largest code points that are UTF-8 still decode as themselves.
+  EXPECT_EQ(Utf8ToU32("\xF4\x8F\xBF\xBF"), std::u32string(1, U'\U0010FFFF'));
+  EXPECT_EQ(Utf8ToU32("\xEF\xBF\xBD\xE2\x80\xB0"), U"\uFFFD\u2030");
+  EXPECT_EQ(Utf8ToU32("\xC0\xB1"), U"\uFFFD\uFFFD");
 }
 
 TEST(ReadNumber, EmptyTextMessageShowsTwoApostrophes) {
@@ -144,6 +166,12 @@ TEST(ShowNumber, GeneralFormatWith15Digits) {
   for (const ShowCase& c : cases) {
     EXPECT_EQ(ShowNumber(c.value, U','), c.text) << c.name;
   }
+}
+
+TEST(ShowNumber, NonFiniteValuesRaiseInsteadOfShowing) {
+  EXPECT_EQ(ErrorOf([] { ShowNumber(HUGE_VAL, U','); }), "Floating point overflow");
+  EXPECT_EQ(ErrorOf([] { ShowNumber(-HUGE_VAL, U','); }), "Floating point overflow");
+  EXPECT_EQ(ErrorOf([] { ShowNumber(std::nan(""), U','); }), "Invalid floating point operation");
 }
 
 TEST(ShowNumber, UsesTheSeparatorInForce) {

@@ -7,20 +7,34 @@ std::u32string Utf8ToU32(std::string_view s) {
   out.reserve(s.size());
   std::size_t i = 0;
   while (i < s.size()) {
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-    if (extra == 0) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
       out.push_back(b);
       ++i;
       continue;
     }
+    // The lead byte gives the length and the smallest code point that needs
+    // it: a longer (overlong) form of a smaller one is not UTF-8.
+    int extra = 0;
+    char32_t smallest = 0;
+    if ((b >> 5) == 6) {
+      extra = 1;
+      smallest = 0x80;
+    } else if ((b >> 4) == 14) {
+      extra = 2;
+      smallest = 0x800;
+    } else if ((b >> 3) == 30) {
+      extra = 3;
+      smallest = 0x10000;
+    }
     bool ok = extra > 0 && i + static_cast<std::size_t>(extra) < s.size();
     char32_t c = ok ? (b & (0x3F >> extra)) : 0;
     for (int k = 1; ok && k <= extra; ++k) {
-      unsigned char cb = static_cast<unsigned char>(s[i + k]);
+      const unsigned char cb = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
       if ((cb & 0xC0) != 0x80) ok = false;
       c = (c << 6) | (cb & 0x3F);
     }
+    if (ok && (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) ok = false;
     if (!ok) {
       out.push_back(U'\uFFFD');
       ++i;

@@ -1,5 +1,7 @@
-// UTF-8 <-> UTF-32 for scanning texts character by character. Invalid
-// bytes decode to U+FFFD, so any text can be scanned.
+// UTF-8 <-> UTF-32 for scanning texts character by character. Bytes that
+// are not UTF-8 (a stray continuation, a cut sequence, an overlong form, a
+// surrogate, a code point above U+10FFFF) decode to U+FFFD, one per byte, so
+// any text can be scanned and no such text reads as a number.
 #pragma once
 
 #include <string>

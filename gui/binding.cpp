@@ -44,16 +44,16 @@ Binding::Binding(Form& form, QWidget& window) : QObject(&window), form_(form), w
   window_.installEventFilter(this);
 }
 
-Control& Binding::Need(const char* name, ControlKind kind) const {
-  Control* control = form_.Find(name);
-  if (!control) {
-    throw std::logic_error("Binding: " + form_.className() + " has no control named " + name);
+Control& Binding::Own(Control& control, ControlKind kind) const {
+  if (&control.owner() != &form_) {
+    throw std::logic_error("Binding: " + control.name() + " is not a control of " +
+                           form_.className());
   }
-  if (control->kind() != kind) {
-    throw std::logic_error("Binding: " + form_.className() + "." + name + " is a " +
-                           KindName(control->kind()) + ", not a " + KindName(kind));
+  if (control.kind() != kind) {
+    throw std::logic_error("Binding: " + form_.className() + "." + control.name() + " is a " +
+                           KindName(control.kind()) + ", not a " + KindName(kind));
   }
-  return *control;
+  return control;
 }
 
 Binding::Entry& Binding::Add(Control& control, QWidget* widget, QAction* action) {
@@ -77,36 +77,103 @@ Binding::Entry* Binding::EntryFor(const QObject* object) {
   return nullptr;
 }
 
-QWidget* Binding::WidgetOf(const std::string& name) const {
+QWidget* Binding::WidgetOf(const Control& control) const {
   for (const Entry& e : entries_) {
-    if (e.control->name() == name) return e.widget;
+    if (e.control == &control) return e.widget;
   }
   return nullptr;
+}
+
+QAction* Binding::ActionOf(const Control& control) const {
+  for (const Entry& e : entries_) {
+    if (e.control == &control) return e.action;
+  }
+  return nullptr;
+}
+
+QWidget* Binding::WidgetOf(const std::string& name) const {
+  const Control* control = form_.Find(name);
+  return control ? WidgetOf(*control) : nullptr;
 }
 
 QAction* Binding::ActionOf(const std::string& name) const {
-  for (const Entry& e : entries_) {
-    if (e.control->name() == name) return e.action;
-  }
-  return nullptr;
+  const Control* control = form_.Find(name);
+  return control ? ActionOf(*control) : nullptr;
 }
 
-QLineEdit* Binding::Edit(const char* name) {
-  Control& control = Need(name, ControlKind::Edit);
+std::vector<const Control*> Binding::Unbound() const {
+  std::vector<const Control*> out;
+  for (const Control* c : form_.controls()) {
+    if (!WidgetOf(*c) && !ActionOf(*c)) out.push_back(c);
+  }
+  return out;
+}
+
+void Binding::SetEnterButton(dorva::Button& button) {
+  enterButton_ = static_cast<dorva::Button*>(&Own(button, ControlKind::Button));
+}
+
+void Binding::SetEnterButton(const Control& field, dorva::Button& button) {
+  Own(button, ControlKind::Button);
+  if (&field.owner() != &form_) {
+    throw std::logic_error("Binding: " + field.name() + " is not a control of " +
+                           form_.className());
+  }
+  enterButtons_.emplace_back(&field, &button);
+}
+
+void Binding::TabOrder(std::initializer_list<const Control*> order) const {
+  QWidget* previous = nullptr;
+  for (const Control* c : order) {
+    QWidget* w = WidgetOf(*c);
+    if (!w) {
+      throw std::logic_error("Binding: " + form_.className() + "." + c->name() +
+                             " is in the tab order but has no widget");
+    }
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
+QWidget* Binding::Bind(Control& control) {
+  switch (control.kind()) {
+    case ControlKind::Edit: return Edit(static_cast<dorva::Edit&>(control));
+    case ControlKind::Combo: return Combo(static_cast<dorva::ComboBox&>(control));
+    case ControlKind::Memo: return Memo(static_cast<dorva::Memo&>(control));
+    case ControlKind::Button: return Button(static_cast<dorva::Button&>(control));
+    case ControlKind::Label: return Label(static_cast<dorva::Label&>(control));
+    case ControlKind::Group: {
+      auto& group = static_cast<dorva::Group&>(control);
+      if (control.text().empty()) return Panel(group);
+      return Group(group);
+    }
+    case ControlKind::Picture:
+      return Picture(static_cast<dorva::Picture&>(control), PictureKind::Blank);
+    case ControlKind::MenuEntry: break;
+  }
+  throw std::logic_error("Binding: " + control.name() + " is a menu entry, not a widget");
+}
+
+QLineEdit* Binding::Edit(dorva::Edit& field) {
+  Control& control = Own(field, ControlKind::Edit);
   auto* edit = new QLineEdit;
+  edit->installEventFilter(this);
   Entry& entry = Add(control, edit);
   connect(edit, &QLineEdit::textEdited, this,
           [this, &entry](const QString& text) { OnEdited(entry, text); });
   return edit;
 }
 
-QComboBox* Binding::Combo(const char* name) {
-  Control& control = Need(name, ControlKind::Combo);
+QComboBox* Binding::Combo(dorva::ComboBox& box) {
+  Control& control = Own(box, ControlKind::Combo);
   auto* combo = new QComboBox;
   combo->setEditable(true);
   // Completion is done here, by the program's own rule.
   combo->setCompleter(nullptr);
   combo->setInsertPolicy(QComboBox::NoInsert);
+  // The wheel over a combo without the focus neither focuses nor changes it.
+  combo->setFocusPolicy(Qt::StrongFocus);
+  // The combo, not its line edit, has the focus and gets the keys first.
   combo->installEventFilter(this);
   Entry& entry = Add(control, combo);
   connect(combo->lineEdit(), &QLineEdit::textEdited, this,
@@ -116,8 +183,8 @@ QComboBox* Binding::Combo(const char* name) {
   return combo;
 }
 
-QPlainTextEdit* Binding::Memo(const char* name) {
-  Control& control = Need(name, ControlKind::Memo);
+QPlainTextEdit* Binding::Memo(dorva::Memo& memoControl) {
+  Control& control = Own(memoControl, ControlKind::Memo);
   auto* memo = new QPlainTextEdit;
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -133,10 +200,11 @@ QPlainTextEdit* Binding::Memo(const char* name) {
   return memo;
 }
 
-QPushButton* Binding::Button(const char* name) {
-  Control& control = Need(name, ControlKind::Button);
+QPushButton* Binding::Button(dorva::Button& buttonControl) {
+  Control& control = Own(buttonControl, ControlKind::Button);
   auto* button = new QPushButton;
-  // Enter in a field presses no button.
+  // Enter is dealt with by the field it is pressed in, never by a default
+  // button of the dialog.
   button->setAutoDefault(false);
   button->setDefault(false);
   Add(control, button);
@@ -144,8 +212,8 @@ QPushButton* Binding::Button(const char* name) {
   return button;
 }
 
-QLabel* Binding::Label(const char* name, const QString& richText) {
-  Control& control = Need(name, ControlKind::Label);
+QLabel* Binding::Label(dorva::Label& labelControl, const QString& richText) {
+  Control& control = Own(labelControl, ControlKind::Label);
   auto* label = new QLabel;
   if (!richText.isEmpty()) label->setTextFormat(Qt::RichText);
   else label->setTextFormat(Qt::PlainText);
@@ -156,15 +224,15 @@ QLabel* Binding::Label(const char* name, const QString& richText) {
   return label;
 }
 
-QGroupBox* Binding::Group(const char* name) {
-  Control& control = Need(name, ControlKind::Group);
+QGroupBox* Binding::Group(dorva::Group& groupControl) {
+  Control& control = Own(groupControl, ControlKind::Group);
   auto* group = new QGroupBox;
   Add(control, group);
   return group;
 }
 
-QFrame* Binding::Panel(const char* name) {
-  Control& control = Need(name, ControlKind::Group);
+QFrame* Binding::Panel(dorva::Group& groupControl) {
+  Control& control = Own(groupControl, ControlKind::Group);
   auto* frame = new QFrame;
   frame->setFrameShape(QFrame::StyledPanel);
   frame->setFrameShadow(QFrame::Raised);
@@ -172,12 +240,12 @@ QFrame* Binding::Panel(const char* name) {
   return frame;
 }
 
-QWidget* Binding::Picture(const char* name, PictureKind kind) {
-  return Picture(name, PainterFor(kind), PictureSizeHint(kind));
+QWidget* Binding::Picture(dorva::Picture& pictureControl, PictureKind kind) {
+  return Picture(pictureControl, PainterFor(kind), PictureSizeHint(kind));
 }
 
-QWidget* Binding::Picture(const char* name, PictureFn paint, QSize sizeHint) {
-  Control& control = Need(name, ControlKind::Picture);
+QWidget* Binding::Picture(dorva::Picture& pictureControl, PictureFn paint, QSize sizeHint) {
+  Control& control = Own(pictureControl, ControlKind::Picture);
   auto* picture = new PictureWidget(std::move(paint), sizeHint);
   Add(control, picture);
   return picture;
@@ -253,25 +321,102 @@ void Binding::OnClicked(Control& control) {
   AfterEvent();
 }
 
+namespace {
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// A completion pending in a combo: the completed part is selected up to the
+// end of the text.
+bool CompletionPending(const QComboBox& combo) {
+  const QLineEdit* line = combo.lineEdit();
+  return line && line->hasSelectedText() &&
+         line->selectionStart() + line->selectedText().size() == line->text().size();
+}
+
+}  // namespace
+
+bool Binding::DismissCompletion(QComboBox& combo) {
+  Entry* entry = EntryFor(&combo);
+  if (!entry || !CompletionPending(combo)) return false;
+  QLineEdit* line = combo.lineEdit();
+  const QString kept = line->text().left(line->selectionStart());
+  {
+    const QSignalBlocker block(line);
+    line->setText(kept);
+  }
+  entry->text = kept.toStdString();
+  form_.EditText(*entry->control, kept.toStdString());
+  AfterEvent();
+  return true;
+}
+
+void Binding::PressEnterButton(const QObject* field) {
+  dorva::Button* button = enterButton_;
+  for (const Entry& e : entries_) {
+    if (e.widget != field) continue;
+    for (const auto& [control, target] : enterButtons_) {
+      if (control == e.control) button = target;
+    }
+  }
+  if (!button || !button->reachable()) return;
+  QWidget* widget = WidgetOf(*button);
+  if (widget && (!widget->isVisible() || !widget->isEnabled())) return;
+  OnClicked(*button);
+}
+
 bool Binding::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &window_) {
     // The close box (or any close) closes the model too.
     if (event->type() == QEvent::Close && !form_.closed()) form_.Close();
     return false;
   }
-  if (event->type() == QEvent::KeyRelease && qobject_cast<QComboBox*>(watched)) {
-    // The key's edit is done; an edit by mouse (paste) compares with the
-    // model's text instead.
-    keySelected_ = -1;
+  auto* combo = qobject_cast<QComboBox*>(watched);
+  if (combo && !EntryFor(combo)) combo = nullptr;
+
+  switch (event->type()) {
+    case QEvent::Wheel:
+      if (combo && !combo->hasFocus()) {
+        event->ignore();
+        return true;
+      }
+      return false;
+    case QEvent::KeyRelease:
+      // The key's edit is done; an edit by mouse (paste) compares with the
+      // model's text instead.
+      if (combo) keySelected_ = -1;
+      return false;
+    case QEvent::KeyPress:
+      break;
+    default:
+      return false;
   }
-  if (event->type() == QEvent::KeyPress) {
-    if (auto* combo = qobject_cast<QComboBox*>(watched); combo && EntryFor(combo)) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      // Enter neither adds an item nor picks one again.
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
-      keyText_ = combo->lineEdit()->text();
-      keySelected_ = int(combo->lineEdit()->selectedText().size());
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (combo) {
+    if (key->key() == Qt::Key_Escape) {
+      DismissCompletion(*combo);
+      return true;
     }
+    if (IsEnter(key->key())) {
+      if (CompletionPending(*combo)) {
+        // Enter takes the completion; the next Enter presses the button.
+        combo->lineEdit()->deselect();
+        combo->lineEdit()->end(false);
+      } else {
+        PressEnterButton(combo);
+      }
+      return true;
+    }
+    keyText_ = combo->lineEdit()->text();
+    keySelected_ = int(combo->lineEdit()->selectedText().size());
+    return false;
+  }
+  if (qobject_cast<QLineEdit*>(watched) && EntryFor(watched)) {
+    if (IsEnter(key->key())) {
+      PressEnterButton(watched);
+      return true;
+    }
+    // Esc in a field closes nothing.
+    if (key->key() == Qt::Key_Escape) return true;
   }
   return false;
 }

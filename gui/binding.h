@@ -1,15 +1,23 @@
 // The link between a form model and the Qt widgets that show it.
 //
-// A view creates each widget through the binding, by the name of the model
-// control it shows. From then on the binding carries a person's actions to
-// the model (typing into a field, pressing a button, picking or typing in a
-// combo) and, after every such event, copies the model's whole state back to
-// the widgets with their signals blocked, so that a text set by code never
-// looks like a person's edit. When the model reports that it has been
-// closed, the binding closes the window.
+// A view creates each widget through the binding, from the model control it
+// shows (`b.Edit(form.edtBw)`, so the compiler checks the name). From then
+// on the binding carries a person's actions to the model (typing into a
+// field, pressing a button, picking or typing in a combo) and, after every
+// such event, copies the model's whole state back to the widgets with their
+// signals blocked, so that a text set by code never looks like a person's
+// edit. When the model reports that it has been closed, the binding closes
+// the window.
+//
+// Keys and the mouse follow one rule in every window: Enter in a field
+// presses the calculation button that field belongs to (once an open list
+// or a pending completion has taken it); Esc only dismisses an open list or
+// a completion and closes nothing; the wheel changes a combo only while it
+// has the focus.
 #pragma once
 
 #include <deque>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,29 +51,45 @@ class Binding : public QObject {
   Form& form() const { return form_; }
   QWidget& window() const { return window_; }
 
-  // Each creates the widget of the named control (which must exist in the
-  // form and be of the matching kind: std::logic_error otherwise) and binds
-  // it. The widget has no parent yet; the caller puts it in a layout.
-  QLineEdit* Edit(const char* name);
-  QComboBox* Combo(const char* name);
-  QPlainTextEdit* Memo(const char* name);
-  QPushButton* Button(const char* name);
+  // Each creates the widget of `control` (a control of this binding's form:
+  // std::logic_error otherwise, or when it is bound twice) and binds it. The
+  // widget has no parent yet; the caller puts it in a layout.
+  QLineEdit* Edit(dorva::Edit& control);
+  QComboBox* Combo(dorva::ComboBox& control);
+  QPlainTextEdit* Memo(dorva::Memo& control);
+  QPushButton* Button(dorva::Button& control);
   // A label; `richText`, when given, is shown in place of the model's
   // caption (for subscripts and symbols), while the model still decides
   // whether it is shown and enabled.
-  QLabel* Label(const char* name, const QString& richText = {});
-  QGroupBox* Group(const char* name);
+  QLabel* Label(dorva::Label& control, const QString& richText = {});
+  QGroupBox* Group(dorva::Group& control);
   // A group without a caption, drawn as a frame.
-  QFrame* Panel(const char* name);
-  QWidget* Picture(const char* name, PictureKind kind);
-  QWidget* Picture(const char* name, PictureFn paint, QSize sizeHint);
+  QFrame* Panel(dorva::Group& control);
+  QWidget* Picture(dorva::Picture& control, PictureKind kind);
+  QWidget* Picture(dorva::Picture& control, PictureFn paint, QSize sizeHint);
+  // The widget of a control of any kind but a menu entry, chosen by its
+  // kind (a group with a caption as a group box, without one as a panel).
+  QWidget* Bind(Control& control);
   // Fills `bar` with every menu entry of the form: top-level entries with
   // sub-entries become menus, the others act when chosen.
   void Menu(QMenuBar& bar);
 
-  // The widget bound to a control name (null when it has none).
+  // The button that Enter in any field presses, and the one that Enter in
+  // `field` presses instead.
+  void SetEnterButton(dorva::Button& button);
+  void SetEnterButton(const Control& field, dorva::Button& button);
+  // Tab moves through the controls' widgets in this order (each must be
+  // bound: std::logic_error otherwise).
+  void TabOrder(std::initializer_list<const Control*> order) const;
+
+  // The widget bound to a control (null when it has none).
+  QWidget* WidgetOf(const Control& control) const;
+  QAction* ActionOf(const Control& control) const;
+  // The same by control name, for tests and tools.
   QWidget* WidgetOf(const std::string& name) const;
   QAction* ActionOf(const std::string& name) const;
+  // The controls of the form that have no widget or menu action.
+  std::vector<const Control*> Unbound() const;
 
   // Copies the model's state to every bound widget, signals blocked; closes
   // the window once the model has been closed.
@@ -84,7 +108,8 @@ class Binding : public QObject {
     std::optional<std::vector<std::string>> items;  // combo items last shown
   };
 
-  Control& Need(const char* name, ControlKind kind) const;
+  // `control` itself, checked to belong to this form and to be of `kind`.
+  Control& Own(Control& control, ControlKind kind) const;
   Entry& Add(Control& control, QWidget* widget, QAction* action = nullptr);
   Entry* EntryFor(const QObject* object);
   void SyncEntry(Entry& entry);
@@ -94,12 +119,18 @@ class Binding : public QObject {
   void OnComboEdited(Entry& entry, QComboBox& combo, const QString& text);
   void OnComboPicked(Entry& entry, const QString& text);
   void OnClicked(Control& control);
+  // Enter in a field: presses its button when a person could press it.
+  void PressEnterButton(const QObject* field);
+  // Esc in a combo with a completion pending: the completed part goes.
+  bool DismissCompletion(QComboBox& combo);
   // Runs after every event from a person.
   void AfterEvent() { Sync(); }
 
   Form& form_;
   QWidget& window_;
   std::deque<Entry> entries_;  // a deque: entries keep their address
+  dorva::Button* enterButton_ = nullptr;
+  std::vector<std::pair<const Control*, dorva::Button*>> enterButtons_;
   // Text and selection of a combo just before a key changed it: telling a
   // typed character from a deletion decides whether to complete.
   QString keyText_;

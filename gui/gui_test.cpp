@@ -19,6 +19,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <functional>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "gui/qt_host.h"
 #include "gui/screenshot.h"
 #include "gui/views.h"
+#include "rect_design/unit1.h"
 
 using dorva::gui::Binding;
 using dorva::gui::FormDialog;
@@ -42,22 +44,53 @@ using dorva::gui::QtHost;
 
 namespace {
 
+// The Qt host with its error boxes recorded instead of shown.
+class QuietHost : public QtHost {
+ public:
+  QuietHost() : QtHost("Dorva") {}
+  void ShowError(const std::string& text) override { errors << QString::fromStdString(text); }
+  QStringList errors;
+};
+
 // A whole run of the program with its main window on the screen.
-struct Run {
-  QtHost host{dorva::ApplicationTitle("/usr/local/bin/dorva")};
+template <class Host>
+struct RunWith {
+  Host host;
   dorva::Program program{host};
   MainWindow window{program.mainForm()};
-  Run() {
+  RunWith() {
     host.setMainWindow(&window);
     window.show();
     window.activateWindow();
   }
 };
 
+// The program's own host, its boxes titled as the program's.
+struct ProgramHost : QtHost {
+  ProgramHost() : QtHost(dorva::ApplicationTitle("/usr/local/bin/dorva")) {}
+};
+// A run whose error boxes really show.
+using Run = RunWith<ProgramHost>;
+
+// How long a test lets a modal window stay open before the watchdog closes
+// it, so that a test whose window does not close fails instead of hanging.
+constexpr int kModalBoundMs = 15000;
+
 // Runs `act` with the modal window once one other than `below` is on top
 // (polling, so it works whenever the window appears). The polling ends with
-// `scope`, which a test declares after everything `act` uses.
+// `scope`, which a test declares after everything `act` uses. Should a modal
+// window still be open once the bound has passed, it is closed and the test
+// noted as failed.
 void OnModal(QObject& scope, QWidget* below, std::function<void(QWidget*)> act) {
+  QTimer::singleShot(kModalBoundMs, &scope, [] {
+    while (QWidget* open = QApplication::activeModalWidget()) {
+      qWarning("a modal window was still open after %d ms: closed by the watchdog",
+               kModalBoundMs);
+      QTest::qFail("modal window left open", __FILE__, __LINE__);
+      open->close();
+      if (QApplication::activeModalWidget() == open) open->hide();
+    }
+  });
   auto* timer = new QTimer(&scope);
   timer->setInterval(10);
   QObject::connect(timer, &QTimer::timeout, [timer, below, act] {
@@ -121,13 +154,13 @@ struct ComboWindow {
   TestForm form{host, format};
   QWidget window;
   Binding* binding = new Binding(form, window);
-  QComboBox* combo = binding->Combo("Combo1");
-  QLineEdit* edit = binding->Edit("Edit1");
+  QComboBox* combo = binding->Combo(form.Combo1);
+  QLineEdit* edit = binding->Edit(form.Edit1);
   ComboWindow() {
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(combo);
     layout->addWidget(edit);
-    layout->addWidget(binding->Button("Fill"));
+    layout->addWidget(binding->Button(form.Fill));
     binding->Sync();
     window.show();
     window.activateWindow();
@@ -197,6 +230,9 @@ class GuiTest : public QObject {
   void comboCompletesTypedPrefix_data();
   void comboCompletesTypedPrefix();
   void handlerErrorShowsMessageBox();
+  void everyWindowHasAViewBindingEveryControl();
+  void keysAndWheelFollowOneRule_data();
+  void keysAndWheelFollowOneRule();
   void localeChangeResetsSeparator();
   void sectionPicturesShowTheirBars_data();
   void sectionPicturesShowTheirBars();
@@ -274,7 +310,6 @@ void GuiTest::closingReturnsAndDestroys_data() {
   QTest::addColumn<QString>("how");
   QTest::newRow("Fechar button") << "button";
   QTest::newRow("Alt+F accelerator") << "accelerator";
-  QTest::newRow("Escape key") << "escape";
   QTest::newRow("close box") << "closebox";
 }
 
@@ -301,7 +336,6 @@ void GuiTest::closingReturnsAndDestroys() {
         }
       }
     }
-    if (how == "escape") QTest::keyClick(top, Qt::Key_Escape);
     if (how == "closebox") top->close();
     closedModel = dialog && static_cast<FormDialog*>(top)->form().closed();
   });
@@ -476,17 +510,15 @@ void GuiTest::comboCompletesTypedPrefix() {
 }
 
 void GuiTest::handlerErrorShowsMessageBox() {
-  QtHost host(dorva::ApplicationTitle("/usr/local/bin/dorva"));
-  dorva::NumberFormat format;
-  TestForm form(host, format);
-
+  Run run;
+  QVERIFY(QTest::qWaitForWindowExposed(&run.window));
   QString boxText, boxTitle;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QList<QAbstractButton*> boxButtons;
   bool dialogOpenAfter = false;
-  QString editAfter;
+  QString fieldAfter;
   QObject scope;
-  OnModal(scope, nullptr, [&](QWidget* dialog) {
+  OnModal(scope, &run.window, [&](QWidget* dialog) {
     OnModal(scope, dialog, [&](QWidget* top) {
       if (auto* box = qobject_cast<QMessageBox*>(top)) {
         boxText = box->text();
@@ -498,22 +530,161 @@ void GuiTest::handlerErrorShowsMessageBox() {
         top->close();
       }
     });
-    QTest::mouseClick(ButtonOf(dialog, "Fail"), Qt::LeftButton);
-    dialogOpenAfter = dialog->isVisible() && !form.closed() &&
+    auto* bw = dialog->findChild<QLineEdit*>("edtBw");
+    QTest::keyClicks(bw, "abc");
+    QTest::mouseClick(ButtonOf(dialog, "Button1"), Qt::LeftButton);
+    dialogOpenAfter = dialog->isVisible() && !run.program.Form1->closed() &&
                       QApplication::activeModalWidget() == dialog;
-    editAfter = dialog->findChild<QLineEdit*>("Edit1")->text();
+    fieldAfter = bw->text();
     QTest::mouseClick(ButtonOf(dialog, "BitBtn1"), Qt::LeftButton);
   });
-  host.ShowModal(form);
+  QTest::mouseClick(ButtonOf(&run.window, "btnDIMRET"), Qt::LeftButton);
 
   QCOMPARE(boxText, QString("'abc' is not a valid floating point value."));
   QCOMPARE(boxTitle, QString("Dorva"));
   QCOMPARE(icon, QMessageBox::Critical);
   QCOMPARE(boxButtons.size(), 1);
   QVERIFY(dialogOpenAfter);
-  // What the handler wrote before the failing step stays; nothing after it.
-  QCOMPARE(editAfter, QString("antes"));
-  QVERIFY(form.closed());
+  QCOMPARE(fieldAfter, QString("abc"));
+  QVERIFY(run.program.Form1 == nullptr);
+}
+
+void GuiTest::everyWindowHasAViewBindingEveryControl() {
+  // Builds the view of every window it is asked to show, then closes it.
+  class ViewHost : public dorva::WindowHost {
+   public:
+    void ShowModal(dorva::Form& form) override {
+      shown << QString::fromStdString(form.className());
+      std::unique_ptr<FormDialog> dialog = dorva::gui::CreateView(form);
+      for (const dorva::Control* c : dialog->binding().Unbound()) {
+        unbound << QString::fromStdString(form.className() + "." + c->name());
+      }
+      form.Close();
+    }
+    void ShowError(const std::string& text) override { errors << QString::fromStdString(text); }
+    QStringList shown, unbound, errors;
+  } host;
+  dorva::Program program(host);
+  dorva::TForm4& main = program.mainForm();
+  for (dorva::Control* c : main.controls()) {
+    const bool acts = c->kind() == dorva::ControlKind::Button ||
+                      c->kind() == dorva::ControlKind::MenuEntry;
+    if (acts && c->name() != "BitBtn1" && c->name() != "Fechar1") main.Click(*c);
+  }
+  QCOMPARE(host.errors, QStringList());
+  QCOMPARE(host.unbound, QStringList());
+  for (const char* cls : {"TForm1", "TForm2", "TForm3", "TForm5", "TForm6"}) {
+    QVERIFY2(host.shown.contains(cls), cls);
+  }
+  // A window class without a view is refused, not shown half-built.
+  dorva::NumberFormat format;
+  TestForm orphan(host, format);
+  QVERIFY(!dorva::gui::HasView(orphan));
+  QVERIFY_THROWS_EXCEPTION(std::logic_error, dorva::gui::CreateView(orphan));
+}
+
+void GuiTest::keysAndWheelFollowOneRule_data() {
+  QTest::addColumn<QString>("opener");
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("combo");
+  QTest::addColumn<QString>("prefix");
+  QTest::newRow("rectangular design") << "btnDIMRET" << "edtBw" << "ComboBox4" << "1";
+  QTest::newRow("T-section design") << "btnDIMTE" << "edtBw" << "ComboBox1" << "p";
+}
+
+void GuiTest::keysAndWheelFollowOneRule() {
+  QFETCH(QString, opener);
+  QFETCH(QString, field);
+  QFETCH(QString, combo);
+  QFETCH(QString, prefix);
+  RunWith<QuietHost> run;
+  QVERIFY(QTest::qWaitForWindowExposed(&run.window));
+  struct Seen {
+    bool openAfterEscInField = false, openAfterEscOnWindow = false;
+    QString fieldAfterEsc;
+    QStringList errorsAfterEnter;
+    QString comboBeforeWheel, comboAfterWheel, modelAfterWheel;
+    QString comboAfterFocusedWheel;
+    bool focusedWheelPickedItem = false;
+    QString completed, afterEscInCombo, modelAfterEscInCombo;
+    QStringList errorsAfterEnterOnCompletion;
+    QString afterEnterOnCompletion;
+  } seen;
+  QObject scope;
+  OnModal(scope, &run.window, [&](QWidget* top) {
+    auto* dialog = static_cast<FormDialog*>(top);
+    dorva::Form& form = dialog->form();
+    auto* edit = top->findChild<QLineEdit*>(field);
+    auto* box = top->findChild<QComboBox*>(combo);
+    if (!edit || !box) {
+      top->close();
+      return;
+    }
+    // Esc in a field, and on the window itself, closes nothing.
+    edit->setFocus();
+    QTest::keyClicks(edit, "abc");
+    QTest::keyClick(edit, Qt::Key_Escape);
+    seen.openAfterEscInField = top->isVisible() && !form.closed();
+    seen.fieldAfterEsc = edit->text();
+    QTest::keyClick(top, Qt::Key_Escape);
+    seen.openAfterEscOnWindow = top->isVisible() && !form.closed();
+
+    // Enter in the field presses the window's calculation button.
+    QTest::keyClick(edit, Qt::Key_Return);
+    seen.errorsAfterEnter = run.host.errors;
+    run.host.errors.clear();
+
+    // The wheel over a combo without the focus changes nothing.
+    const dorva::Control* model = form.Find(combo.toStdString());
+    seen.comboBeforeWheel = box->currentText();
+    auto wheel = [&] {
+      const QPointF at(box->width() / 2.0, box->height() / 2.0);
+      QWheelEvent event(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(box, &event);
+    };
+    wheel();
+    seen.comboAfterWheel = box->currentText();
+    seen.modelAfterWheel = QString::fromStdString(model->text());
+    // With the focus, it picks an item (and runs the handler).
+    box->setFocus();
+    wheel();
+    seen.comboAfterFocusedWheel = box->currentText();
+    for (const std::string& item : model->items()) {
+      seen.focusedWheelPickedItem |= item == model->text() && box->currentText() ==
+                                                                  QString::fromStdString(item);
+    }
+
+    // Esc dismisses a completion; Enter takes one without calculating.
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, prefix);
+    seen.completed = box->currentText();
+    QTest::keyClick(box, Qt::Key_Escape);
+    seen.afterEscInCombo = box->currentText();
+    seen.modelAfterEscInCombo = QString::fromStdString(model->text());
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, prefix);
+    QTest::keyClick(box, Qt::Key_Return);
+    seen.afterEnterOnCompletion = box->currentText() + "|" + box->lineEdit()->selectedText();
+    seen.errorsAfterEnterOnCompletion = run.host.errors;
+    QTest::mouseClick(ButtonOf(top, "BitBtn1"), Qt::LeftButton);
+  });
+  QTest::mouseClick(ButtonOf(&run.window, opener.toUtf8().constData()), Qt::LeftButton);
+
+  QVERIFY(seen.openAfterEscInField);
+  QCOMPARE(seen.fieldAfterEsc, QString("abc"));
+  QVERIFY(seen.openAfterEscOnWindow);
+  QCOMPARE(seen.errorsAfterEnter, QStringList{"'abc' is not a valid floating point value."});
+  QCOMPARE(seen.comboAfterWheel, seen.comboBeforeWheel);
+  QCOMPARE(seen.modelAfterWheel, seen.comboBeforeWheel);
+  QVERIFY(seen.comboAfterFocusedWheel != seen.comboBeforeWheel);
+  QVERIFY(seen.focusedWheelPickedItem);
+  QVERIFY(seen.completed.size() > prefix.size());
+  QCOMPARE(seen.afterEscInCombo, prefix);
+  QCOMPARE(seen.modelAfterEscInCombo, prefix);
+  QCOMPARE(seen.afterEnterOnCompletion, seen.completed + "|");
+  QCOMPARE(seen.errorsAfterEnterOnCompletion, QStringList());
+  QVERIFY(run.program.mainForm().Find("BitBtn1") != nullptr);
 }
 
 void GuiTest::localeChangeResetsSeparator() {
@@ -572,8 +743,7 @@ void GuiTest::screenshotsRenderTheWindows() {
   // Taking the picture changed nothing in the model.
   QVERIFY(!run.program.mainForm().closed());
 
-  dorva::NumberFormat format;
-  TestForm form(run.host, format);
+  dorva::TForm1 form(run.program);
   const std::string dialogPng = dir.filePath("dialog.png").toStdString();
   QVERIFY(dorva::gui::SaveScreenshot(form, dialogPng));
   QVERIFY(!QImage(QString::fromStdString(dialogPng)).isNull());

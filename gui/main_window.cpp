@@ -27,8 +27,8 @@ MainWindow::MainWindow(TForm4& form, QWidget* parent)
   auto* layout = new QVBoxLayout(central);
 
   auto* topRow = new QHBoxLayout;
-  QPushButton* info = binding_->Button("Button1");
-  QPushButton* close = binding_->Button("BitBtn1");
+  QPushButton* info = binding_->Button(form_.Button1);
+  QPushButton* close = binding_->Button(form_.BitBtn1);
   close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   topRow->addWidget(info);
   topRow->addStretch();
@@ -55,18 +55,19 @@ QWidget* MainWindow::BuildColumns() {
   grid->setHorizontalSpacing(12);
 
   struct Column {
-    const char* heading;
-    const char* picturePanel;
-    const char* picture;
+    dorva::Label& heading;
+    dorva::Group& picturePanel;
+    dorva::Picture& picture;
     PictureKind kind;
-    const char* buttonPanel;
-    std::vector<const char*> buttons;
+    dorva::Group& buttonPanel;
+    std::vector<dorva::Button*> buttons;
   };
+  TForm4& f = form_;
   const Column both[] = {
-      {"Label1", "Panel2", "Image1", PictureKind::RectSection, "Panel7",
-       {"btnDIMRET", "btnDETREC", "btnVERRET", "Button2"}},
-      {"Label2", "Panel3", "Image2", PictureKind::TeeSection, "Panel8",
-       {"btnDIMTE", "btnDETTE", "btnVERTE", "Button3"}},
+      {f.Label1, f.Panel2, f.Image1, PictureKind::RectSection, f.Panel7,
+       {&f.btnDIMRET, &f.btnDETREC, &f.btnVERRET, &f.Button2}},
+      {f.Label2, f.Panel3, f.Image2, PictureKind::TeeSection, f.Panel8,
+       {&f.btnDIMTE, &f.btnDETTE, &f.btnVERTE, &f.Button3}},
   };
   int column = 0;
   for (const Column& c : both) {
@@ -87,8 +88,8 @@ QWidget* MainWindow::BuildColumns() {
 
     QFrame* buttonPanel = binding_->Panel(c.buttonPanel);
     auto* buttonLayout = new QVBoxLayout(buttonPanel);
-    for (const char* name : c.buttons) {
-      QPushButton* button = binding_->Button(name);
+    for (dorva::Button* b : c.buttons) {
+      QPushButton* button = binding_->Button(*b);
       button->setMinimumHeight(30);
       buttonLayout->addWidget(button);
     }
@@ -102,10 +103,10 @@ QWidget* MainWindow::BuildColumns() {
 QWidget* MainWindow::BuildInformation() {
   // The information text lies over the picture, in the same cell, and
   // covers it exactly when shown.
-  QFrame* panel = binding_->Panel("Panel4");
+  QFrame* panel = binding_->Panel(form_.Panel4);
   auto* grid = new QGridLayout(panel);
-  QWidget* picture = binding_->Picture("Image3", PictureKind::BeamElevation);
-  QPlainTextEdit* memo = binding_->Memo("Memo1");
+  QWidget* picture = binding_->Picture(form_.Image3, PictureKind::BeamElevation);
+  QPlainTextEdit* memo = binding_->Memo(form_.Memo1);
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setPointSizeF(9);
   memo->setFont(fixed);
@@ -118,14 +119,14 @@ QWidget* MainWindow::BuildInformation() {
 }
 
 QWidget* MainWindow::BuildCredits() {
-  QGroupBox* group = binding_->Group("GroupBox2");
+  QGroupBox* group = binding_->Group(form_.GroupBox2);
   auto* row = new QHBoxLayout(group);
-  QWidget* icon = binding_->Picture("Image4", PictureKind::CreditsIcon);
+  QWidget* icon = binding_->Picture(form_.Image4, PictureKind::CreditsIcon);
   icon->setFixedSize(40, 40);
   row->addWidget(icon);
   auto* labels = new QVBoxLayout;
-  labels->addWidget(binding_->Label("Label3"));
-  labels->addWidget(binding_->Label("Label4"));
+  labels->addWidget(binding_->Label(form_.Label3));
+  labels->addWidget(binding_->Label(form_.Label4));
   row->addLayout(labels, 1);
   return group;
 }

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include <vector>
+
 #include "gui/views.h"
 
 namespace dorva::gui {
@@ -13,12 +15,31 @@ QWidget* QtHost::Top() const {
   return mainWindow_;
 }
 
+namespace {
+
+// Takes a dialog off the list of open ones when its showing ends, however
+// it ends, before the dialog itself is destroyed.
+class OpenDialog {
+ public:
+  OpenDialog(std::vector<FormDialog*>& open, FormDialog* dialog) : open_(open), dialog_(dialog) {
+    open_.push_back(dialog_);
+  }
+  ~OpenDialog() { std::erase(open_, dialog_); }
+  OpenDialog(const OpenDialog&) = delete;
+  OpenDialog& operator=(const OpenDialog&) = delete;
+
+ private:
+  std::vector<FormDialog*>& open_;
+  FormDialog* dialog_;
+};
+
+}  // namespace
+
 void QtHost::ShowModal(Form& form) {
   std::unique_ptr<FormDialog> dialog = CreateView(form, Top());
   dialog->setWindowModality(Qt::WindowModal);
-  open_.push_back(dialog.get());
+  const OpenDialog listed(open_, dialog.get());
   while (!form.closed()) dialog->exec();
-  open_.pop_back();
 }
 
 void QtHost::ShowError(const std::string& text) {

@@ -14,78 +14,54 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "gui/layout.h"
 #include "gui/views.h"
+#include "tee_design/unit2.h"
 
 namespace dorva::gui {
 
 namespace {
 
-void MakeHeading(QLabel* label) {
-  QFont font = label->font();
-  font.setBold(true);
-  font.setPointSizeF(font.pointSizeF() * 1.15);
-  label->setFont(font);
-  label->setAlignment(Qt::AlignCenter);
-}
-
 // A label and its field on one row of `grid`, at column pair `pair`.
-QLineEdit* AddField(Binding& b, QGridLayout& grid, int row, int pair, const char* label,
-                    const char* field, const QString& richText = {}) {
-  QLabel* caption = b.Label(label, richText);
+QLineEdit* AddField(Binding& b, QGridLayout& grid, int row, int pair, dorva::Label& label,
+                    dorva::Edit& field, const QString& richText = {}) {
   QLineEdit* edit = b.Edit(field);
-  caption->setBuddy(edit);
-  caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  grid.addWidget(caption, row, pair * 2);
-  grid.addWidget(edit, row, pair * 2 + 1);
+  Line(grid, row, pair * 2, b.Label(label, richText), edit);
   return edit;
 }
 
-QWidget* BuildInputs(Binding& b) {
-  QFrame* panel = b.Panel("Panel1");
+QWidget* BuildInputs(TForm2& f, Binding& b) {
+  QFrame* panel = b.Panel(f.Panel1);
   auto* grid = new QGridLayout(panel);
-  QLabel* heading = b.Label("StaticText1");
-  MakeHeading(heading);
+  QLabel* heading = Heading(b.Label(f.StaticText1), 1.15);
   grid->addWidget(heading, 0, 0, 1, 4);
 
-  AddField(b, *grid, 1, 0, "Label1", "edtBw", "b<sub>w</sub> (m)");
-  AddField(b, *grid, 1, 1, "Label2", "edtD");
-  AddField(b, *grid, 2, 0, "Label3", "edtBf", "b<sub>f</sub> (m)");
-  AddField(b, *grid, 2, 1, "Label4", "edtHf", "h<sub>f</sub> (m)");
-  AddField(b, *grid, 3, 0, "Label5", "edtGAMAC", "γ<sub>c</sub>");
-  AddField(b, *grid, 3, 1, "Label6", "edtGAMAS", "γ<sub>s</sub>");
+  AddField(b, *grid, 1, 0, f.Label1, f.edtBw, "b<sub>w</sub> (m)");
+  AddField(b, *grid, 1, 1, f.Label2, f.edtD);
+  AddField(b, *grid, 2, 0, f.Label3, f.edtBf, "b<sub>f</sub> (m)");
+  AddField(b, *grid, 2, 1, f.Label4, f.edtHf, "h<sub>f</sub> (m)");
+  AddField(b, *grid, 3, 0, f.Label5, f.edtGAMAC, "γ<sub>c</sub>");
+  AddField(b, *grid, 3, 1, f.Label6, f.edtGAMAS, "γ<sub>s</sub>");
 
   // The frame around the moment and its sign.
-  QFrame* bevel = b.Panel("Bevel1");
-  bevel->setFrameShape(QFrame::Box);
-  bevel->setFrameShadow(QFrame::Sunken);
+  QFrame* bevel = b.Panel(f.Bevel1);
+  Bevel(bevel);
   auto* moment = new QHBoxLayout(bevel);
-  QLabel* mdLabel = b.Label("Label7");
-  QLineEdit* md = b.Edit("edtMD");
+  QLabel* mdLabel = b.Label(f.Label7);
+  QLineEdit* md = b.Edit(f.edtMD);
   mdLabel->setBuddy(md);
   moment->addWidget(mdLabel);
   moment->addWidget(md, 1);
-  QComboBox* sign = b.Combo("ComboBox1");
-  sign->setMinimumContentsLength(10);
-  sign->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  QComboBox* sign = Wide(b.Combo(f.ComboBox1));
   moment->addWidget(sign, 1);
   grid->addWidget(bevel, 4, 0, 1, 4);
 
-  AddField(b, *grid, 5, 0, "Label8", "edtFCK", "f<sub>ck</sub> (MPa)");
-  QLabel* kxlimLabel = b.Label("Label9");
-  QComboBox* kxlim = b.Combo("ComboBox2");
-  kxlim->setMinimumContentsLength(10);
-  kxlim->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  kxlimLabel->setBuddy(kxlim);
-  kxlimLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  grid->addWidget(kxlimLabel, 5, 2);
-  grid->addWidget(kxlim, 5, 3);
+  AddField(b, *grid, 5, 0, f.Label8, f.edtFCK, "f<sub>ck</sub> (MPa)");
+  Line(*grid, 5, 2, b.Label(f.Label9), Wide(b.Combo(f.ComboBox2)));
 
   auto* buttons = new QHBoxLayout;
-  QPushButton* calc = b.Button("Button1");
-  calc->setDefault(true);
-  QPushButton* close = b.Button("BitBtn1");
-  close->setIcon(panel->style()->standardIcon(QStyle::SP_DialogCloseButton));
-  buttons->addWidget(calc);
+  QPushButton* close = CloseButton(b.Button(f.BitBtn1));
+  buttons->addWidget(b.Button(f.Button1));
   buttons->addStretch();
   buttons->addWidget(close);
   grid->setRowStretch(6, 1);
@@ -97,64 +73,62 @@ QWidget* BuildInputs(Binding& b) {
   return panel;
 }
 
-QWidget* BuildDrawing(Binding& b) {
-  QFrame* panel = b.Panel("Panel2");
+QWidget* BuildDrawing(TForm2& f, Binding& b) {
+  QFrame* panel = b.Panel(f.Panel2);
   auto* layout = new QVBoxLayout(panel);
-  QWidget* picture = b.Picture("Image1", PictureKind::TeeSectionNamed);
+  QWidget* picture = b.Picture(f.Image1, PictureKind::TeeSectionNamed);
   picture->setMinimumSize(240, 260);
   layout->addWidget(picture);
   return panel;
 }
 
-QWidget* BuildResults(Binding& b) {
-  QFrame* panel = b.Panel("Panel3");
+QWidget* BuildResults(TForm2& f, Binding& b) {
+  QFrame* panel = b.Panel(f.Panel3);
   auto* grid = new QGridLayout(panel);
-  QLabel* heading = b.Label("StaticText2");
-  MakeHeading(heading);
+  QLabel* heading = Heading(b.Label(f.StaticText2), 1.15);
   grid->addWidget(heading, 0, 0, 1, 3);
 
   // The frame around As.
-  QFrame* bevel = b.Panel("Bevel3");
-  bevel->setFrameShape(QFrame::Box);
-  bevel->setFrameShadow(QFrame::Sunken);
+  QFrame* bevel = b.Panel(f.Bevel3);
+  Bevel(bevel);
   auto* as = new QHBoxLayout(bevel);
-  QLabel* asLabel = b.Label("Label10", "A<sub>s</sub> =");
-  QLineEdit* asField = b.Edit("edtASSIMPLES");
+  QLabel* asLabel = b.Label(f.Label10, "A<sub>s</sub> =");
+  QLineEdit* asField = b.Edit(f.edtASSIMPLES);
   asLabel->setBuddy(asField);
   as->addWidget(asLabel);
   as->addWidget(asField, 1);
-  as->addWidget(b.Label("Label11"));
+  as->addWidget(b.Label(f.Label11));
   grid->addWidget(bevel, 1, 0, 1, 3);
 
-  AddField(b, *grid, 2, 0, "Label12", "edtKX");
-  AddField(b, *grid, 3, 0, "Label13", "edtKZ");
+  AddField(b, *grid, 2, 0, f.Label12, f.edtKX);
+  AddField(b, *grid, 3, 0, f.Label13, f.edtKZ);
   grid->setColumnStretch(1, 1);
   return panel;
 }
 
-QWidget* BuildNotes(Binding& b) {
-  QFrame* panel = b.Panel("Panel4");
+QWidget* BuildNotes(TForm2& f, Binding& b) {
+  QFrame* panel = b.Panel(f.Panel4);
   auto* layout = new QVBoxLayout(panel);
-  for (const char* name : {"edtNOTA1", "edtNOTA2", "edtNOTA3"}) {
-    QLineEdit* note = b.Edit(name);
+  for (dorva::Edit* edit : {&f.edtNOTA1, &f.edtNOTA2, &f.edtNOTA3}) {
+    QLineEdit* note = b.Edit(*edit);
     note->setMinimumWidth(340);
     layout->addWidget(note);
   }
   // The domain note keeps its place while hidden, so the notes do not move.
-  QWidget* domain = b.WidgetOf("edtNOTA3");
+  QWidget* domain = b.WidgetOf(f.edtNOTA3);
   QSizePolicy policy = domain->sizePolicy();
   policy.setRetainSizeWhenHidden(true);
   domain->setSizePolicy(policy);
   return panel;
 }
 
-QWidget* BuildDouble(Binding& b) {
-  QGroupBox* group = b.Group("GroupBox1");
+QWidget* BuildDouble(TForm2& f, Binding& b) {
+  QGroupBox* group = b.Group(f.GroupBox1);
   auto* grid = new QGridLayout(group);
-  AddField(b, *grid, 0, 0, "Label14", "edtDLINHA");
-  grid->addWidget(b.Button("Button2"), 0, 2);
-  AddField(b, *grid, 1, 0, "Label15", "edtASLINHA", "A<sub>s</sub>' (cm²)");
-  AddField(b, *grid, 2, 0, "Label16", "edtASDUPLA", "A<sub>s</sub> (cm²)");
+  AddField(b, *grid, 0, 0, f.Label14, f.edtDLINHA);
+  grid->addWidget(b.Button(f.Button2), 0, 2);
+  AddField(b, *grid, 1, 0, f.Label15, f.edtASLINHA, "A<sub>s</sub>' (cm²)");
+  AddField(b, *grid, 2, 0, f.Label16, f.edtASDUPLA, "A<sub>s</sub> (cm²)");
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(3, 1);
   return group;
@@ -162,40 +136,36 @@ QWidget* BuildDouble(Binding& b) {
 
 }  // namespace
 
-void BuildForm2(Binding& binding, QDialog& dialog) {
+void BuildForm2(TForm2& f, Binding& binding, QDialog& dialog) {
   auto* top = new QHBoxLayout(&dialog);
-  top->addWidget(BuildInputs(binding), 4);
-  top->addWidget(BuildDrawing(binding), 3);
+  top->addWidget(BuildInputs(f, binding), 4);
+  top->addWidget(BuildDrawing(f, binding), 3);
 
   auto* right = new QGridLayout;
   // The results keep their place while hidden by a too-small section.
-  QWidget* results = BuildResults(binding);
+  QWidget* results = BuildResults(f, binding);
   QSizePolicy policy = results->sizePolicy();
   policy.setRetainSizeWhenHidden(true);
   results->setSizePolicy(policy);
   right->addWidget(results, 0, 0);
-  right->addWidget(BuildNotes(binding), 1, 0);
+  right->addWidget(BuildNotes(f, binding), 1, 0);
   // One place for the empty memo or the double-reinforcement group.
-  QPlainTextEdit* memo = binding.Memo("Memo1");
+  QPlainTextEdit* memo = binding.Memo(f.Memo1);
   memo->setMinimumHeight(90);
   right->addWidget(memo, 2, 0);
-  right->addWidget(BuildDouble(binding), 2, 0);
+  right->addWidget(BuildDouble(f, binding), 2, 0);
   right->setRowStretch(2, 1);
   top->addLayout(right, 5);
 
-  const char* order[] = {"edtBw",     "edtD",       "edtBf",      "edtHf",   "edtGAMAC",
-                         "edtGAMAS",  "edtMD",      "ComboBox1",  "edtFCK",  "ComboBox2",
-                         "Button1",   "edtDLINHA",  "Button2",    "edtASLINHA", "edtASDUPLA",
-                         "edtASSIMPLES", "edtKX",   "edtKZ",      "edtNOTA1", "edtNOTA2",
-                         "edtNOTA3",  "Memo1",      "BitBtn1"};
-  QWidget* previous = nullptr;
-  for (const char* name : order) {
-    QWidget* w = binding.WidgetOf(name);
-    if (previous && w) QWidget::setTabOrder(previous, w);
-    if (w) previous = w;
-  }
+  binding.TabOrder({&f.edtBw, &f.edtD, &f.edtBf, &f.edtHf, &f.edtGAMAC, &f.edtGAMAS, &f.edtMD,
+                    &f.ComboBox1, &f.edtFCK, &f.ComboBox2, &f.Button1, &f.edtDLINHA, &f.Button2,
+                    &f.edtASLINHA, &f.edtASDUPLA, &f.edtASSIMPLES, &f.edtKX, &f.edtKZ,
+                    &f.edtNOTA1, &f.edtNOTA2, &f.edtNOTA3, &f.Memo1, &f.BitBtn1});
+  // Enter calculates; in d' it calculates the double reinforcement.
+  binding.SetEnterButton(f.Button1);
+  binding.SetEnterButton(f.edtDLINHA, f.Button2);
   dialog.setMinimumHeight(420);
-  binding.WidgetOf("edtBw")->setFocus();
+  binding.WidgetOf(f.edtBw)->setFocus();
 }
 
 }  // namespace dorva::gui

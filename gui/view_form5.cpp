@@ -1,12 +1,9 @@
 // The window of the section characteristics.
 #include "gui/views.h"
+#include "section_props/unit5.h"
 
 namespace dorva::gui {
 
-void BuildForm5(Binding& binding, QDialog& dialog) {
-  BuildGeneric(binding, dialog,
-               {{"Image1", PictureKind::RectSectionNamedD},
-                {"Image2", PictureKind::TeeSectionNamedD}});
-}
+void BuildForm5(TForm5&, Binding& binding, QDialog& dialog) { BuildGeneric(binding, dialog); }
 
 }  // namespace dorva::gui

@@ -1,6 +1,7 @@
 #include "gui/views.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,6 +10,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <stdexcept>
+#include <typeindex>
+
+#include "crack_check/unit6.h"
+#include "rect_design/unit1.h"
+#include "rect_detailing/unit3.h"
+#include "section_props/unit5.h"
+#include "tee_design/unit2.h"
 
 namespace dorva::gui {
 
@@ -22,19 +32,55 @@ void FormDialog::reject() {
   QDialog::reject();
 }
 
-ViewBuilder BuilderFor(const std::string& className) {
-  static const std::map<std::string, ViewBuilder> builders = {
-      {"TForm1", BuildForm1}, {"TForm2", BuildForm2}, {"TForm3", BuildForm3},
-      {"TForm5", BuildForm5}, {"TForm6", BuildForm6},
-  };
-  auto it = builders.find(className);
-  if (it != builders.end()) return it->second;
-  return [](Binding& binding, QDialog& dialog) { BuildGeneric(binding, dialog); };
+void FormDialog::keyPressEvent(QKeyEvent* event) {
+  // The windows have no cancel button: Esc must not throw away what was
+  // typed. Closing stays with "&Fechar", Alt+F and the close box.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
+namespace {
+
+using AnyView = void (*)(Form&, Binding&, QDialog&);
+
+template <class F, void (*Build)(F&, Binding&, QDialog&)>
+void Typed(Form& form, Binding& binding, QDialog& dialog) {
+  Build(static_cast<F&>(form), binding, dialog);
+}
+
+struct View {
+  std::type_index type;
+  AnyView build;
+};
+
+// The view of each window class.
+const View kViews[] = {
+    {typeid(TForm1), &Typed<TForm1, BuildForm1>},
+    {typeid(TForm2), &Typed<TForm2, BuildForm2>},
+    {typeid(TForm3), &Typed<TForm3, BuildForm3>},
+    {typeid(TForm5), &Typed<TForm5, BuildForm5>},
+    {typeid(TForm6), &Typed<TForm6, BuildForm6>},
+};
+
+AnyView ViewOf(const Form& form) {
+  for (const View& v : kViews) {
+    if (v.type == std::type_index(typeid(form))) return v.build;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool HasView(const Form& form) { return ViewOf(form) != nullptr; }
+
 std::unique_ptr<FormDialog> CreateView(Form& form, QWidget* parent) {
+  AnyView build = ViewOf(form);
+  if (!build) throw std::logic_error("no view for the window " + form.className());
   auto dialog = std::make_unique<FormDialog>(form, parent);
-  BuilderFor(form.className())(dialog->binding(), *dialog);
+  build(form, dialog->binding(), *dialog);
   dialog->binding().Sync();
   return dialog;
 }
@@ -47,15 +93,12 @@ bool IsField(const Control* c) {
   return c && (c->kind() == ControlKind::Edit || c->kind() == ControlKind::Combo);
 }
 
-QWidget* FieldWidget(Binding& binding, Control& c) {
-  if (c.kind() == ControlKind::Combo) return binding.Combo(c.name().c_str());
-  return binding.Edit(c.name().c_str());
-}
+QWidget* FieldWidget(Binding& binding, Control& c) { return binding.Bind(c); }
 
 }  // namespace
 
 int LayOutGroup(Binding& binding, Control* group, QGridLayout& grid, int row,
-                const std::map<std::string, PictureKind>& pictures) {
+                const std::map<const Control*, PictureKind>& pictures) {
   std::vector<Control*> children;
   for (Control* c : binding.form().controls()) {
     if (c->parent() == group && c->kind() != ControlKind::MenuEntry) children.push_back(c);
@@ -67,11 +110,9 @@ int LayOutGroup(Binding& binding, Control* group, QGridLayout& grid, int row,
   for (std::size_t i = 0; i < children.size(); ++i) {
     Control& c = *children[i];
     Control* next = i + 1 < children.size() ? children[i + 1] : nullptr;
-    const char* name = c.name().c_str();
     switch (c.kind()) {
       case ControlKind::Group: {
-        QWidget* box = c.text().empty() ? static_cast<QWidget*>(binding.Panel(name))
-                                        : static_cast<QWidget*>(binding.Group(name));
+        QWidget* box = binding.Bind(c);
         auto* inner = new QGridLayout(box);
         inner->setColumnStretch(1, 1);
         LayOutGroup(binding, &c, *inner, 0, pictures);
@@ -79,7 +120,7 @@ int LayOutGroup(Binding& binding, Control* group, QGridLayout& grid, int row,
         break;
       }
       case ControlKind::Label: {
-        QLabel* label = binding.Label(name);
+        auto* label = static_cast<QLabel*>(binding.Bind(c));
         if (!IsField(next)) {
           grid.addWidget(label, row++, 0, 1, kColumns);
           break;
@@ -93,7 +134,7 @@ int LayOutGroup(Binding& binding, Control* group, QGridLayout& grid, int row,
         Control* unit = i + 1 < children.size() ? children[i + 1] : nullptr;
         if (unit && unit->kind() == ControlKind::Label &&
             !(i + 2 < children.size() && IsField(children[i + 2]))) {
-          grid.addWidget(binding.Label(unit->name().c_str()), row, 2);
+          grid.addWidget(binding.Bind(*unit), row, 2);
           ++i;
         }
         ++row;
@@ -110,17 +151,17 @@ int LayOutGroup(Binding& binding, Control* group, QGridLayout& grid, int row,
         break;
       }
       case ControlKind::Memo:
-        grid.addWidget(binding.Memo(name), row++, 0, 1, kColumns);
+        grid.addWidget(binding.Bind(c), row++, 0, 1, kColumns);
         break;
       case ControlKind::Picture: {
-        auto it = pictures.find(c.name());
-        grid.addWidget(binding.Picture(name, it == pictures.end() ? PictureKind::Blank
-                                                                  : it->second),
+        auto it = pictures.find(&c);
+        grid.addWidget(binding.Picture(static_cast<dorva::Picture&>(c),
+                                       it == pictures.end() ? PictureKind::Blank : it->second),
                        row++, 0, 1, kColumns);
         break;
       }
       case ControlKind::Button:
-        buttons->addWidget(binding.Button(name));
+        buttons->addWidget(binding.Bind(c));
         anyButton = true;
         break;
       case ControlKind::MenuEntry:
@@ -133,7 +174,7 @@ int LayOutGroup(Binding& binding, Control* group, QGridLayout& grid, int row,
 }
 
 void BuildGeneric(Binding& binding, QDialog& dialog,
-                  const std::map<std::string, PictureKind>& pictures) {
+                  const std::map<const Control*, PictureKind>& pictures) {
   auto* grid = new QGridLayout(&dialog);
   grid->setColumnStretch(1, 1);
   LayOutGroup(binding, nullptr, *grid, 0, pictures);

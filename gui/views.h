@@ -1,9 +1,11 @@
 // The Qt windows of the forms: one modal dialog per form instance, built
-// from the model by the builder registered for its class.
+// from the model by the view registered for its class.
 //
-// A builder creates the widgets through the Binding (by control name) and
-// lays them out in the dialog. BuildGeneric lays out every control of a
-// form, group by group, and serves any class without a builder of its own.
+// A view is a function `void BuildFormN(TFormN&, Binding&, QDialog&)` that
+// creates the widgets of the form's controls through the Binding and lays
+// them out in the dialog. Views are registered by the form's type in
+// views.cpp; opening a form without a view is a fault of the program
+// (std::logic_error), which the tests catch for every window.
 #pragma once
 
 #include <map>
@@ -16,11 +18,20 @@
 #include "gui/binding.h"
 
 class QGridLayout;
+class QKeyEvent;
+
+namespace dorva {
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm5;
+class TForm6;
+}  // namespace dorva
 
 namespace dorva::gui {
 
-// The dialog of one form: closing it by its close box or Esc closes the
-// model; the model closing (its "&Fechar" button) closes the dialog.
+// The dialog of one form: closing it by its close box closes the model; the
+// model closing (its "&Fechar" button) closes the dialog. Esc closes nothing.
 class FormDialog : public QDialog {
   Q_OBJECT
 
@@ -31,37 +42,39 @@ class FormDialog : public QDialog {
 
   void reject() override;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   Form& form_;
   Binding* binding_;  // owned by the dialog (QObject child)
 };
 
-using ViewBuilder = void (*)(Binding&, QDialog&);
+void BuildForm1(TForm1& form, Binding& binding, QDialog& dialog);
+void BuildForm2(TForm2& form, Binding& binding, QDialog& dialog);
+void BuildForm3(TForm3& form, Binding& binding, QDialog& dialog);
+void BuildForm5(TForm5& form, Binding& binding, QDialog& dialog);
+void BuildForm6(TForm6& form, Binding& binding, QDialog& dialog);
 
-void BuildForm1(Binding& binding, QDialog& dialog);
-void BuildForm2(Binding& binding, QDialog& dialog);
-void BuildForm3(Binding& binding, QDialog& dialog);
-void BuildForm5(Binding& binding, QDialog& dialog);
-void BuildForm6(Binding& binding, QDialog& dialog);
+// Whether a view is registered for the class of `form`.
+bool HasView(const Form& form);
 
-// The builder for a form class ("TForm1" ...), or BuildGeneric.
-ViewBuilder BuilderFor(const std::string& className);
-
-// Builds, binds and syncs the dialog of `form`, not yet shown.
+// Builds, binds and syncs the dialog of `form`, not yet shown;
+// std::logic_error when its class has no view.
 std::unique_ptr<FormDialog> CreateView(Form& form, QWidget* parent = nullptr);
 
 // Lays out every control of the form in declaration order: groups as group
 // boxes (captionless ones as frames) holding their own controls, a label
 // followed by a field on one row with the next label (its unit) after it,
 // buttons in a row at the bottom of their group. `pictures` chooses the
-// drawing of each picture by name (blank when not listed).
+// drawing of each picture (blank when not listed).
 void BuildGeneric(Binding& binding, QDialog& dialog,
-                  const std::map<std::string, PictureKind>& pictures = {});
+                  const std::map<const Control*, PictureKind>& pictures = {});
 
 // The generic layout of the controls whose parent is `group` (null: the
 // top level) into `grid`, starting at `row`; returns the next free row.
 // Hand-made layouts can use it for the groups they leave as they are.
 int LayOutGroup(Binding& binding, Control* group, QGridLayout& grid, int row,
-                const std::map<std::string, PictureKind>& pictures = {});
+                const std::map<const Control*, PictureKind>& pictures = {});
 
 }  // namespace dorva::gui

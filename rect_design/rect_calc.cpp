@@ -113,17 +113,4 @@ Ext AsDouble(Real Mdmax, Real KZlim, Real d, Real fyk, Real gs, Real dM, Real dl
   return Mdmax / (KZlim * d * fyk / gs) + dM / ((d - dl) * fyk / gs);
 }
 
-Ext EpsCompression(Real xilim, Real d, Real dl) {
-  return Ext(0.0035L) * (xilim * d - dl) / (xilim * d);
-}
-
-Ext SigmaCompression(Real epsl, Real fyk) {
-  if (Ext(epsl) < Ext(kYieldStrain)) return Ext(kEs) * epsl;
-  return fyk;
-}
-
-Ext AsCompression(Real dM, Real d, Real dl, Real sigma, Real gs) {
-  return dM / ((d - dl) * sigma / gs);
-}
-
 }  // namespace dorva::rect

@@ -27,9 +27,6 @@ inline constexpr double kXi2a = 1.0 / 6.0;
 inline constexpr double kXi2b = 7.0 / 27.0;
 // Bisection tolerance on KMD.
 inline constexpr long double kTolerance = 0.0000001L;
-// Strain of the compression steel at which it yields (CA-50), and E of steel.
-inline constexpr long double kYieldStrain = 0.00207L;
-inline constexpr long double kEs = 21000.0L;  // kN/cm²
 
 // Design moment Md = Mg1·γf,g1 + Mg2·γf,g2 + Mq·γf,q [kN.m], summed in that order.
 Ext DesignMoment(Real Mg1, Real gfg1, Real Mg2, Real gfg2, Real Mq, Real gfq);
@@ -98,13 +95,6 @@ Ext KZlim(Real xilim);
 // double reinforcement; ΔM = Md − Mdmax in kN.m, d and d' in m.
 Ext AsDouble(Real Mdmax, Real KZlim, Real d, Real fyk, Real gs, Real dM, Real dl);
 
-// ε's = 0.0035·(ξlim·d − d')/(ξlim·d) [-]: strain of the compression steel.
-Ext EpsCompression(Real xilim, Real d, Real dl);
-
-// σ's [kN/cm²]: 21000·ε's below the yield strain 0.00207, fyk from it on.
-Ext SigmaCompression(Real epsl, Real fyk);
-
-// As' = ΔM/((d − d')·σ's/γs) [cm²]: compression steel area.
-Ext AsCompression(Real dM, Real d, Real dl, Real sigma, Real gs);
+// The compression steel (strain, stress, area) is common/reinforcement.h's.
 
 }  // namespace dorva::rect

@@ -6,9 +6,14 @@
 #include <limits>
 
 #include "common/errors.h"
+#include "common/reinforcement.h"
 
 namespace dorva::rect {
 namespace {
+
+using reinforcement::AsCompression;
+using reinforcement::EpsCompression;
+using reinforcement::SigmaCompression;
 
 // Names each parameterised case after its row.
 struct RowName {

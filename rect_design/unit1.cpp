@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "app/program.h"
+#include "common/reinforcement.h"
+#include "rect_detailing/unit3.h"
 
 namespace dorva {
 
@@ -39,14 +41,7 @@ TForm1::TForm1(Program& program)
 }
 
 void TForm1::ComboBox1Change() {
-  const std::string& t = ComboBox1.text();
-  if (t == "0,628") {
-    u_.xilim = 0.6283;
-  } else if (t == "0,5") {
-    u_.xilim = 0.5;
-  } else if (t == "0,4") {
-    u_.xilim = 0.4;
-  }
+  reinforcement::XiLimOfItem(ComboBox1.text(), u_.xilim);
 }
 
 void TForm1::ReadFactor(const Control& combo, Real& factor,
@@ -115,7 +110,7 @@ void TForm1::Button1Click() {
   u_.fck = Num(edtFCK);
   u_.gc = Num(edtGAMAC);
   u_.gs = Num(edtGAMAS);
-  u_.fyk = 50.0;
+  u_.fyk = reinforcement::kFyk;
   u_.Md = rect::DesignMoment(u_.Mg1, u_.gfg1, u_.Mg2, u_.gfg2, u_.Mq, u_.gfq);
 
   ResetDisplay();
@@ -187,14 +182,14 @@ void TForm1::Button2Click() {
   const Real dM = u_.Md - u_.Mdmax;
   const Real KZlim = rect::KZlim(u_.xilim);
   u_.As = rect::AsDouble(u_.Mdmax, KZlim, u_.d, u_.fyk, u_.gs, dM, dl);
-  const Real epsl = rect::EpsCompression(u_.xilim, u_.d, dl);
+  const Real epsl = reinforcement::EpsCompression(u_.xilim, u_.d, dl);
   edtASDUPLA.Show();
   edtASLINHA.Show();
   Label17.Show();
   Label18.Show();
   btndet.Show();
-  const Real sigma = rect::SigmaCompression(epsl, u_.fyk);
-  const Real AsLinha = rect::AsCompression(dM, u_.d, dl, sigma, u_.gs);
+  const Real sigma = reinforcement::SigmaCompression(epsl, u_.fyk);
+  const Real AsLinha = reinforcement::AsCompression(dM, u_.d, dl, sigma, u_.gs);
   Put(edtASLINHA, AsLinha);
   Put(edtASDUPLA, u_.As);
 }
@@ -205,8 +200,8 @@ const Control& TForm1::RequiredSteelField() const {
 }
 
 // The detailing window opens empty for now; the texts it is to receive
-// (RequiredSteelField among them) go into the fill step of OpenForm3.
-void TForm1::btndetClick() { program_.OpenForm3(); }
+// (RequiredSteelField among them) go into the fill step of the opening.
+void TForm1::btndetClick() { program_.Open<TForm3>(); }
 
 void TForm1::BitBtn1Click() { Close(); }
 

@@ -573,7 +573,7 @@ TEST_F(RectWindow, OpenedThroughTheProgramShowsModally) {
     auto& w = static_cast<TForm1&>(f);
     w.Click(w.btndet);  // opens the detailing window above it
   };
-  program.OpenForm1();
+  program.Open<TForm1>();
   EXPECT_EQ(host.shown, (std::vector<std::string>{"TForm1", "TForm3"}));
   EXPECT_EQ(program.Form1, nullptr);
 }

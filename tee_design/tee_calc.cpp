@@ -38,17 +38,4 @@ Ext AsDouble(Ext mlim, Ext kxlim, Ext d, Ext fyd, Ext Md, Ext dLinha) {
   return mlim / ((1 - 0.4L * kxlim) * d * fyd) + (Md - mlim) / ((d - dLinha) * fyd);
 }
 
-Ext EpsLinha(Ext kxlim, Ext d, Ext dLinha) {
-  return (kxlim * d - dLinha) * 0.0035L / (kxlim * d);
-}
-
-Ext SigmaLinha(Ext epsLinha, Ext fyk) {
-  if (epsLinha < kYieldStrain) return kEs * epsLinha;
-  return fyk;
-}
-
-Ext AsLinha(Ext Md, Ext mlim, Ext d, Ext dLinha, Ext sigmaLinha, Ext gs) {
-  return (Md - mlim) / ((d - dLinha) * sigmaLinha / gs);
-}
-
 }  // namespace dorva::tee

@@ -16,13 +16,6 @@
 
 namespace dorva::tee {
 
-// The steel's characteristic yield strength fyk, kN/cm^2 (CA-50).
-inline constexpr double kFyk = 50.0;
-// Modulus of the steel, kN/cm^2.
-inline constexpr long double kEs = 21000.0L;
-// Strain from which the compression steel is taken as yielded (fixed value).
-inline constexpr long double kYieldStrain = 0.00207L;
-
 // fcd = 1000 fck / gc: design strength of the concrete, kN/m^2 (fck in MPa).
 Ext Fcd(Ext fck, Ext gc);
 
@@ -72,15 +65,6 @@ Ext AsTee(Ext Mw, Ext kz, Ext d, Ext Mf, Ext hf, Ext fyd);
 // steel, cm^2 (d, d' m).
 Ext AsDouble(Ext mlim, Ext kxlim, Ext d, Ext fyd, Ext Md, Ext dLinha);
 
-// e's = (KXLIM d - d') 0.0035 / (KXLIM d): strain of the compression steel at
-// depth d' (m) when the top face reaches 0.0035.
-Ext EpsLinha(Ext kxlim, Ext d, Ext dLinha);
-
-// s's = 21000 e's below the strain 0.00207, fyk from it on: stress of the
-// compression steel, kN/cm^2.
-Ext SigmaLinha(Ext epsLinha, Ext fyk);
-
-// As' = (Md - Mlim) / ((d - d') s's / gs): compression steel, cm^2.
-Ext AsLinha(Ext Md, Ext mlim, Ext d, Ext dLinha, Ext sigmaLinha, Ext gs);
+// The compression steel (strain, stress, area) is common/reinforcement.h's.
 
 }  // namespace dorva::tee

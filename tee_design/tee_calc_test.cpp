@@ -9,9 +9,14 @@
 #include <functional>
 
 #include "common/errors.h"
+#include "common/reinforcement.h"
 
 namespace dorva::tee {
 namespace {
+
+using reinforcement::AsCompression;
+using reinforcement::EpsCompression;
+using reinforcement::SigmaCompression;
 
 constexpr long double kFcd = 25000.0L / 1.4L;
 constexpr long double kFyd = 50.0L / 1.15L;
@@ -130,11 +135,11 @@ TEST(TeeCalc, BlockWithinFlange) {
 
 TEST(TeeCalc, CompressionSteel) {
   // (0.25 - 0.04) * 0.0035 / 0.25 = 0.00294; (0.2 - 0.1) * 0.0035 / 0.2 = 0.00175.
-  EXPECT_PRED3(NearL, V(EpsLinha(0.5, 0.5, 0.04)), 0.00294L, 1e-18L);
-  EXPECT_PRED3(NearL, V(EpsLinha(0.4, 0.5, 0.1)), 0.00175L, 1e-18L);
-  EXPECT_LT(V(EpsLinha(0.5, 0.5, 0.3)), 0.0L);
-  EXPECT_EQ(KindOf([] { EpsLinha(0.0, 0.5, 0.04); }), ErrorKind::ZeroDivide);
-  EXPECT_EQ(KindOf([] { EpsLinha(0.0, 0.5, 0.0); }), ErrorKind::Invalid);
+  EXPECT_PRED3(NearL, V(EpsCompression(0.5, 0.5, 0.04)), 0.00294L, 1e-18L);
+  EXPECT_PRED3(NearL, V(EpsCompression(0.4, 0.5, 0.1)), 0.00175L, 1e-18L);
+  EXPECT_LT(V(EpsCompression(0.5, 0.5, 0.3)), 0.0L);
+  EXPECT_EQ(KindOf([] { EpsCompression(0.0, 0.5, 0.04); }), ErrorKind::ZeroDivide);
+  EXPECT_EQ(KindOf([] { EpsCompression(0.0, 0.5, 0.0); }), ErrorKind::Invalid);
 
   struct Case {
     const char* name;
@@ -148,12 +153,12 @@ TEST(TeeCalc, CompressionSteel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_PRED3(NearL, V(SigmaLinha(c.eps, 50.0)), c.sigma, 1e-12L);
+    EXPECT_PRED3(NearL, V(SigmaCompression(c.eps, 50.0)), c.sigma, 1e-12L);
   }
 
   // (700 - 1700/7) / (0.46 * 50 / 1.15) = 3200/7 / 20 = 22.857142...
-  EXPECT_PRED3(NearL, V(AsLinha(700.0, 1700.0L / 7.0L, 0.5, 0.04, 50.0, 1.15)), 160.0L / 7.0L, 1e-12L);
-  EXPECT_EQ(KindOf([] { AsLinha(700.0, 200.0, 0.5, 0.25, 0.0, 1.15); }), ErrorKind::ZeroDivide);
+  EXPECT_PRED3(NearL, V(AsCompression(Ext(700.0) - Ext(1700.0L / 7.0L), 0.5, 0.04, 50.0, 1.15)), 160.0L / 7.0L, 1e-12L);
+  EXPECT_EQ(KindOf([] { AsCompression(Ext(700.0) - Ext(200.0), 0.5, 0.25, 0.0, 1.15); }), ErrorKind::ZeroDivide);
   // 1700/7 / (0.8 * 0.5 * fyd) + 3200/7 / (0.46 * fyd)
   EXPECT_PRED3(NearL, V(AsDouble(1700.0L / 7.0L, 0.5, 0.5, kFyd, 700.0, 0.04)),
               1700.0L / 7.0L / (0.4L * kFyd) + 3200.0L / 7.0L / (0.46L * kFyd), 1e-10L);

@@ -1,6 +1,7 @@
 #include "tee_design/unit2.h"
 
 #include "app/program.h"
+#include "common/reinforcement.h"
 #include "tee_design/tee_calc.h"
 
 namespace dorva {
@@ -29,14 +30,7 @@ void TForm2::ComboBox1Change() {
 }
 
 void TForm2::ComboBox2Change() {
-  const std::string text = ComboBox2.text();
-  if (text == "0,628") {
-    u_.KXLIM = 0.6283;
-  } else if (text == "0,5") {
-    u_.KXLIM = 0.5;
-  } else if (text == "0,4") {
-    u_.KXLIM = 0.4;
-  }
+  reinforcement::XiLimOfItem(ComboBox2.text(), u_.KXLIM);
 }
 
 void TForm2::BitBtn1Click() { Close(); }
@@ -50,7 +44,7 @@ void TForm2::ReadSection() {
   u_.fck = Num(edtFCK);
   u_.gc = Num(edtGAMAC);
   u_.gs = Num(edtGAMAS);
-  u_.fyk = kFyk;
+  u_.fyk = reinforcement::kFyk;
 }
 
 void TForm2::Button1Click() {
@@ -161,9 +155,10 @@ void TForm2::Button2Click() {
   u_.Mlim = Mlim(u_.d, u_.bw, Fcd(u_.fck, u_.gc), u_.KXLIM);
   const Ext fyd = Fyd(u_.fyk, u_.gs);
   u_.As = AsDouble(u_.Mlim, u_.KXLIM, u_.d, fyd, u_.Md, dLinha);
-  const Real epsLinha = EpsLinha(u_.KXLIM, u_.d, dLinha);
-  const Real sigmaLinha = SigmaLinha(epsLinha, u_.fyk);
-  Real asLinha = AsLinha(u_.Md, u_.Mlim, u_.d, dLinha, sigmaLinha, u_.gs);
+  const Real epsLinha = reinforcement::EpsCompression(u_.KXLIM, u_.d, dLinha);
+  const Real sigmaLinha = reinforcement::SigmaCompression(epsLinha, u_.fyk);
+  Real asLinha =
+      reinforcement::AsCompression(u_.Md - u_.Mlim, u_.d, dLinha, sigmaLinha, u_.gs);
   asLinha = RoundTo3(asLinha);
   Put(edtASLINHA, asLinha);
   Put(edtASDUPLA, u_.As);

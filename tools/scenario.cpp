@@ -51,6 +51,13 @@ ScenarioRunner::Outcome ScenarioRunner::Run() {
   program_ = &program;
   stack_.push_back(&program.mainForm());
   RunUntil([] { return false; });
+  // An error box that no expectation checked is a fault, not a pass.
+  if (outcome_ == Outcome::Passed && !messages_.empty()) {
+    current_ = lines_.size();
+    Expectation(false, "every message checked by the end",
+                "message " + QuoteText(messages_.front()) + " not checked");
+    messages_.clear();
+  }
   stack_.clear();
   program_ = nullptr;
   return outcome_;

@@ -3,7 +3,8 @@
 //
 // A scenario starts a fresh program (every unit value zero, the main window
 // open, the comma as decimal separator) and runs its commands in order,
-// stopping at the first failed expectation. The runner is itself the window
+// stopping at the first failed expectation. A scenario that ends with a
+// message box nobody checked fails. The runner is itself the window
 // host: showing a window modally runs the following commands against it
 // until it is closed, as the nested event loop of a modal window would.
 #pragma once

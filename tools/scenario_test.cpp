@@ -89,6 +89,28 @@ TEST(ScenarioRunner, ScenarioErrorsAreReportedWithTheirLine) {
   }
 }
 
+TEST(ScenarioRunner, AMessageLeftUncheckedAtTheEndFailsTheScenario) {
+  const std::string error = R"(
+click btnDIMRET
+set edtBw "abc"
+click Button1
+)";
+  Result unchecked = RunScript(error);
+  EXPECT_EQ(unchecked.outcome, O::Failed);
+  EXPECT_EQ(unchecked.failed, 1);
+  EXPECT_EQ(unchecked.output,
+            "FAIL t.scn:4: expected every message checked by the end, got message "
+            "\"'abc' is not a valid floating point value.\" not checked\n");
+
+  Result checked =
+      RunScript(error + "expect-message \"'abc' is not a valid floating point value.\"\n");
+  EXPECT_EQ(checked.outcome, O::Passed) << checked.output;
+
+  // The main window closed with a message pending still fails.
+  Result closed = RunScript(error + "close\nclick BitBtn1\n");
+  EXPECT_EQ(closed.outcome, O::Failed) << closed.output;
+}
+
 TEST(ScenarioRunner, TextEscapes) {
   EXPECT_EQ(QuoteText("a\"b\\c\td"), "\"a\\\"b\\\\c\\td\"");
   // "\n" is not an escape: the backslash stands for itself.

@@ -64,8 +64,8 @@ Arrangement Arrange(Ext W, int N, Real phi, Real ah) {
   Arrangement a;
   for (int k = 2; k <= N; ++k) {
     a.k = k;
-    const Real s = Spacing(W, k, phi);
-    if (Ext(s) >= Ext(ah)) {
+    const Ext s = Spacing(W, k, phi);
+    if (s >= Ext(ah)) {
       a.m = k;
       a.L = 1;
       a.s = s;

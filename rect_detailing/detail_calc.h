@@ -79,9 +79,9 @@ struct Arrangement {
   bool raise = false;  // an odd count in layers of two: one bar more
 };
 
-// Tries k = 2, 3, … up to N bars of diameter φ across W, each s(k) stored
-// as a double and fitting when it is at least a_h,min; stops at the first
-// that does not fit. At most N − 1 trials.
+// Tries k = 2, 3, … up to N bars of diameter φ across W: k fit when the
+// extended s(k), not rounded to double, is at least a_h,min; stops at the
+// first that does not fit. At most N − 1 trials.
 Arrangement Arrange(Ext W, int N, Real phi, Real ah);
 
 // L = N / m rounded up (m at least 1).

@@ -223,6 +223,20 @@ INSTANTIATE_TEST_SUITE_P(
         ArrangeCase{"negative_width", -10, 3, 10.0, 20.0, 2, 1, 0, 0.0, false}),
     RowName());
 
+// 0,12096 is stored a little low, so W = 1000·bw − 2·(20 + 8) lies just
+// below 64,96 and s(3) = (W − 24,96)/2 just below 20, though it rounds to 20
+// as a double: the unrounded spacing decides, and three bars do not fit.
+TEST(Spacings, UnroundedSpacingIsCompared) {
+  const Ext W = ClearWidth(0.12096, 20.0, 8.0);
+  ASSERT_LT(Spacing(W, 3, 8.0), Ext(20));
+  ASSERT_EQ(Real(Spacing(W, 3, 8.0)).value(), 20.0);
+  const Arrangement a = Arrange(W, 3, 8.0, 20.0);
+  EXPECT_EQ(a.m, 2);
+  EXPECT_EQ(a.L, 2);
+  EXPECT_EQ(a.s.value(), 48.32);
+  EXPECT_TRUE(a.raise);
+}
+
 struct LayerCountCase {
   int N, m, L;
 };

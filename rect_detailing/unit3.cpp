@@ -77,7 +77,8 @@ void TForm3::ComboBox4Change() {
 bool TForm3::ChooseOption(Real As, int& row, Real& AsOpt, Control& field) {
   row = detailing::ChooseOption(u_.table, As);
   if (row == 0) {
-    // No option covers it: nothing is left for "Detalhar" to lay out.
+    // No option covers it: nothing is left for "Detalhar" to lay out, and
+    // the caller disables it.
     AsOpt = 0.0;
     field.setText(detailing::kAboveTable);
     return false;
@@ -100,13 +101,17 @@ void TForm3::Button2Click() {
   edtNOTA4.setText("   ");
   u_.As = Num(edtAST);
   if (u_.compression == 1) u_.AsL = Num(edtASTLINHA);
-  const bool tension = ChooseOption(u_.As, u_.row, u_.AsOpt, edtASTTAB);
+  // Above the table the press ends with the tension steel: As' is not
+  // searched and edtASTLTAB keeps its text.
+  if (!ChooseOption(u_.As, u_.row, u_.AsOpt, edtASTTAB)) {
+    Button1.setEnabled(false);
+    return;
+  }
   if (u_.compression == 1) {
-    const bool compression = ChooseOption(u_.AsL, u_.rowL, u_.AsLOpt, edtASTLTAB);
-    Button1.setEnabled(tension && compression);
+    Button1.setEnabled(ChooseOption(u_.AsL, u_.rowL, u_.AsLOpt, edtASTLTAB));
   } else {
     u_.AsLOpt = 0.0;
-    Button1.setEnabled(tension);
+    Button1.setEnabled(true);
   }
 }
 

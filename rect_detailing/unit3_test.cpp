@@ -488,7 +488,9 @@ TEST_F(DetailWindow, FailedCompressionReadKeepsAsRead) {
 }
 
 // Above the table there is no option: the field says so and "Detalhar" is
-// disabled, so no earlier option can be laid out.
+// disabled, so no earlier option can be laid out. An As above the table
+// ends the press there: As' is read but not searched, and edtASTLTAB keeps
+// the earlier option's text.
 struct AboveCase {
   const char* name;
   bool compression;
@@ -527,9 +529,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AboveCase{"tension", false, "46,7", "99", kAbove, "2 barras de 8 mm (1cm²)"},
         AboveCase{"tension_with_compression", true, "46,7", "1,5", kAbove,
-                  "3 barras de 8 mm (1,5cm²)"},
+                  "2 barras de 8 mm (1cm²)"},
         AboveCase{"compression_only", true, "5", "46,7", "4 barras de 12,5 mm (5cm²)", kAbove},
-        AboveCase{"both", true, "41", "40,5", kAbove, kAbove}),
+        AboveCase{"both", true, "41", "40,5", kAbove, "2 barras de 8 mm (1cm²)"}),
     RowName());
 
 // After a press whose As' lay above the table there is no compression option:
@@ -694,16 +696,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "cobrimento = 20mm", S, "1ª camada com 3 barras de 12,5mm", S},
                    "0,37",
                    kSafe},
-        // W = 120,96 − 56 = 64,96: s(3) = (64,96 − 24,96)/2 = 20 in decimals;
-        // stored as a double it equals a_h,min and the three bars fit.
-        LayoutCase{"spacing_at_minimum_in_decimals",
+        // W = 120,96 − 56 = 64,96 in decimals, but 0,12096 is stored a little
+        // low: s(3) = 19,999999999999999039 in extended precision, which
+        // rounds to 20 as a double. The unrounded spacing is compared, so three
+        // bars do not fit; 3 become 4 in pairs, s(2) = 64,96 − 16,64 = 48,32.
+        // y = 3,2 and 6, y_cg = 4,6, d_real = 0,354 → 0,35.
+        LayoutCase{"spacing_a_hair_below_minimum",
                    Sized("0,12096", "0,4", "0,36", "20", "1,5", "8"),
                    Settings{"I -  Fraca", "5 mm", "Brita 0  (9,5mm)"},
-                   {S, "Total de barras: 3 barras de 8mm", S,
-                    "Máximo de barras por camada: 3 com ah=20mm", S, "av= 20mm", S,
-                    "cobrimento = 20mm", S, "1ª camada com 3 barras de 8mm", S},
-                   "0,37",
-                   kSafe},
+                   {S, "Total de barras: 4 barras de 8mm", S,
+                    "Máximo de barras por camada: 2 com ah=48,32mm", S, "av= 20mm", S,
+                    "cobrimento = 20mm", S, "1ª camada com 2 barras de 8mm",
+                    "2ª camada com 2 barras de 8mm", S},
+                   "0,35",
+                   kRedesign},
         // φt 3,01: s(3) = 19,99 does not fit; 3 bars become 4 in pairs with
         // s(2) = 78,98 − 26 = 52,98. y = 2,926 and 6,176, y_cg = 4,551.
         LayoutCase{"spacing_just_below_minimum",

@@ -1,0 +1,92 @@
+// The serviceability check of crack opening (ELS-W) of a rectangular section
+// with tension steel: the steel stress under the service moment, the two
+// estimates of the characteristic crack width, the width kept, and the
+// limits of the environmental aggressiveness classes.
+//
+// The section itself (modular ratio, cracked neutral axis and second moment,
+// tensile strength, gross and homogenised section, cracking moment) comes
+// from section_props/section_calc.h; only what belongs to the crack check is
+// here.
+//
+// Units: bar diameters in mm, bar areas in mm², lengths of the section in cm,
+// second moments in cm⁴, moments in kN·m, stresses and Es in MPa, crack
+// widths in mm. Every function evaluates its formula in checked extended
+// precision exactly in the written form and term order; the caller stores
+// the result (rounding it to double) where it keeps it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/ext.h"
+
+namespace dorva::crack {
+
+// The constant the bar area is computed with (not π to full precision).
+inline constexpr long double kPi = 3.1415L;
+// Modular ratio of steel to concrete taken for the steel stress.
+inline constexpr double kSteelStressRatio = 15.0;
+// 12.5·2.25, the divisor of φ in both crack-width estimates.
+inline constexpr long double kWidthDivisor = 28.125L;
+// Cracking-moment shape factor of the rectangle.
+inline constexpr double kRectangleAlpha = 1.5;
+
+// An aggressiveness-class item of the class combo and its limit wk,lim [mm].
+struct ClassLimit {
+  const char* text;
+  double wkLim;
+};
+
+// The class items in the order the combo lists and compares them.
+inline constexpr std::array<ClassLimit, 4> kClasses{{
+    {"I-  Fraca", 0.4},
+    {"II-  Moderada", 0.3},
+    {"III- Forte", 0.3},
+    {"IV- Muito Forte", 0.2},
+}};
+
+// The texts of kClasses, in order: the items of the class combo.
+std::vector<std::string> ClassItems();
+
+// The limit of a class item, compared exactly with the whole text in the
+// order of kClasses. False (and `wkLim` untouched) for any other text: the
+// combo's text is never read as a number.
+bool WkLimOfItem(const std::string& text, Real& wkLim);
+
+// The notes of the check. The two cracking notes begin with a blank.
+inline constexpr const char* kCracked = " MD > Mr, logo a seção fissura";
+inline constexpr const char* kUncracked = " MD < Mr, logo não há fissuração";
+inline constexpr const char* kVerified = "ELS-W está verificado";
+inline constexpr const char* kNotVerified = "ELS-W não está verificado";
+
+// Whether the section cracks: Md ≥ Mr (equality cracks); both in kN·m.
+bool Cracks(Real Md, Real Mr);
+
+// A_φ = φ·φ·3.1415/4 [mm²]: area of one bar of diameter φ (mm).
+Ext BarArea(Real phi);
+
+// ρr = A_φ / (φ·φ·225) [-]: the bar area over the concrete square of side
+// 15·φ around it; A_φ in mm², φ in mm. 0/0 for φ = 0.
+Ext RhoR(Real Aphi, Real phi);
+
+// σs = (Mg1 + Mg2 + ψ1·Mq) / I_II · (d − ys_Ih) · n · 1000 [MPa]: steel stress
+// under the service moment, lever from the homogenised centroid; moments in
+// kN·m, I_II in cm⁴, d and ys_Ih in cm, n the modular ratio.
+Ext SigmaS(Real Mg1, Real Mg2, Real psi1, Real Mq, Real I_II, Real d, Real ys_Ih, Real n);
+
+// w1 = σs²·(φ/28.125·3) / (Es·fct,m) [mm]: first crack-width estimate; σs, Es
+// and fct,m in MPa, φ in mm.
+Ext W1(Real sigmaS, Real phi, Real Es, Real fctm);
+
+// w2 = φ/28.125·σs/Es·(4/ρr + 45) [mm]: second crack-width estimate; φ in mm,
+// σs and Es in MPa.
+Ext W2(Real phi, Real sigmaS, Real Es, Real rhoR);
+
+// wk [mm]: the smaller estimate, w1 only when w2 exceeds it (w2 on a tie).
+Real Wk(Real w1, Real w2);
+
+// Whether the check holds: wk < wk,lim (a width equal to the limit fails).
+bool Verified(Real wk, Real wkLim);
+
+}  // namespace dorva::crack

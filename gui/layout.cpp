@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +44,17 @@ QComboBox* Wide(QComboBox* combo, int chars) {
 QLineEdit* WideFor(QLineEdit* edit, const QString& sample) {
   edit->setMinimumWidth(QFontMetrics(edit->font()).horizontalAdvance(sample) + 16);
   return edit;
+}
+
+QWidget* SideBySide(QWidget* first, QWidget* second) {
+  auto* box = new QWidget;
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  row->addWidget(first);
+  row->addWidget(second);
+  row->addStretch();
+  return box;
 }
 
 QFrame* Bevel(QFrame* frame) {

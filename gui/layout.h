@@ -33,6 +33,10 @@ QComboBox* Wide(QComboBox* combo, int chars = 10);
 // A field at least wide enough for `sample`. Returns it.
 QLineEdit* WideFor(QLineEdit* edit, const QString& sample);
 
+// Two widgets side by side with no gap, as one (a letter and its subscript
+// drawn by two labels).
+QWidget* SideBySide(QWidget* first, QWidget* second);
+
 // Draws `frame` as a sunken box around what it holds. Returns it.
 QFrame* Bevel(QFrame* frame);
 

@@ -25,14 +25,7 @@ namespace {
 // each bound so that the window can hide it.
 QWidget* TwoPartSymbol(Binding& b, dorva::Label& first, const QString& firstText,
                        dorva::Label& second, const QString& secondText) {
-  auto* box = new QWidget;
-  auto* row = new QHBoxLayout(box);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  row->addWidget(b.Label(first, firstText));
-  row->addWidget(b.Label(second, secondText));
-  row->addStretch();
-  return box;
+  return SideBySide(b.Label(first, firstText), b.Label(second, secondText));
 }
 
 // A field of the notes, wide enough for its longest number.

@@ -588,8 +588,15 @@ void GuiTest::keysAndWheelFollowOneRule_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("combo");
   QTest::addColumn<QString>("prefix");
-  QTest::newRow("rectangular design") << "btnDIMRET" << "edtBw" << "ComboBox4" << "1";
-  QTest::newRow("T-section design") << "btnDIMTE" << "edtBw" << "ComboBox1" << "p";
+  QTest::addColumn<QString>("enterMessage");  // the first failing read of the button
+  const QString typed = "'abc' is not a valid floating point value.";
+  QTest::newRow("rectangular design") << "btnDIMRET" << "edtBw" << "ComboBox4" << "1" << typed;
+  QTest::newRow("T-section design") << "btnDIMTE" << "edtBw" << "ComboBox1" << "p" << typed;
+  QTest::newRow("detailing") << "btnDETREC" << "edtBw" << "ComboBox1" << "I"
+                             << "'' is not a valid floating point value.";
+  QTest::newRow("section characteristics")
+      << "btnVERRET" << "edtfck" << "ComboBox1" << "S"
+      << "'' is not a valid floating point value.";
 }
 
 void GuiTest::keysAndWheelFollowOneRule() {
@@ -597,6 +604,7 @@ void GuiTest::keysAndWheelFollowOneRule() {
   QFETCH(QString, field);
   QFETCH(QString, combo);
   QFETCH(QString, prefix);
+  QFETCH(QString, enterMessage);
   RunWith<QuietHost> run;
   QVERIFY(QTest::qWaitForWindowExposed(&run.window));
   struct Seen {
@@ -614,6 +622,12 @@ void GuiTest::keysAndWheelFollowOneRule() {
   OnModal(scope, &run.window, [&](QWidget* top) {
     auto* dialog = static_cast<FormDialog*>(top);
     dorva::Form& form = dialog->form();
+    // Keys and the focus go to the active window.
+    top->activateWindow();
+    if (!QTest::qWaitForWindowActive(top, 2000)) {
+      top->close();
+      return;
+    }
     auto* edit = top->findChild<QLineEdit*>(field);
     auto* box = top->findChild<QComboBox*>(combo);
     if (!edit || !box) {
@@ -674,7 +688,7 @@ void GuiTest::keysAndWheelFollowOneRule() {
   QVERIFY(seen.openAfterEscInField);
   QCOMPARE(seen.fieldAfterEsc, QString("abc"));
   QVERIFY(seen.openAfterEscOnWindow);
-  QCOMPARE(seen.errorsAfterEnter, QStringList{"'abc' is not a valid floating point value."});
+  QCOMPARE(seen.errorsAfterEnter, QStringList{enterMessage});
   QCOMPARE(seen.comboAfterWheel, seen.comboBeforeWheel);
   QCOMPARE(seen.modelAfterWheel, seen.comboBeforeWheel);
   QVERIFY(seen.comboAfterFocusedWheel != seen.comboBeforeWheel);

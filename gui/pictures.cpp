@@ -123,6 +123,72 @@ void PaintRectSection(QPainter& p, const QRectF& area, const char* depthName) {
   p.restore();
 }
 
+void PaintBarLayers(QPainter& p, const QRectF& area) {
+  // The bottom of a web, cut off above the second layer.
+  const qreal left = 30, right = 210, top = 20, bottom = 180;
+  p.save();
+  FitInto(p, area, QRectF(0, 0, 250, 215));
+  p.setPen(QPen(kConcreteEdge, 1.6));
+  p.setBrush(kConcrete);
+  QPainterPath outline;
+  outline.moveTo(left, top);
+  outline.lineTo(left, bottom);
+  outline.lineTo(right, bottom);
+  outline.lineTo(right, top);
+  p.drawPath(outline);
+  // A dashed line where the drawing stops.
+  p.setPen(QPen(kConcreteEdge, 1.0, Qt::DashLine));
+  p.drawLine(QPointF(left, top), QPointF(right, top));
+
+  // The stirrup's bottom and sides.
+  const qreal sl = left + 12, sr = right - 12, sb = bottom - 12;
+  p.setPen(QPen(kStirrup, kStirrupWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath stirrup;
+  stirrup.moveTo(sl, top + 2);
+  stirrup.lineTo(sl, sb - 6);
+  stirrup.quadTo(sl, sb, sl + 6, sb);
+  stirrup.lineTo(sr - 6, sb);
+  stirrup.quadTo(sr, sb, sr, sb - 6);
+  stirrup.lineTo(sr, top + 2);
+  p.drawPath(stirrup);
+
+  // First layer: four bars; second layer: two at the corners.
+  const qreal r = kBarRadius * 1.6;
+  const qreal y1 = sb - kStirrupWidth / 2 - r;
+  const qreal av = 2 * r;  // clear vertical spacing, as drawn
+  const qreal y2 = y1 - 2 * r - av;
+  const qreal x0 = sl + kStirrupWidth / 2 + r, x3 = sr - kStirrupWidth / 2 - r;
+  const qreal step = (x3 - x0) / 3;
+  auto bar = [&](QPointF c) {
+    QRadialGradient shade(c - QPointF(3, 3), r * 1.4);
+    shade.setColorAt(0, kBar.lighter(150));
+    shade.setColorAt(1, kBar);
+    p.setPen(QPen(kBarEdge, 1.0));
+    p.setBrush(shade);
+    p.drawEllipse(c, r, r);
+  };
+  for (int i = 0; i < 4; ++i) bar({x0 + i * step, y1});
+  bar({x0, y2});
+  bar({x3, y2});
+
+  // a_h between the first two bars of the first layer, a_v between the
+  // layers, φ across one bar.
+  const QPointF ah1(x0 + r, y1), ah2(x0 + step - r, y1);
+  DrawDimension(p, ah1, ah2, QStringLiteral("aₕ"), {0, -13});
+  const qreal vx = x0 + step * 1.5;
+  DrawExtension(p, {x0 + r, y2 + r}, {vx + 8, y2 + r});
+  DrawDimension(p, {vx, y2 + r}, {vx, y1 - r}, QStringLiteral("aᵥ"), {16, 0});
+  DrawDimension(p, {x0 - r, y2 - r - 6}, {x0 + r, y2 - r - 6}, QStringLiteral("φ"), {0, -12});
+  p.setPen(QPen(kDimension, 1.0));
+  p.setFont(DimensionFont());
+  p.drawText(QRectF(right + 4, y1 - 10, 40, 20), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("1ª"));
+  p.drawText(QRectF(right + 4, y2 - 10, 40, 20), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("2ª"));
+  p.restore();
+}
+
 void PaintTeeSection(QPainter& p, const QRectF& area, const char* depthName) {
   const bool named = depthName != nullptr;
   const qreal top = 35, hf = 40, h = 200;
@@ -287,6 +353,7 @@ PictureFn PainterFor(PictureKind kind) {
       return [](QPainter& p, const QRectF& a) { PaintTeeSection(p, a, "d"); };
     case PictureKind::BeamElevation: return PaintBeamElevation;
     case PictureKind::CreditsIcon: return PaintCreditsIcon;
+    case PictureKind::BarLayers: return PaintBarLayers;
   }
   return PaintBlank;
 }
@@ -302,6 +369,7 @@ QSize PictureSizeHint(PictureKind kind) {
     case PictureKind::TeeSectionNamedD: return {230, 220};
     case PictureKind::BeamElevation: return {360, 290};
     case PictureKind::CreditsIcon: return {40, 40};
+    case PictureKind::BarLayers: return {250, 215};
   }
   return {120, 120};
 }

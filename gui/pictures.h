@@ -25,6 +25,7 @@ enum class PictureKind {
   TeeSectionNamedD,    // T named "bf", "hf", "bw", "d", "d'"
   BeamElevation,       // the main window's picture: a loaded beam on supports
   CreditsIcon,         // a small emblem beside the credits
+  BarLayers,           // bottom of a web: stirrup, 4 bars and 2 above, a_h, a_v, φ, 1ª, 2ª
 };
 
 // Paints into `area` (antialiasing already on).
@@ -38,6 +39,7 @@ void PaintRectSection(QPainter& p, const QRectF& area, const char* depthName);
 void PaintTeeSection(QPainter& p, const QRectF& area, const char* depthName);
 void PaintBeamElevation(QPainter& p, const QRectF& area);
 void PaintCreditsIcon(QPainter& p, const QRectF& area);
+void PaintBarLayers(QPainter& p, const QRectF& area);
 
 // A widget that shows one drawing, keeping its aspect inside the widget.
 class PictureWidget : public QWidget {

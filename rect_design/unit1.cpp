@@ -199,9 +199,20 @@ const Control& TForm1::RequiredSteelField() const {
   return edtASSIMPLES;
 }
 
-// The detailing window opens empty for now; the texts it is to receive
-// (RequiredSteelField among them) go into the fill step of the opening.
-void TForm1::btndetClick() { program_.Open<TForm3>(); }
+// Opens the detailing window with this window's texts as they stand now:
+// nothing is converted or checked on the way.
+void TForm1::btndetClick() {
+  program_.Open<TForm3>([this](TForm3& detail) {
+    detail.edtBw.setText(edtBw.text());
+    detail.edtH.setText(edtH.text());
+    detail.edtD.setText(edtD.text());
+    detail.edtFCK.setText(edtFCK.text());
+    detail.edtGAMAC.setText(edtGAMAC.text());
+    detail.edtGAMAS.setText(edtGAMAS.text());
+    detail.edtASTLINHA.setText(edtASLINHA.text());
+    detail.edtAST.setText(RequiredSteelField().text());
+  });
+}
 
 void TForm1::BitBtn1Click() { Close(); }
 

@@ -8,6 +8,7 @@
 
 #include "app/program.h"
 #include "common/testing/fake_host.h"
+#include "rect_detailing/unit3.h"
 
 namespace dorva {
 namespace {
@@ -576,6 +577,50 @@ TEST_F(RectWindow, OpenedThroughTheProgramShowsModally) {
   program.Open<TForm1>();
   EXPECT_EQ(host.shown, (std::vector<std::string>{"TForm1", "TForm3"}));
   EXPECT_EQ(program.Form1, nullptr);
+}
+
+// The texts the detailing window receives, read while it is open.
+struct HandedTexts {
+  std::string bw, h, d, fck, gc, gs, asLinha, as;
+};
+
+TEST_F(RectWindow, DetalhamentoHandsOverTheTextsAsTheyStand) {
+  HandedTexts got;
+  host.onShow = [&](Form& f) {
+    auto& w = static_cast<TForm3&>(f);
+    got = {w.edtBw.text(),  w.edtH.text(),      w.edtD.text(),        w.edtFCK.text(),
+           w.edtGAMAC.text(), w.edtGAMAS.text(), w.edtASTLINHA.text(), w.edtAST.text()};
+  };
+  // A simple design in a window where no double design ran: As' is empty.
+  Run(Inputs{});
+  form->EditText(form->edtBw, "0,25x");  // edited after the calculation
+  form->Click(form->btndet);
+  EXPECT_EQ(got.bw, "0,25x");
+  EXPECT_EQ(got.h, "0,5");
+  EXPECT_EQ(got.d, "0,45");
+  EXPECT_EQ(got.fck, "25");
+  EXPECT_EQ(got.gc, "1,4");
+  EXPECT_EQ(got.gs, "1,15");
+  EXPECT_EQ(got.asLinha, "");
+  EXPECT_EQ(got.as, "3,03");
+
+  // A double design hands over the double areas, unrounded.
+  Run(Domain4Section());
+  form->EditText(form->edtDLINHA, "0,04");
+  form->Click(form->Button2);
+  form->Click(form->btndet);
+  EXPECT_EQ(got.as, Text("edtASDUPLA"));
+  EXPECT_EQ(got.asLinha, Text("edtASLINHA"));
+  EXPECT_NE(got.as, Text("edtASSIMPLES"));
+
+  // A simple design after it: the simple As, and the old As' text still.
+  const std::string oldLinha = Text("edtASLINHA");
+  Run(Inputs{});
+  form->Click(form->btndet);
+  EXPECT_EQ(got.as, "3,03");
+  EXPECT_EQ(got.asLinha, oldLinha);
+  EXPECT_EQ(program.Form3, nullptr);
+  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(RectWindow, RequiredSteelFieldFollowsStoredMoments) {

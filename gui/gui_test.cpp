@@ -103,6 +103,19 @@ void OnModal(QObject& scope, QWidget* below, std::function<void(QWidget*)> act) 
   timer->start();
 }
 
+// Makes `window` the active window, asking again until the platform agrees
+// (the main window's own activation may arrive after a dialog's); false
+// when it does not within two seconds.
+bool Activate(QWidget* window) {
+  return QTest::qWaitFor(
+      [window] {
+        if (QApplication::activeWindow() == window) return true;
+        window->activateWindow();
+        return false;
+      },
+      2000);
+}
+
 QPushButton* ButtonOf(QWidget* window, const char* name) {
   return window ? window->findChild<QPushButton*>(name) : nullptr;
 }
@@ -325,8 +338,7 @@ void GuiTest::closingReturnsAndDestroys() {
     if (how == "button") QTest::mouseClick(ButtonOf(top, "BitBtn1"), Qt::LeftButton);
     if (how == "accelerator") {
       // Accelerators answer in the active window.
-      top->activateWindow();
-      if (QTest::qWaitForWindowActive(top)) {
+      if (Activate(top)) {
         QTest::keyClick(top, Qt::Key_F, Qt::AltModifier);
         // The accelerator presses the button visibly: the click comes a
         // moment later.
@@ -606,7 +618,7 @@ void GuiTest::keysAndWheelFollowOneRule() {
   QFETCH(QString, prefix);
   QFETCH(QString, enterMessage);
   RunWith<QuietHost> run;
-  QVERIFY(QTest::qWaitForWindowExposed(&run.window));
+  QVERIFY(QTest::qWaitForWindowActive(&run.window));
   struct Seen {
     bool openAfterEscInField = false, openAfterEscOnWindow = false;
     QString fieldAfterEsc;
@@ -614,6 +626,7 @@ void GuiTest::keysAndWheelFollowOneRule() {
     QString comboBeforeWheel, comboAfterWheel, modelAfterWheel;
     QString comboAfterFocusedWheel;
     bool focusedWheelPickedItem = false;
+    bool dialogActive = false;
     QString completed, afterEscInCombo, modelAfterEscInCombo;
     QStringList errorsAfterEnterOnCompletion;
     QString afterEnterOnCompletion;
@@ -622,12 +635,6 @@ void GuiTest::keysAndWheelFollowOneRule() {
   OnModal(scope, &run.window, [&](QWidget* top) {
     auto* dialog = static_cast<FormDialog*>(top);
     dorva::Form& form = dialog->form();
-    // Keys and the focus go to the active window.
-    top->activateWindow();
-    if (!QTest::qWaitForWindowActive(top, 2000)) {
-      top->close();
-      return;
-    }
     auto* edit = top->findChild<QLineEdit*>(field);
     auto* box = top->findChild<QComboBox*>(combo);
     if (!edit || !box) {
@@ -661,6 +668,9 @@ void GuiTest::keysAndWheelFollowOneRule() {
     seen.comboAfterWheel = box->currentText();
     seen.modelAfterWheel = QString::fromStdString(model->text());
     // With the focus, it picks an item (and runs the handler).
+    // The main window's own activation may arrive late: the dialog takes it
+    // back before the combo takes the focus.
+    seen.dialogActive = Activate(top);
     box->setFocus();
     wheel();
     seen.comboAfterFocusedWheel = box->currentText();
@@ -691,6 +701,7 @@ void GuiTest::keysAndWheelFollowOneRule() {
   QCOMPARE(seen.errorsAfterEnter, QStringList{enterMessage});
   QCOMPARE(seen.comboAfterWheel, seen.comboBeforeWheel);
   QCOMPARE(seen.modelAfterWheel, seen.comboBeforeWheel);
+  QVERIFY(seen.dialogActive);
   QVERIFY(seen.comboAfterFocusedWheel != seen.comboBeforeWheel);
   QVERIFY(seen.focusedWheelPickedItem);
   QVERIFY(seen.completed.size() > prefix.size());

@@ -7,16 +7,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <typeindex>
 #include <type_traits>
+#include <typeinfo>
 
 #include "common/host.h"
 #include "common/number.h"
-#include "crack_check/unit6_values.h"
-#include "rect_design/unit1_values.h"
-#include "rect_detailing/unit3_values.h"
-#include "section_props/unit5_values.h"
-#include "tee_design/unit2_values.h"
 
 namespace dorva {
 
@@ -40,12 +38,10 @@ class Program {
   // The regional settings announced a new decimal separator.
   void SetSeparator(char32_t separator) { format_.separator = separator; }
 
-  // Calculation values of each unit, shared by every opening of its window.
-  Unit1Values unit1;
-  Unit2Values unit2;
-  Unit3Values unit3;
-  Unit5Values unit5;
-  Unit6Values unit6;
+  // The calculation values of a unit (Unit1Values ...), zero at the start of
+  // the run and shared by every opening of its window.
+  template <class V>
+  V& Values();
 
   // The most recently created window of each class, usable only while that
   // window is open (null otherwise). Form4 is the main window.
@@ -74,6 +70,7 @@ class Program {
   WindowHost& host_;
   NumberFormat format_;
   std::unique_ptr<TForm4> main_;
+  std::map<std::type_index, std::shared_ptr<void>> values_;
 };
 
 // Clears a window reference when the opening ends, unless a later opening of
@@ -94,6 +91,13 @@ class ReferenceGuard {
   F*& reference_;
   F* form_;
 };
+
+template <class V>
+V& Program::Values() {
+  std::shared_ptr<void>& slot = values_[std::type_index(typeid(V))];
+  if (!slot) slot = std::make_shared<V>();
+  return *static_cast<V*>(slot.get());
+}
 
 template <class F>
 F*& Program::Reference() {

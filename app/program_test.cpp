@@ -86,6 +86,20 @@ TEST_F(MainWindowTest, ReferenceDesignatesTheWindowOnlyWhileItIsOpen) {
   EXPECT_EQ(program.Form2, nullptr);
 }
 
+TEST_F(MainWindowTest, UnitValuesStartAtZeroAndBelongToTheirRun) {
+  struct SomeValues {
+    Real x;
+    int kind;
+  };
+  EXPECT_EQ(program.Values<SomeValues>().x.value(), 0.0);
+  EXPECT_EQ(program.Values<SomeValues>().kind, 0);
+  program.Values<SomeValues>().x = 2.5;
+  EXPECT_EQ(&program.Values<SomeValues>(), &program.Values<SomeValues>());
+  EXPECT_EQ(program.Values<SomeValues>().x.value(), 2.5);
+  Program other(host);
+  EXPECT_EQ(other.Values<SomeValues>().x.value(), 0.0);
+}
+
 TEST_F(MainWindowTest, AFailedOpeningLeavesNoReferenceToTheDestroyedWindow) {
   // The fill step fails after the reference was set.
   EXPECT_THROW(program.Open<TForm3>([](TForm3&) { throw std::runtime_error("fill"); }),

@@ -9,7 +9,7 @@ namespace dorva {
 TForm6::TForm6(Program& program)
     : Form(program.host(), program.format(), "TForm6",
            "Dorva - ELS Verificação Abertura de Fissura"),
-      u_(program.unit6) {
+      u_(program.Values<Unit6Values>()) {
   ComboBox7.handler = [this] { ComboBox7Change(); };
   Button2.handler = [this] { Button2Click(); };
   BitBtn1.handler = [this] { BitBtn1Click(); };

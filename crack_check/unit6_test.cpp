@@ -68,7 +68,7 @@ class Form6Test : public ::testing::Test {
   testing::FakeHost host;
   Program program{host};
   std::unique_ptr<TForm6> form = std::make_unique<TForm6>(program);
-  Unit6Values& u = program.unit6;
+  Unit6Values& u = program.Values<Unit6Values>();
 
   // A new window of the same run.
   void Reopen() { form = std::make_unique<TForm6>(program); }
@@ -496,11 +496,11 @@ TEST(Form6Run, FreshRunStartsWithLimitZero) {
     Program first{host};
     TForm6 form(first);
     form.Pick(form.ComboBox7, "I-  Fraca");
-    EXPECT_EQ(first.unit6.wkLim.value(), 0.4);
+    EXPECT_EQ(first.Values<Unit6Values>().wkLim.value(), 0.4);
   }
   Program second{host};
-  EXPECT_EQ(second.unit6.wkLim.value(), 0);
-  EXPECT_EQ(second.unit6.Mr.value(), 0);
+  EXPECT_EQ(second.Values<Unit6Values>().wkLim.value(), 0);
+  EXPECT_EQ(second.Values<Unit6Values>().Mr.value(), 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -20,7 +20,7 @@ constexpr TForm1::FixedFactor k15{"1,5", 1.5};
 TForm1::TForm1(Program& program)
     : Form(program.host(), program.format(), "TForm1",
            "DORVA - Dimensionamento da Seção Retangular"),
-      program_(program), u_(program.unit1) {
+      program_(program), u_(program.Values<Unit1Values>()) {
   Panel3.setEnabled(false);
   Panel4.setEnabled(false);
   Label45.Hide();

@@ -36,7 +36,7 @@ class RectWindow : public ::testing::Test {
   testing::FakeHost host;
   Program program{host};
   std::unique_ptr<TForm1> form = std::make_unique<TForm1>(program);
-  Unit1Values& u = program.unit1;
+  Unit1Values& u = program.Values<Unit1Values>();
 
   void Enter(const Inputs& in) {
     TForm1& f = *form;

@@ -8,7 +8,7 @@ namespace dorva {
 
 TForm3::TForm3(Program& program)
     : Form(program.host(), program.format(), "TForm3", "DORVA - Detalhamento da Seção Retangular"),
-      program_(program), u_(program.unit3) {
+      program_(program), u_(program.Values<Unit3Values>()) {
   Label1.Hide();
   edtASTLINHA.Hide();
   Label7.Hide();

@@ -60,7 +60,7 @@ class DetailWindow : public ::testing::Test {
   testing::FakeHost host;
   Program program{host};
   std::unique_ptr<TForm3> form = std::make_unique<TForm3>(program);
-  Unit3Values& u = program.unit3;
+  Unit3Values& u = program.Values<Unit3Values>();
 
   void Enter(const Section& s) {
     TForm3& f = *form;

@@ -17,7 +17,7 @@ void ShowAll(std::initializer_list<Control*> controls, bool shown) {
 
 TForm5::TForm5(Program& program)
     : Form(program.host(), program.format(), "TForm5", "DORVA - Características da Seção"),
-      u_(program.unit5) {
+      u_(program.Values<Unit5Values>()) {
   ShowAll({&Label1, &edtbw, &Label2, &edth, &Label3, &edtd, &Label8, &edtdlinha, &Label18,
            &edtbf, &Label19, &edthf, &Label7, &edtAS, &Label5, &edtASLINHA, &Image1, &Image2,
            &Panel4, &Panel5},

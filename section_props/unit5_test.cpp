@@ -64,7 +64,7 @@ class Form5Test : public ::testing::Test {
   testing::FakeHost host;
   Program program{host};
   std::unique_ptr<TForm5> form = std::make_unique<TForm5>(program);
-  Unit5Values& u = program.unit5;
+  Unit5Values& u = program.Values<Unit5Values>();
 
   // A new window of the same run.
   void Reopen() { form = std::make_unique<TForm5>(program); }

@@ -11,7 +11,7 @@ using namespace tee;
 TForm2::TForm2(Program& program)
     : Form(program.host(), program.format(), "TForm2", "DORVA - Dimensionamento da Seção T"),
       program_(program),
-      u_(program.unit2) {
+      u_(program.Values<Unit2Values>()) {
   GroupBox1.Hide();
   ComboBox1.handler = [this] { ComboBox1Change(); };
   ComboBox2.handler = [this] { ComboBox2Change(); };

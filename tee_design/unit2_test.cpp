@@ -55,7 +55,7 @@ class TeeFormTest : public ::testing::Test {
   testing::FakeHost host;
   Program program{host};
   TForm2 form{program};
-  Unit2Values& u = program.unit2;
+  Unit2Values& u = program.Values<Unit2Values>();
 
   void Section(const std::string& hf, const std::string& md) { FillSection(form, hf, md); }
   void Choose(const std::string& sign, const std::string& kxlim) {
@@ -396,7 +396,7 @@ TEST_F(TeeFormTest, FaultsStopAtTheirStep) {
     f.Pick(f.ComboBox1, "positivo");
     f.Click(f.Button1);
     ASSERT_EQ(Texts({&f.edtASSIMPLES, &f.edtKX, &f.edtKZ}), case1Results);
-    const Unit2Values before = p.unit2;
+    const Unit2Values before = p.Values<Unit2Values>();
 
     if (*c.sign) f.Pick(f.ComboBox1, c.sign);
     if (*c.kxlim) f.Pick(f.ComboBox2, c.kxlim);
@@ -406,7 +406,7 @@ TEST_F(TeeFormTest, FaultsStopAtTheirStep) {
     EXPECT_EQ(Texts({&f.edtNOTA1, &f.edtNOTA2, &f.edtNOTA3}), c.notes);
     if (c.resultsKept) {
       EXPECT_EQ(Texts({&f.edtASSIMPLES, &f.edtKX, &f.edtKZ}), case1Results);
-      EXPECT_EQ(p.unit2.As.value(), before.As.value());
+      EXPECT_EQ(p.Values<Unit2Values>().As.value(), before.As.value());
     }
   }
 }
@@ -498,7 +498,7 @@ TEST_F(TeeFormTest, ComboValuesComeFromExactTexts) {
     TForm2 f(p);
     f.EditText(f.ComboBox2, "");
     f.TypeText(f.ComboBox2, c.typed);
-    EXPECT_EQ(p.unit2.KXLIM.value(), c.kxlim);
+    EXPECT_EQ(p.Values<Unit2Values>().KXLIM.value(), c.kxlim);
     EXPECT_TRUE(h.messages.empty());
   }
   // Whole-text replacements that match no item leave the value as it was.
@@ -544,8 +544,8 @@ TEST_F(TeeFormTest, ChoicesSurviveClosingAndReopening) {
   EXPECT_EQ(seen[0], case4);
   EXPECT_EQ(seen[1], case4);
   EXPECT_EQ(program.Form2, nullptr);
-  EXPECT_EQ(program.unit2.sign, 2);
-  EXPECT_EQ(program.unit2.KXLIM.value(), 0.5);
+  EXPECT_EQ(program.Values<Unit2Values>().sign, 2);
+  EXPECT_EQ(program.Values<Unit2Values>().KXLIM.value(), 0.5);
   EXPECT_TRUE(host.messages.empty());
 }
 

@@ -18,6 +18,14 @@ bool WkLimOfItem(const std::string& text, Real& wkLim) {
   return false;
 }
 
+bool WkLimOfHandedClass(const std::string& text, Real& wkLim) {
+  if (text == "I -  Fraca") {
+    wkLim = kClasses[0].wkLim;
+    return true;
+  }
+  return WkLimOfItem(text, wkLim);
+}
+
 bool Cracks(Real Md, Real Mr) { return !(Ext(Md) < Ext(Mr)); }
 
 Ext BarArea(Real phi) { return phi * phi * kPi / 4; }

@@ -54,6 +54,12 @@ std::vector<std::string> ClassItems();
 // combo's text is never read as a number.
 bool WkLimOfItem(const std::string& text, Real& wkLim);
 
+// The limit of a class text handed over by the detailing window, as if the
+// class had been picked here: its items as above, and its own spelling of
+// class I, "I -  Fraca", as class I. False (and `wkLim` untouched) for any
+// other text, such as the combo's initial "Classe de Agressividade".
+bool WkLimOfHandedClass(const std::string& text, Real& wkLim);
+
 // The notes of the check. The two cracking notes begin with a blank.
 inline constexpr const char* kCracked = " MD > Mr, logo a seção fissura";
 inline constexpr const char* kUncracked = " MD < Mr, logo não há fissuração";

@@ -61,6 +61,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ClassCase{"0,3", false, 0.7},  // never read as a number
                       ClassCase{"", false, 0.7}));
 
+TEST(ClassLimits, AHandedClassSetsTheLimitAsIfPickedHere) {
+  struct Case {
+    const char* text;
+    bool known;
+    double wkLim;  // from 0.7
+  } cases[] = {
+      {"I -  Fraca", true, 0.4},  // the detailing window's spelling
+      {"I-  Fraca", true, 0.4},          {"II-  Moderada", true, 0.3},
+      {"III- Forte", true, 0.3},         {"IV- Muito Forte", true, 0.2},
+      {"Classe de Agressividade", false, 0.7}, {"I -  fraca", false, 0.7},
+      {"", false, 0.7},
+  };
+  for (const Case& c : cases) {
+    Real wkLim = 0.7;
+    EXPECT_EQ(WkLimOfHandedClass(c.text, wkLim), c.known) << c.text;
+    EXPECT_EQ(wkLim.value(), c.wkLim) << c.text;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The cracking test and the verdict: both boundaries go to the unsafe side.
 

@@ -1,0 +1,94 @@
+// The hand-off from the detailing window to the crack-width window: texts
+// copied as they stand, the design's moments only while a design window is
+// open beneath, and the class handed over setting the limit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "app/unit4.h"
+#include "common/testing/fake_host.h"
+#include "crack_check/unit6.h"
+#include "rect_design/unit1.h"
+#include "rect_detailing/unit3.h"
+
+namespace dorva {
+namespace {
+
+struct Seen {
+  std::vector<std::string> texts;  // bw, h, d, fck, γc, As, class, mg1, mg2, mq, Md
+  double wkLim = -1;
+};
+
+class Road : public ::testing::Test {
+ protected:
+  testing::FakeHost host;
+  Program program{host};
+  Seen seen;
+
+  // While a crack-width window is shown, notes what it received.
+  void WatchCrackWindow(std::function<void(TForm3&)> inDetail) {
+    host.onShow = [this, inDetail](Form& f) {
+      if (f.className() == "TForm3") {
+        inDetail(static_cast<TForm3&>(f));
+        auto& d = static_cast<TForm3&>(f);
+        d.Click(d.Button3);
+      } else if (f.className() == "TForm6") {
+        auto& c = static_cast<TForm6&>(f);
+        seen.texts = {c.edtBw.text(), c.edtH.text(),     c.edtD.text(),  c.edtFCK.text(),
+                      c.edtGAMAC.text(), c.edtAS.text(), c.ComboBox7.text(), c.edtmg1.text(),
+                      c.edtmg2.text(), c.edtmq.text(),   c.edtMD.text()};
+        seen.wkLim = program.Values<Unit6Values>().wkLim.value();
+      } else if (f.className() == "TForm1") {
+        auto& r = static_cast<TForm1&>(f);
+        r.EditText(r.edtmg1, "30");
+        r.EditText(r.edtmg2, "10");
+        r.EditText(r.edtmq, "15");
+        r.edtMD.setText("61,6");
+        r.Click(r.btndet);
+      }
+    };
+  }
+};
+
+TEST_F(Road, FromTheMainWindowTheMomentsStayEmptyAndTextsPassAsTheyStand) {
+  program.Values<Unit6Values>().wkLim = 0.3;
+  WatchCrackWindow([](TForm3& d) {
+    d.EditText(d.edtBw, "0,2");
+    d.EditText(d.edtH, "0,5");
+    d.EditText(d.edtFCK, "abc");  // not checked on the way
+    d.EditText(d.edtGAMAC, "1,4");
+    d.EditText(d.edtAST, "3,03");
+    d.edtdrap.setText("  ");      // as "Calcular " leaves it
+  });
+  program.mainForm().Click(program.mainForm().btnDETREC);
+  EXPECT_EQ(seen.texts, (std::vector<std::string>{"0,2", "0,5", "  ", "abc", "1,4", "3,03",
+                                                  "Classe de Agressividade", "", "", "", ""}));
+  // No class picked in the detailing window: the limit stays as it was.
+  EXPECT_EQ(seen.wkLim, 0.3);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(Road, FromTheDesignWindowTheMomentsAndTheHandedClassGoAlong) {
+  struct Case {
+    const char* cls;
+    double wkLim;
+  } cases[] = {{"I -  Fraca", 0.4}, {"II-  Moderada", 0.3}, {"IV- Muito Forte", 0.2}};
+  for (const Case& c : cases) {
+    program.Values<Unit6Values>().wkLim = 0.0;
+    WatchCrackWindow([&c](TForm3& d) { d.Pick(d.ComboBox1, c.cls); });
+    program.mainForm().Click(program.mainForm().btnDIMRET);
+    ASSERT_EQ(seen.texts.size(), 11u);
+    EXPECT_EQ(seen.texts[6], c.cls);
+    EXPECT_EQ(std::vector<std::string>(seen.texts.begin() + 7, seen.texts.end()),
+              (std::vector<std::string>{"30", "10", "15", "61,6"}));
+    EXPECT_EQ(seen.wkLim, c.wkLim) << c.cls;
+  }
+  EXPECT_EQ(program.Form1, nullptr);
+  EXPECT_EQ(program.Form3, nullptr);
+  EXPECT_EQ(program.Form6, nullptr);
+}
+
+}  // namespace
+}  // namespace dorva

@@ -5,12 +5,16 @@
 #include "app/program.h"
 #include "app/unit4.h"
 #include "common/errors.h"
+#include "gui/app_icon.h"
 #include "gui/locale_watcher.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setWindowIcon(dorva::gui::ApplicationIcon());
+  // Ties the windows to the installed desktop entry (dorva.desktop).
+  QGuiApplication::setDesktopFileName(QStringLiteral("dorva"));
   dorva::gui::QtHost host(dorva::ApplicationTitle(argc > 0 ? argv[0] : "dorva"));
   dorva::Program program(host);
   dorva::gui::LocaleWatcher locale(

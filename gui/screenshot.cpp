@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "app/unit4.h"
+#include "gui/app_icon.h"
 #include "gui/binding.h"
 #include "gui/main_window.h"
 #include "gui/views.h"
@@ -21,6 +22,7 @@ void EnsureQtApplication() {
   static char name[] = "dorva";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
+  QApplication::setWindowIcon(ApplicationIcon());
 }
 
 namespace {

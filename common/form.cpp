@@ -37,8 +37,18 @@ void Form::ShowErrorSafely(const std::string& text) noexcept {
   }
 }
 
+Ext Form::Num(const Control& control) const {
+  try {
+    return ReadNumber(control.text(), separator());
+  } catch (const DorvaError&) {
+    badField_ = &control;
+    throw;
+  }
+}
+
 void Form::Dispatch(const std::function<void()>& handler) {
   if (!handler) return;
+  badField_ = nullptr;
   try {
     handler();
   } catch (const DorvaError& e) {
@@ -50,6 +60,16 @@ void Form::Dispatch(const std::function<void()>& handler) {
       return;
     }
     ShowErrorSafely(text);
+    // Only a field of this window that is still there to type into.
+    const Control* field = badField_;
+    badField_ = nullptr;
+    if (e.kind() == ErrorKind::Conversion && field && &field->owner() == this) {
+      try {
+        host_.FocusField(*field);
+      } catch (...) {
+        std::fputs("dorva: the field could not take the focus\n", stderr);
+      }
+    }
   } catch (const std::bad_alloc&) {
     ShowErrorSafely(OutOfMemoryText());
   } catch (const std::exception& e) {

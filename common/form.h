@@ -63,8 +63,9 @@ class Form {
   void Register(Control& control);
 
  protected:
-  // Reads a control's text as a number (conversion error naming the text).
-  Ext Num(const Control& control) const { return ReadNumber(control.text(), separator()); }
+  // Reads a control's text as a number (conversion error naming the text;
+  // the boundary then points the person at that control).
+  Ext Num(const Control& control) const;
   // Writes a value in the general format.
   void Put(Control& control, Real value) const {
     control.setText(ShowNumber(value, separator()));
@@ -75,6 +76,8 @@ class Form {
 
   WindowHost& host_;
   const NumberFormat& format_;
+  // The field whose text failed to read in the handler running now.
+  mutable const Control* badField_ = nullptr;
   std::string className_;
   std::string caption_;
   std::vector<Control*> controls_;

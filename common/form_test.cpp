@@ -65,6 +65,17 @@ TEST_F(FormTest, AnErrorEndsTheHandlerKeepsWhatItWroteAndGoesToTheHost) {
   EXPECT_FALSE(form.closed());
 }
 
+TEST_F(FormTest, TheFieldThatIsNotANumberIsPointedAtOnlyForThatError) {
+  form.EditText(form.edtIn, "abc");
+  form.Click(form.Button1);
+  EXPECT_EQ(host.focused, std::vector<std::string>{"edtIn"});
+  host.focused.clear();
+  form.EditText(form.edtIn, "2");  // reads, then divides by zero
+  form.Click(form.Button1);
+  EXPECT_TRUE(host.focused.empty());
+  EXPECT_EQ(host.TakeMessages().size(), 2u);
+}
+
 TEST_F(FormTest, ConversionMessageNamesTheWholeTextWithAFullStop) {
   form.EditText(form.edtIn, " abc ");
   form.Click(form.Button1);

@@ -9,6 +9,7 @@
 
 namespace dorva {
 
+class Control;
 class Form;
 
 class WindowHost {
@@ -23,6 +24,11 @@ class WindowHost {
   // application title as caption; `text` is the text as the box shows it.
   // Returns when the box has been closed.
   virtual void ShowError(const std::string& text) = 0;
+
+  // After the error box of a field whose text is not a number: that field
+  // takes the focus with its text selected, ready to be typed over. Hosts
+  // without a keyboard focus do nothing.
+  virtual void FocusField(const Control& field) { (void)field; }
 };
 
 }  // namespace dorva

@@ -65,7 +65,8 @@ Binding::Entry& Binding::Add(Control& control, QWidget* widget, QAction* action)
   }
   if (widget) widget->setObjectName(Q(control.name()));
   if (action) action->setObjectName(Q(control.name()));
-  entries_.push_back(Entry{&control, widget, action, {}, {}, {}});
+  entries_.push_back(Entry{&control, widget, action, {}, {}, {},
+                           widget ? widget->focusPolicy() : Qt::NoFocus, false});
   SyncEntry(entries_.back());
   return entries_.back();
 }
@@ -426,6 +427,34 @@ void Binding::Sync() {
   if (form_.closed() && window_.isVisible()) window_.close();
 }
 
+void Binding::SetInert(Entry& e, bool inert) {
+  QWidget* w = e.widget;
+  if (!w || e.control->kind() == ControlKind::Group || e.control->kind() == ControlKind::Label ||
+      e.control->kind() == ControlKind::Picture) {
+    return;
+  }
+  if (inert == e.inert) return;
+  e.inert = inert;
+  if (inert) {
+    if (w->hasFocus()) w->clearFocus();
+    w->setFocusPolicy(Qt::NoFocus);
+  } else {
+    w->setFocusPolicy(e.focus);
+  }
+  w->setAttribute(Qt::WA_TransparentForMouseEvents, inert);
+  // The inner line edit of a combo and the viewport of a memo take input
+  // of their own.
+  for (QWidget* child : w->findChildren<QWidget*>()) {
+    child->setAttribute(Qt::WA_TransparentForMouseEvents, inert);
+    if (inert) child->setFocusPolicy(Qt::NoFocus);
+  }
+  if (!inert) {
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) {
+      combo->lineEdit()->setFocusPolicy(Qt::StrongFocus);
+    }
+  }
+}
+
 void Binding::SyncEntry(Entry& e) {
   const Control& c = *e.control;
   if (e.action) {
@@ -443,19 +472,23 @@ void Binding::SyncEntry(Entry& e) {
   // A widget not yet placed in its window would become a window of its own
   // if shown; it shows with its parent unless hidden here.
   if (!c.shown() || !w->isWindow()) w->setHidden(!c.shown());
-  w->setEnabled(c.enabled());
+  // Groups are never greyed: what they hold is made inert instead.
+  w->setEnabled(c.kind() == ControlKind::Group || c.enabled());
+  bool groupsEnabled = true;
+  for (const Control* g = c.parent(); g; g = g->parent()) groupsEnabled &= g->enabled();
+  SetInert(e, !groupsEnabled);
   const bool changed = e.text != c.text();
   switch (c.kind()) {
     case ControlKind::Edit: {
       auto* edit = static_cast<QLineEdit*>(w);
-      edit->setReadOnly(c.readOnly());
+      edit->setReadOnly(c.readOnly() || e.inert);
       if (changed) edit->setText(Q(c.text()));
       break;
     }
     case ControlKind::Combo: {
       auto* combo = static_cast<QComboBox*>(w);
       const QSignalBlocker blockLine(combo->lineEdit());
-      combo->lineEdit()->setReadOnly(c.readOnly());
+      combo->lineEdit()->setReadOnly(c.readOnly() || e.inert);
       const bool itemsChanged = e.items != c.items();
       if (itemsChanged) {
         combo->clear();
@@ -468,7 +501,7 @@ void Binding::SyncEntry(Entry& e) {
     }
     case ControlKind::Memo: {
       auto* memo = static_cast<QPlainTextEdit*>(w);
-      memo->setReadOnly(c.readOnly());
+      memo->setReadOnly(c.readOnly() || e.inert);
       if (changed) memo->setPlainText(Q(c.text()));
       break;
     }

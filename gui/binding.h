@@ -14,6 +14,10 @@
 // or a pending completion has taken it); Esc only dismisses an open list or
 // a completion and closes nothing; the wheel changes a combo only while it
 // has the focus.
+//
+// A disabled group (a results panel, say) is not drawn grey: the controls
+// inside it keep their full-contrast look and take no input. A control
+// disabled on its own (a button not yet usable) looks disabled.
 #pragma once
 
 #include <deque>
@@ -106,6 +110,8 @@ class Binding : public QObject {
     QString richText;
     std::optional<std::string> text;             // the model text last shown
     std::optional<std::vector<std::string>> items;  // combo items last shown
+    Qt::FocusPolicy focus = Qt::NoFocus;  // the widget's own, while it takes input
+    bool inert = false;                   // inside a disabled group, drawn as it is
   };
 
   // `control` itself, checked to belong to this form and to be of `kind`.
@@ -113,6 +119,9 @@ class Binding : public QObject {
   Entry& Add(Control& control, QWidget* widget, QAction* action = nullptr);
   Entry* EntryFor(const QObject* object);
   void SyncEntry(Entry& entry);
+  // A control inside a disabled group is drawn as it is (full contrast) but
+  // takes no input: no focus, no editing, no clicks.
+  void SetInert(Entry& entry, bool inert);
 
   // Widget to model.
   void OnEdited(Entry& entry, const QString& text);

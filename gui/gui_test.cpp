@@ -35,6 +35,7 @@
 #include "gui/screenshot.h"
 #include "gui/views.h"
 #include "rect_design/unit1.h"
+#include "rect_detailing/unit3.h"
 
 using dorva::gui::Binding;
 using dorva::gui::FormDialog;
@@ -244,6 +245,9 @@ class GuiTest : public QObject {
   void comboCompletesTypedPrefix();
   void handlerErrorShowsMessageBox();
   void everyWindowHasAViewBindingEveryControl();
+  void disabledPanelsStayLegibleButTakeNoInput();
+  void badFieldTakesTheFocus_data();
+  void badFieldTakesTheFocus();
   void keysAndWheelFollowOneRule_data();
   void keysAndWheelFollowOneRule();
   void localeChangeResetsSeparator();
@@ -593,6 +597,109 @@ void GuiTest::everyWindowHasAViewBindingEveryControl() {
   TestForm orphan(host, format);
   QVERIFY(!dorva::gui::HasView(orphan));
   QVERIFY_THROWS_EXCEPTION(std::logic_error, dorva::gui::CreateView(orphan));
+}
+
+void GuiTest::disabledPanelsStayLegibleButTakeNoInput() {
+  QuietHost host;
+  dorva::Program program(host);
+  dorva::TForm1 form(program);
+  std::unique_ptr<FormDialog> dialog = dorva::gui::CreateView(form);
+  dialog->show();
+  QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+  for (auto [field, text] : {std::pair{&form.edtBw, "0,2"}, {&form.edtD, "0,45"},
+                             {&form.edtH, "0,5"}, {&form.edtmg1, "20"}, {&form.edtmg2, "10"},
+                             {&form.edtmq, "10"}, {&form.edtFCK, "25"}, {&form.edtGAMAC, "1,4"},
+                             {&form.edtGAMAS, "1,15"}}) {
+    form.EditText(*field, text);
+  }
+  form.Pick(form.ComboBox1, "0,628");
+  form.Click(form.Button1);
+  dialog->binding().Sync();
+  QVERIFY(!form.Panel3.enabled());  // the model keeps its results panel disabled
+
+  auto* as = dialog->findChild<QLineEdit*>("edtASSIMPLES");
+  QVERIFY(as);
+  QCOMPARE(as->text(), QString("0"));  // no factor picked: Md = 0
+  // Drawn as it is: enabled, so Qt paints it at full contrast...
+  QVERIFY(as->isEnabled());
+  QVERIFY(dialog->findChild<QWidget*>("Panel3")->isEnabled());
+  // ...but it takes no input.
+  QVERIFY(as->isReadOnly());
+  QCOMPARE(as->focusPolicy(), Qt::NoFocus);
+  QVERIFY(as->testAttribute(Qt::WA_TransparentForMouseEvents));
+  QTest::mouseClick(as, Qt::LeftButton);
+  QVERIFY(!as->hasFocus());
+  // A field outside the panel is untouched.
+  auto* bw = dialog->findChild<QLineEdit*>("edtBw");
+  QVERIFY(!bw->isReadOnly());
+  QVERIFY(bw->focusPolicy() != Qt::NoFocus);
+
+  // The panel enabled again gives its fields their input back.
+  form.Panel3.setEnabled(true);
+  dialog->binding().Sync();
+  QVERIFY(!as->isReadOnly());
+  QVERIFY(as->focusPolicy() != Qt::NoFocus);
+  QVERIFY(!as->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+  // A button disabled on its own still looks disabled.
+  dorva::TForm3 detail(program);
+  std::unique_ptr<FormDialog> detailDialog = dorva::gui::CreateView(detail);
+  QVERIFY(!detailDialog->findChild<QPushButton*>("Button1")->isEnabled());
+  form.Close();
+  detail.Close();
+}
+
+void GuiTest::badFieldTakesTheFocus_data() {
+  QTest::addColumn<QString>("opener");
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("typed");
+  QTest::newRow("rectangular design, a field") << "btnDIMRET" << "edtBw" << "Button1" << "x1";
+  // A factor combo reads its text at every key: one key fails at once.
+  QTest::newRow("rectangular design, a factor combo") << "btnDIMRET" << "ComboBox4" << "" << "x";
+  QTest::newRow("crack width") << "Button2" << "edtBw" << "Button2" << "x1";
+}
+
+void GuiTest::badFieldTakesTheFocus() {
+  QFETCH(QString, opener);
+  QFETCH(QString, field);
+  QFETCH(QString, button);
+  QFETCH(QString, typed);
+  RunWith<QuietHost> run;
+  QVERIFY(QTest::qWaitForWindowActive(&run.window));
+  QString focused, selected;
+  QStringList errors;
+  QObject scope;
+  OnModal(scope, &run.window, [&](QWidget* top) {
+    if (Activate(top)) {
+      QWidget* target = top->findChild<QWidget*>(field);
+      auto* combo = qobject_cast<QComboBox*>(target);
+      QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(target);
+      if (line) {
+        target->setFocus();
+        line->selectAll();
+        QTest::keyClicks(target, typed);
+        if (!button.isEmpty()) {
+          // Somewhere else before the calculation.
+          top->findChild<QPushButton*>("BitBtn1")->setFocus();
+          QTest::mouseClick(ButtonOf(top, button.toUtf8()), Qt::LeftButton);
+        }
+        errors = run.host.errors;
+        if (QWidget* now = QApplication::focusWidget()) {
+          focused = now->objectName().isEmpty() && now->parentWidget()
+                        ? now->parentWidget()->objectName()
+                        : now->objectName();
+        }
+        selected = line->selectedText();
+      }
+    }
+    QTest::mouseClick(ButtonOf(top, "BitBtn1"), Qt::LeftButton);
+  });
+  QTest::mouseClick(ButtonOf(&run.window, opener.toUtf8().constData()), Qt::LeftButton);
+  QVERIFY(!errors.isEmpty());
+  QCOMPARE(errors.back(), "'" + typed + "' is not a valid floating point value.");
+  QCOMPARE(focused, field);
+  QCOMPARE(selected, typed);
 }
 
 void GuiTest::keysAndWheelFollowOneRule_data() {

@@ -1,9 +1,12 @@
 #include "gui/qt_host.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <vector>
 
+#include "common/controls.h"
 #include "gui/views.h"
 
 namespace dorva::gui {
@@ -40,6 +43,20 @@ void QtHost::ShowModal(Form& form) {
   dialog->setWindowModality(Qt::WindowModal);
   const OpenDialog listed(open_, dialog.get());
   while (!form.closed()) dialog->exec();
+}
+
+void QtHost::FocusField(const Control& field) {
+  if (!field.reachable()) return;
+  for (FormDialog* dialog : open_) {
+    if (&dialog->form() != &field.owner()) continue;
+    QWidget* widget = dialog->binding().WidgetOf(field);
+    if (!widget || !widget->isVisible()) return;
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) {
+      combo->lineEdit()->selectAll();
+    }
+  }
 }
 
 void QtHost::ShowError(const std::string& text) {

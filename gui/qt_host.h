@@ -27,6 +27,7 @@ class QtHost : public WindowHost {
 
   void ShowModal(Form& form) override;
   void ShowError(const std::string& text) override;
+  void FocusField(const Control& field) override;
 
   // The window on top: the newest open dialog, else the main window.
   QWidget* Top() const;

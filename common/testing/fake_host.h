@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/controls.h"
 #include "common/form.h"
 #include "common/host.h"
 
@@ -20,6 +21,7 @@ class FakeHost : public WindowHost {
     form.Close();
   }
   void ShowError(const std::string& text) override { messages.push_back(text); }
+  void FocusField(const Control& field) override { focused.push_back(field.name()); }
 
   // Returns and forgets the messages shown so far.
   std::vector<std::string> TakeMessages() {
@@ -30,6 +32,7 @@ class FakeHost : public WindowHost {
 
   std::vector<std::string> messages;      // texts as the boxes showed them
   std::vector<std::string> shown;         // class names of windows shown modally
+  std::vector<std::string> focused;       // fields pointed at after an error box
   std::function<void(Form&)> onShow;      // runs while a shown window is open
 };
 

@@ -7,6 +7,7 @@
 #include "app/unit4.h"
 #include "common/form.h"
 #include "common/number.h"
+#include "tools/person.h"
 
 namespace dorva {
 
@@ -174,12 +175,12 @@ Control* ScenarioRunner::Named(const Token& token) {
   return control;
 }
 
-Control* ScenarioRunner::Reachable(const Token& token, const char* action) {
+Control* ScenarioRunner::Reachable(const Token& token, PersonAction action,
+                                   const std::string& item) {
   Control* control = Named(token);
   if (!control) return nullptr;
-  if (!control->reachable()) {
-    Error("cannot " + std::string(action) + " " + control->name() +
-          ": it or a group around it is hidden or disabled");
+  if (std::string why = CannotDo(*control, action, item); !why.empty()) {
+    Error(why);
     return nullptr;
   }
   return control;
@@ -219,13 +220,6 @@ void ScenarioRunner::Execute(const std::string& line) {
     }
     return true;
   };
-  auto editable = [&](Control* c) {
-    if (!c->editable()) {
-      Error(c->name() + " is not a field a person can type into");
-      return false;
-    }
-    return true;
-  };
   Form* top = Top();
 
   if (cmd == "separator") {
@@ -233,33 +227,19 @@ void ScenarioRunner::Execute(const std::string& line) {
     if (program_) program_->SetSeparator(SeparatorFromSymbol(t[1].text));
   } else if (cmd == "set") {
     if (!args(2, "a control and a text") || !text(2)) return;
-    Control* c = Reachable(t[1], "set");
-    if (c && editable(c)) top->EditText(*c, t[2].text);
+    if (Control* c = Reachable(t[1], PersonAction::Set)) top->EditText(*c, t[2].text);
   } else if (cmd == "type") {
     if (!args(2, "a control and a text") || !text(2)) return;
-    Control* c = Reachable(t[1], "type into");
-    if (c && editable(c)) top->TypeText(*c, t[2].text);
+    if (Control* c = Reachable(t[1], PersonAction::Type)) top->TypeText(*c, t[2].text);
   } else if (cmd == "clear") {
     if (!args(1, "a control")) return;
-    Control* c = Reachable(t[1], "clear");
-    if (c && editable(c)) top->EditText(*c, "");
+    if (Control* c = Reachable(t[1], PersonAction::Clear)) top->EditText(*c, "");
   } else if (cmd == "pick") {
     if (!args(2, "a combo and an item") || !text(2)) return;
-    Control* c = Reachable(t[1], "pick in");
-    if (!c) return;
-    if (c->kind() != ControlKind::Combo) return Error(c->name() + " is not a combo box");
-    bool found = false;
-    for (const std::string& item : c->items()) found = found || item == t[2].text;
-    if (!found) return Error(QuoteText(t[2].text) + " is not an item of " + c->name());
-    top->Pick(*c, t[2].text);
+    if (Control* c = Reachable(t[1], PersonAction::Pick, t[2].text)) top->Pick(*c, t[2].text);
   } else if (cmd == "click") {
     if (!args(1, "a control")) return;
-    Control* c = Reachable(t[1], "click");
-    if (!c) return;
-    if (c->kind() != ControlKind::Button && c->kind() != ControlKind::MenuEntry) {
-      return Error(c->name() + " is not a button or menu entry");
-    }
-    top->Click(*c);
+    if (Control* c = Reachable(t[1], PersonAction::Click)) top->Click(*c);
   } else if (cmd == "close") {
     if (!args(0, "nothing")) return;
     if (!top) return Error("no window is open");

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/host.h"
+#include "tools/person.h"
 
 namespace dorva {
 
@@ -53,7 +54,9 @@ class ScenarioRunner : public WindowHost {
   bool Tokenize(const std::string& line, std::vector<Token>* tokens);
   Form* Top() const;
   Control* Named(const Token& token);
-  Control* Reachable(const Token& token, const char* action);
+  // The named control of the window on top, when a person can do `action`
+  // to it (by the rules of tools/person.h); else a scenario error.
+  Control* Reachable(const Token& token, PersonAction action, const std::string& item = {});
   void Expectation(bool held, const std::string& expected, const std::string& got);
   void Error(const std::string& reason);
   void Dump(Form& form);

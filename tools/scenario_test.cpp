@@ -79,6 +79,8 @@ TEST(ScenarioRunner, ScenarioErrorsAreReportedWithTheirLine) {
       {"unterminated text", "expect Button1 \"abc", "unterminated text"},
       {"hidden control", "set Memo1 \"x\"", "cannot set Memo1"},
       {"not a combo", "pick Button1 \"x\"", "Button1 is not a combo box"},
+      {"not a field", "type Button1 \"x\"", "Button1 is not a field a person can type into"},
+      {"not a button", "click Label1", "Label1 is not a button or menu entry"},
       {"bad yes/no", "expect-shown Memo1 maybe", "yes or no"},
   };
   for (const Case& c : cases) {

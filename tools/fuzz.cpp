@@ -1,0 +1,558 @@
+#include "tools/fuzz.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "app/program.h"
+#include "app/unit4.h"
+#include "common/errors.h"
+#include "common/form.h"
+#include "common/number.h"
+#include "tools/person.h"
+#include "tools/scenario.h"
+
+namespace dorva::fuzz {
+
+namespace {
+
+using Kind = Action::Kind;
+
+const char* CommandOf(Kind kind) {
+  switch (kind) {
+    case Kind::Set: return "set";
+    case Kind::Type: return "type";
+    case Kind::Clear: return "clear";
+    case Kind::Pick: return "pick";
+    case Kind::Click: return "click";
+    case Kind::Close: return "close";
+    case Kind::Separator: return "separator";
+  }
+  return "";
+}
+
+bool KindOfCommand(const std::string& command, Kind* kind) {
+  for (Kind k : {Kind::Set, Kind::Type, Kind::Clear, Kind::Pick, Kind::Click, Kind::Close,
+                 Kind::Separator}) {
+    if (command == CommandOf(k)) {
+      *kind = k;
+      return true;
+    }
+  }
+  return false;
+}
+
+PersonAction PersonActionOf(Kind kind) {
+  switch (kind) {
+    case Kind::Set: return PersonAction::Set;
+    case Kind::Type: return PersonAction::Type;
+    case Kind::Clear: return PersonAction::Clear;
+    case Kind::Pick: return PersonAction::Pick;
+    default: return PersonAction::Click;
+  }
+}
+
+// Tabs, line feeds and backslashes escaped, so a text fits one field.
+std::string Escape(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\\') out += "\\\\";
+    else if (c == '\t') out += "\\t";
+    else if (c == '\n') out += "\\n";
+    else out += c;
+  }
+  return out;
+}
+
+std::string Unescape(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size()) {
+      const char n = text[++i];
+      out += n == 't' ? '\t' : n == 'n' ? '\n' : n;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool ContainsNoCase(const std::string& text, const char* word) {
+  const std::size_t n = std::strlen(word);
+  if (text.size() < n) return false;
+  for (std::size_t i = 0; i + n <= text.size(); ++i) {
+    std::size_t k = 0;
+    while (k < n && Lower(text[i + k]) == word[k]) ++k;
+    if (k == n) return true;
+  }
+  return false;
+}
+
+bool IsCaptionKind(ControlKind kind) {
+  return kind == ControlKind::Label || kind == ControlKind::Button ||
+         kind == ControlKind::Group || kind == ControlKind::MenuEntry ||
+         kind == ControlKind::Picture;
+}
+
+class ProgramRun : public Subject {
+ public:
+  explicit ProgramRun(WindowHost& host) : program_(host) {}
+  Form& mainForm() override { return program_.mainForm(); }
+  void SetSeparator(char32_t separator) override { program_.SetSeparator(separator); }
+
+ private:
+  Program program_;
+};
+
+// Texts a person might type anywhere, written with the comma; each is also
+// tried with the full stop.
+constexpr std::array kHostile = {
+    "0", "0,0", "-0", "+0", ",", "-,", "+,", ",5", "5,", "-", "+", "E", "e5", "1E", "1e-",
+    "00000000000000000000000001", "0,000000000000000000000000001", "-1", "-0,25", "-1E10",
+    "1E300", "1,7976931348623157E308", "1,7976931348623159E308", "1E308", "9E307", "1E400",
+    "1E4000", "1E4932", "1E4933", "1E499", "1E500", "1E5000", "-1E400", "1E-300", "1E-320",
+    "4,9E-324", "2,2250738585072E-308", "1E-400", "1E-4950", "1E-5000", "1E-499",
+    "123456789012345678901234567890", "0,1000000000000000055511151231257827",
+    "99999999999999999999", "abc", "x", "inf", "-inf", "nan", "NaN", "Infinity", "1,2,3",
+    "1.000,5", " 5 ", "\t5", "5 5", "- 2", "2 ,5", "0x10", "1e+", "١٢", "５", "²", "½",
+    "∞", "1€", "é", "\"", "\\", "''", "%s", "'%s' is not", "1,4 ", " 1,4", "1,40", "CA 50",
+    "Selecionar", "",
+};
+
+constexpr std::array kRealistic = {
+    "0,2", "0,25", "0,3", "0,45", "0,5", "0,6", "0,04", "0,05", "0,1", "1,4", "1,15", "1,5",
+    "1,3", "20", "25", "30", "40", "50", "10", "5", "8", "12,5", "16", "100", "150", "200",
+    "2,5", "3,03", "6,3", "19", "9,5", "500", "1000", "0,8", "0,12", "0,4", "0,628",
+};
+
+}  // namespace
+
+// --- actions -----------------------------------------------------------
+
+std::string Action::ScenarioLine() const {
+  std::string line = CommandOf(kind);
+  if (!control.empty()) line += " " + control;
+  if (kind == Kind::Set || kind == Kind::Type || kind == Kind::Pick || kind == Kind::Separator) {
+    line += " " + QuoteText(text);
+  }
+  return line;
+}
+
+std::string Action::Encode() const {
+  return std::string(CommandOf(kind)) + "\t" + window + "\t" + control + "\t" + Escape(text);
+}
+
+bool Action::Decode(const std::string& line, Action* out) {
+  std::array<std::string, 4> fields;
+  std::size_t start = 0;
+  for (std::size_t f = 0; f < fields.size(); ++f) {
+    const std::size_t tab = f + 1 < fields.size() ? line.find('\t', start) : line.size();
+    if (tab == std::string::npos) return false;
+    fields[f] = line.substr(start, tab - start);
+    start = tab + 1;
+  }
+  Action a;
+  if (!KindOfCommand(fields[0], &a.kind)) return false;
+  a.window = fields[1];
+  a.control = fields[2];
+  a.text = Unescape(fields[3]);
+  *out = std::move(a);
+  return true;
+}
+
+// --- checks ------------------------------------------------------------
+
+const char* KindName(Fault::Kind kind) {
+  switch (kind) {
+    case Fault::Kind::None: return "none";
+    case Fault::Kind::NotFinite: return "not finite";
+    case Fault::Kind::ForeignMessage: return "foreign message";
+    case Fault::Kind::InternalError: return "internal error";
+    case Fault::Kind::Hang: return "hang";
+    case Fault::Kind::Crash: return "crash";
+  }
+  return "";
+}
+
+std::string Fault::Describe() const {
+  switch (kind) {
+    case Kind::None: return "no fault";
+    case Kind::NotFinite:
+      return window + "." + detail + " shows " + QuoteText(shown) + ", a value that is not finite";
+    case Kind::ForeignMessage:
+      return "a message box showed " + QuoteText(detail) + ", none of the program's messages";
+    case Kind::InternalError:
+      return "a handler met a fault of the program: " + QuoteText(detail);
+    case Kind::Hang: return "an action ran past the time bound (" + detail + ")";
+    case Kind::Crash: return "the program ended during an action (" + detail + ")";
+  }
+  return "";
+}
+
+bool LooksNotFinite(const std::string& text) {
+  return ContainsNoCase(text, "nan") || ContainsNoCase(text, "inf");
+}
+
+std::optional<std::string> ConversionText(const std::string& message) {
+  static const std::string marker = "\x01";
+  static const std::string pattern = MessageBoxText(ErrorMessage(ErrorKind::Conversion, marker));
+  static const std::string head = pattern.substr(0, pattern.find(marker));
+  static const std::string tail = pattern.substr(pattern.find(marker) + marker.size());
+  if (message.size() < head.size() + tail.size() || message.compare(0, head.size(), head) != 0 ||
+      message.compare(message.size() - tail.size(), tail.size(), tail) != 0) {
+    return std::nullopt;
+  }
+  return message.substr(head.size(), message.size() - head.size() - tail.size());
+}
+
+bool IsProgramMessage(const std::string& message) {
+  static const std::vector<std::string> fixed = [] {
+    std::vector<std::string> out;
+    for (ErrorKind k : {ErrorKind::ZeroDivide, ErrorKind::Invalid, ErrorKind::Overflow,
+                        ErrorKind::IntZeroDivide}) {
+      out.push_back(MessageBoxText(ErrorMessage(k)));
+    }
+    out.push_back(OutOfMemoryText());
+    out.push_back(InternalErrorText());
+    return out;
+  }();
+  return std::find(fixed.begin(), fixed.end(), message) != fixed.end() ||
+         ConversionText(message).has_value();
+}
+
+SubjectFactory ProgramSubject() {
+  return [](WindowHost& host) { return std::make_unique<ProgramRun>(host); };
+}
+
+// --- the driver --------------------------------------------------------
+
+Driver::Driver(SubjectFactory factory, Observer* observer)
+    : factory_(std::move(factory)), observer_(observer) {}
+
+Driver::~Driver() = default;
+
+char32_t Driver::StartSeparator(std::uint64_t seed) { return seed % 2 == 0 ? U',' : U'.'; }
+
+Fault Driver::RunRandom(std::uint64_t seed, long long count) {
+  rng_.seed(seed);
+  budget_ = count;
+  const Source source = [this](Form& top, Action* next) { return NextRandom(top, next); };
+  return RunProgram(seed, source);
+}
+
+Fault Driver::Replay(std::uint64_t seed, const std::vector<Action>& actions,
+                     std::vector<std::size_t>* performed) {
+  std::size_t i = 0;
+  const Source source = [&](Form& top, Action* next) {
+    while (i < actions.size() && !Applicable(top, actions[i])) ++i;
+    if (i == actions.size()) return false;
+    if (performed) performed->push_back(i);
+    *next = actions[i++];
+    return true;
+  };
+  budget_ = 0;
+  return RunProgram(seed, source);
+}
+
+Fault Driver::RunProgram(std::uint64_t seed, const Source& source) {
+  source_ = &source;
+  fault_ = Fault{};
+  stop_ = false;
+  while (!stop_) {
+    separator_ = StartSeparator(seed);
+    personNotFinite_.clear();
+    ++stats_.runs;
+    if (observer_) observer_->NewRun();
+    std::unique_ptr<Subject> subject = factory_(*this);
+    subject_ = subject.get();
+    subject_->SetSeparator(separator_);
+    Form& main = subject_->mainForm();
+    ShowModal(main);
+    stack_.clear();
+    captions_.clear();
+    subject_ = nullptr;
+    // Only random runs go on past the end of a program.
+    if (!main.closed() || budget_ <= 0) stop_ = true;
+  }
+  source_ = nullptr;
+  return fault_;
+}
+
+void Driver::ShowModal(Form& form) {
+  stack_.push_back(&form);
+  std::vector<std::string> captions;
+  captions.reserve(form.controls().size());
+  for (const Control* c : form.controls()) {
+    captions.push_back(IsCaptionKind(c->kind()) ? c->text() : std::string());
+  }
+  captions_.emplace_back(&form, std::move(captions));
+  stats_.windows.insert(form.className());
+  // What the opener filled in counts as written by the program.
+  CheckForm(form, true);
+  while (!stop_ && !form.closed()) {
+    Action next;
+    if (!(*source_)(form, &next)) {
+      stop_ = true;
+      break;
+    }
+    Perform(form, next);
+    if (stack_.size() == 1 && form.closed() && next.kind == Kind::Click) {
+      quitters_.insert(next.control);
+    }
+    if (!stop_) Check();
+  }
+  captions_.pop_back();
+  stack_.pop_back();
+}
+
+void Driver::ShowError(const std::string& text) {
+  ++stats_.messages;
+  if (observer_) observer_->Message(text);
+  if (text == InternalErrorText()) return Found({Fault::Kind::InternalError, text});
+  if (!IsProgramMessage(text)) return Found({Fault::Kind::ForeignMessage, text});
+  const std::optional<std::string> named = ConversionText(text);
+  if (!named) return;
+  // A conversion message names the text of a field that failed to read.
+  for (const Form* form : stack_) {
+    for (const Control* c : form->controls()) {
+      if (c->editable() && c->text() == *named) return;
+    }
+  }
+  Found({Fault::Kind::ForeignMessage, text});
+}
+
+bool Driver::Applicable(Form& top, const Action& action) const {
+  if (action.kind == Kind::Separator) return true;
+  if (action.window != top.className()) return false;
+  if (action.kind == Kind::Close) return stack_.size() > 1;
+  const Control* c = top.Find(action.control);
+  return c && CannotDo(*c, PersonActionOf(action.kind), action.text).empty();
+}
+
+void Driver::Perform(Form& top, const Action& action) {
+  if (observer_) observer_->BeforeAction(action);
+  ++stats_.actions;
+  Control* c = action.control.empty() ? nullptr : top.Find(action.control);
+  switch (action.kind) {
+    case Kind::Set: top.EditText(*c, action.text); break;
+    case Kind::Type: top.TypeText(*c, action.text); break;
+    case Kind::Clear: top.EditText(*c, ""); break;
+    case Kind::Pick: top.Pick(*c, action.text); break;
+    case Kind::Click: top.Click(*c); break;
+    case Kind::Close: top.Close(); break;
+    case Kind::Separator:
+      separator_ = SeparatorFromSymbol(action.text);
+      subject_->SetSeparator(separator_);
+      break;
+  }
+  if (c && (action.kind == Kind::Set || action.kind == Kind::Type) && LooksNotFinite(c->text())) {
+    personNotFinite_.push_back(c->text());
+  }
+}
+
+void Driver::Check() {
+  for (const Form* form : stack_) {
+    if (stop_) return;
+    CheckForm(*form, form == stack_.back());
+  }
+}
+
+void Driver::CheckForm(const Form& form, bool onTop) {
+  const std::vector<std::string>* captions = nullptr;
+  for (const auto& [f, texts] : captions_) {
+    if (f == &form) captions = &texts;
+  }
+  auto bad = [this](const std::string& text) {
+    if (!LooksNotFinite(text)) return false;
+    for (const std::string& typed : personNotFinite_) {
+      if (typed.find(text) != std::string::npos || text.find(typed) != std::string::npos) {
+        return false;
+      }
+    }
+    return true;
+  };
+  const auto& controls = form.controls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const Control& c = *controls[i];
+    std::string shown;
+    int line = 0;
+    if (c.kind() == ControlKind::Memo) {
+      for (std::size_t k = 0; k < c.lines().size() && shown.empty(); ++k) {
+        if (bad(c.lines()[k])) {
+          shown = c.lines()[k];
+          line = int(k) + 1;
+        }
+      }
+    } else if (bad(c.text()) &&
+               !(IsCaptionKind(c.kind()) && captions && c.text() == (*captions)[i])) {
+      shown = c.text();
+    }
+    bool inItems = false;
+    for (const std::string& item : c.items()) {
+      if (!shown.empty()) break;
+      if (bad(item)) {
+        shown = item;
+        inItems = true;
+      }
+    }
+    if (!shown.empty()) {
+      Fault f{Fault::Kind::NotFinite, c.name()};
+      f.window = form.className();
+      f.shown = shown;
+      // An item is not a text an expectation can check.
+      f.onTop = onTop && !inItems;
+      f.line = line;
+      return Found(std::move(f));
+    }
+  }
+}
+
+void Driver::Found(Fault fault) {
+  if (!fault_) fault_ = std::move(fault);
+  stop_ = true;
+}
+
+// --- random actions ----------------------------------------------------
+
+bool Driver::NextRandom(Form& top, Action* next) {
+  if (budget_ <= 0) return false;
+  --budget_;
+  std::vector<const Control*> fields, combos, buttons;
+  for (const Control* c : top.controls()) {
+    if (!c->reachable()) continue;
+    if (c->editable()) fields.push_back(c);
+    if (c->kind() == ControlKind::Combo && !c->items().empty()) combos.push_back(c);
+    if (c->kind() == ControlKind::Button || c->kind() == ControlKind::MenuEntry) {
+      buttons.push_back(c);
+    }
+  }
+  const bool child = stack_.size() > 1;
+  if (!child && std::uniform_int_distribution<int>(0, 99)(rng_) != 0) {
+    std::erase_if(buttons, [this](const Control* c) { return quitters_.count(c->name()) > 0; });
+  }
+  // Weights of set, type, clear, pick, click, close, separator.
+  const std::array<double, 7> weights = {
+      fields.empty() ? 0.0 : 4.0,  fields.empty() ? 0.0 : 2.0, fields.empty() ? 0.0 : 0.4,
+      combos.empty() ? 0.0 : 2.0,  buttons.empty() ? 0.0 : 4.0, child ? 0.35 : 0.0,
+      0.03,
+  };
+  std::discrete_distribution<int> pickKind(weights.begin(), weights.end());
+  auto any = [this](const std::vector<const Control*>& from) {
+    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng_)];
+  };
+  Action a;
+  a.window = top.className();
+  switch (pickKind(rng_)) {
+    case 0: a.kind = Kind::Set; break;
+    case 1: a.kind = Kind::Type; break;
+    case 2: a.kind = Kind::Clear; break;
+    case 3: a.kind = Kind::Pick; break;
+    case 4: a.kind = Kind::Click; break;
+    case 5: a.kind = Kind::Close; break;
+    default: a.kind = Kind::Separator; break;
+  }
+  switch (a.kind) {
+    case Kind::Set:
+    case Kind::Type: {
+      const Control* c = any(fields);
+      a.control = c->name();
+      a.text = RandomText(*c);
+      break;
+    }
+    case Kind::Clear: a.control = any(fields)->name(); break;
+    case Kind::Pick: {
+      const Control* c = any(combos);
+      a.control = c->name();
+      a.text = c->items()[std::uniform_int_distribution<std::size_t>(0, c->items().size() - 1)(rng_)];
+      break;
+    }
+    case Kind::Click: a.control = any(buttons)->name(); break;
+    case Kind::Close: break;
+    case Kind::Separator: a.text = separator_ == U',' ? "." : ","; break;
+  }
+  *next = std::move(a);
+  return true;
+}
+
+std::string Driver::RandomText(const Control& control) {
+  auto uniform = [this](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); };
+  const char sep = separator_ == U',' ? ',' : '.';
+  const char other = sep == ',' ? '.' : ',';
+  // Mostly the separator in force, sometimes the other one.
+  auto withSeparator = [&](std::string text) {
+    const char to = uniform(0, 6) == 0 ? other : sep;
+    for (char& ch : text) {
+      if (ch == ',') ch = to;
+    }
+    return text;
+  };
+  std::string text;
+  switch (uniform(0, 9)) {
+    case 0:
+    case 1:
+    case 2:
+      text = withSeparator(kRealistic[std::size_t(uniform(0, int(kRealistic.size()) - 1))]);
+      break;
+    case 3:
+    case 4: {
+      // A number of a random size and precision.
+      text = uniform(0, 5) == 0 ? "-" : "";
+      text += std::to_string(uniform(0, 999));
+      if (uniform(0, 1)) {
+        text += ',';
+        for (int n = uniform(0, 6); n > 0; --n) text += char('0' + uniform(0, 9));
+      }
+      if (uniform(0, 3) == 0) text += "E" + std::to_string(uniform(-330, 330));
+      text = withSeparator(text);
+      break;
+    }
+    case 5:
+    case 6:
+      text = withSeparator(kHostile[std::size_t(uniform(0, int(kHostile.size()) - 1))]);
+      break;
+    case 7: {
+      // Items of this combo (or of none) and near misses of them.
+      const auto& items = control.items();
+      text = items.empty() ? "Selecionar"
+                           : items[std::size_t(uniform(0, int(items.size()) - 1))];
+      switch (uniform(0, 6)) {
+        case 0: text += " "; break;
+        case 1: text = " " + text; break;
+        case 2: text = withSeparator(text); break;
+        case 3:
+          for (char& ch : text) ch = Lower(ch);
+          break;
+        case 4: text = text.substr(0, std::size_t(uniform(0, int(text.size())))); break;
+        case 5: text += "0"; break;
+        default: break;
+      }
+      break;
+    }
+    case 8: {
+      // Anything typed from a small alphabet.
+      static const char* const alphabet[] = {"0", "1", "5", "9", ",", ".", "-", "+", "E",
+                                             "e", " ", "a", "\t", "é", "²"};
+      for (int n = uniform(0, 8); n > 0; --n) text += alphabet[uniform(0, 14)];
+      break;
+    }
+    default: {
+      // Long digit runs and extreme exponents.
+      switch (uniform(0, 3)) {
+        case 0: text = std::string(std::size_t(uniform(16, 400)), '9'); break;
+        case 1: text = "0," + std::string(std::size_t(uniform(300, 400)), '0') + "1"; break;
+        case 2: text = "1E" + std::to_string(uniform(-5000, 5000)); break;
+        default:
+          text = std::to_string(uniform(1, 9)) + "," + std::to_string(uniform(0, 99999)) + "E" +
+                 std::to_string(uniform(300, 310) * (uniform(0, 1) ? 1 : -1));
+          break;
+      }
+      text = withSeparator(text);
+      break;
+    }
+  }
+  return text;
+}
+
+}  // namespace dorva::fuzz

@@ -1,0 +1,180 @@
+// The random-action driver: a person who does anything at all to the
+// windows, and the checks that whatever they do the program shows no value
+// that is not finite and no message other than its own.
+//
+// The driver is the window host of a run, as the scenario runner is: a
+// window shown modally takes the following actions until it is closed. Each
+// action is chosen among what a person can do to the window on top (the
+// rules of tools/person.h): set or type a text, clear a field, pick an item,
+// press a button or menu entry, close a window other than the main one, and
+// now and then a change of the decimal separator. After every action the
+// checks run on every open window; a broken check ends the run with a Fault.
+// Closing the main window ends the program: the driver starts a fresh one.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/host.h"
+
+namespace dorva {
+
+class Form;
+class Control;
+
+namespace fuzz {
+
+// One action of a person, as the scenario language writes it.
+struct Action {
+  enum class Kind { Set, Type, Clear, Pick, Click, Close, Separator };
+  Kind kind = Kind::Click;
+  std::string window;   // the class of the window on top when it was chosen
+  std::string control;  // empty for Close and Separator
+  std::string text;     // the text set, typed or picked; the separator symbol
+
+  // The scenario line that does this action ("set edtBw \"0,25\"").
+  std::string ScenarioLine() const;
+  // One line of tab-separated fields, and back (false for a malformed line).
+  std::string Encode() const;
+  static bool Decode(const std::string& line, Action* out);
+  bool operator==(const Action&) const = default;
+};
+
+// A broken check.
+struct Fault {
+  enum class Kind {
+    None,
+    NotFinite,       // a control shows nan or inf, written by the program
+    ForeignMessage,  // a message box that is none of the program's messages
+    InternalError,   // the program met a fault of its own (the internal-error box)
+    Hang,            // an action ran past the time bound
+    Crash,           // the process ended during an action
+  };
+  Fault() = default;
+  Fault(Kind k, std::string d) : kind(k), detail(std::move(d)) {}
+
+  Kind kind = Kind::None;
+  std::string detail;  // what identifies it: control, message text, signal
+  std::string window;  // NotFinite: the window of the control
+  std::string shown;   // NotFinite: the control's text
+  bool onTop = false;  // NotFinite: the control is in the window on top
+  int line = 0;        // NotFinite in a memo: the line, from 1
+
+  explicit operator bool() const { return kind != Kind::None; }
+  // The same fault: the same kind with the same detail.
+  bool SameAs(const Fault& other) const { return kind == other.kind && detail == other.detail; }
+  // A line for a person ("TForm1.edtMD shows \"nan\"").
+  std::string Describe() const;
+};
+
+const char* KindName(Fault::Kind kind);
+
+// Whether `text` contains "nan" or "inf", in any case.
+bool LooksNotFinite(const std::string& text);
+
+// Whether `message` is one of the program's fixed messages as a box shows
+// it: an error kind's message, the conversion message of a text, the
+// out-of-memory or internal-error text.
+bool IsProgramMessage(const std::string& message);
+// The text a conversion message names; nothing for any other message.
+std::optional<std::string> ConversionText(const std::string& message);
+
+// A run of the program as the driver drives it: the real program, or a
+// test's stand-in.
+class Subject {
+ public:
+  virtual ~Subject() = default;
+  virtual Form& mainForm() = 0;
+  virtual void SetSeparator(char32_t separator) = 0;
+};
+using SubjectFactory = std::function<std::unique_ptr<Subject>(WindowHost&)>;
+
+// The real program.
+SubjectFactory ProgramSubject();
+
+// Told of every step as it happens (the watcher of a run in a child process
+// sends them to its parent).
+class Observer {
+ public:
+  virtual ~Observer() = default;
+  virtual void NewRun() {}
+  virtual void BeforeAction(const Action&) {}
+  virtual void Message(const std::string&) {}
+};
+
+struct Stats {
+  long long runs = 0;  // programs started
+  long long actions = 0;
+  long long messages = 0;
+  std::set<std::string> windows;  // classes that were on top
+};
+
+class Driver : public WindowHost {
+ public:
+  explicit Driver(SubjectFactory factory, Observer* observer = nullptr);
+  ~Driver() override;
+
+  // `count` random actions from `seed`, from a fresh program (a fresh one
+  // again each time the main window closes). Stops at the first fault.
+  Fault RunRandom(std::uint64_t seed, long long count);
+
+  // The actions in order from a fresh program, with the separator of
+  // `seed`'s runs. An action that cannot be done where it comes (another
+  // window on top, the control out of reach) is skipped; `performed` gets
+  // the index of each action done. Stops at the first fault, or when the
+  // main window closes.
+  Fault Replay(std::uint64_t seed, const std::vector<Action>& actions,
+               std::vector<std::size_t>* performed = nullptr);
+
+  const Stats& stats() const { return stats_; }
+
+  void ShowModal(Form& form) override;
+  void ShowError(const std::string& text) override;
+
+  // The separator a seed's runs start with: the comma for even seeds, the
+  // full stop for odd ones.
+  static char32_t StartSeparator(std::uint64_t seed);
+
+ private:
+  using Source = std::function<bool(Form& top, Action* next)>;
+
+  Fault RunProgram(std::uint64_t seed, const Source& source);
+  void Loop(Form& form);
+  void Perform(Form& top, const Action& action);
+  bool Applicable(Form& top, const Action& action) const;
+  bool NextRandom(Form& top, Action* next);
+  std::string RandomText(const Control& control);
+  void Check();
+  void CheckForm(const Form& form, bool onTop);
+  void Found(Fault fault);
+
+  SubjectFactory factory_;
+  Observer* observer_;
+  Subject* subject_ = nullptr;
+  const Source* source_ = nullptr;
+  std::vector<Form*> stack_;
+  Fault fault_;
+  bool stop_ = false;
+  Stats stats_;
+  std::mt19937_64 rng_;
+  long long budget_ = 0;
+  char32_t separator_ = U',';
+  // The texts a person entered that look like nan or inf: a control showing
+  // one of them (or part of one) shows the person's text, not the program's.
+  std::vector<std::string> personNotFinite_;
+  // Controls of the main window whose click closed it: pressed again only
+  // now and then, so that runs go deep.
+  std::set<std::string> quitters_;
+  // Texts the program's fixed captions begin with, by form.
+  std::deque<std::pair<const Form*, std::vector<std::string>>> captions_;
+};
+
+}  // namespace fuzz
+}  // namespace dorva

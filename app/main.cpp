@@ -2,6 +2,10 @@
 // until the main window is closed.
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 #include "app/program.h"
 #include "app/unit4.h"
 #include "common/errors.h"
@@ -11,7 +15,12 @@
 #include "gui/qt_host.h"
 
 int main(int argc, char** argv) {
+  // Reading the font configuration takes milliseconds that the first text
+  // laid out would wait for; it is read while Qt connects to the display,
+  // and Qt then finds it ready (fontconfig is thread-safe).
+  std::thread fonts([] { FcInit(); });
   QApplication app(argc, argv);
+  fonts.join();
   QApplication::setWindowIcon(dorva::gui::ApplicationIcon());
   // Ties the windows to the installed desktop entry (dorva.desktop).
   QGuiApplication::setDesktopFileName(QStringLiteral("dorva"));

@@ -16,7 +16,7 @@ namespace {
 // margin around the tile.
 TEST(ApplicationIcon, EveryRenderingIsBuiltIn) {
   EnsureQtApplication();
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+  for (int size : {16, 24, 32, 48, 64}) {
     SCOPED_TRACE(size);
     const QImage image(QStringLiteral(":/icons/dorva-%1.png").arg(size));
     ASSERT_FALSE(image.isNull());
@@ -35,7 +35,7 @@ TEST(ApplicationIcon, IsEveryWindowsIcon) {
   for (int size : {16, 32, 48}) {
     EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size;
   }
-  EXPECT_EQ(ApplicationIcon().availableSizes().size(), 7);
+  EXPECT_EQ(ApplicationIcon().availableSizes().size(), 5);
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
 
 namespace dorva::gui {
 
@@ -63,8 +64,33 @@ QFrame* Bevel(QFrame* frame) {
   return frame;
 }
 
+namespace {
+
+// The close glyph, a dark red cross drawn at each size an icon is asked for
+// (16 px at normal scale, more on dense screens), so it stays sharp at any
+// scale and needs no lookup in the desktop's icon theme, whose index takes
+// milliseconds to read at start-up.
+QIcon CloseIcon() {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal margin = size * 0.2;
+    p.setPen(QPen(QColor(0xb5, 0x23, 0x1d), size * 0.15, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(margin, margin), QPointF(size - margin, size - margin));
+    p.drawLine(QPointF(size - margin, margin), QPointF(margin, size - margin));
+    p.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
+}  // namespace
+
 QPushButton* CloseButton(QPushButton* button) {
-  button->setIcon(button->style()->standardIcon(QStyle::SP_DialogCloseButton));
+  button->setIcon(CloseIcon());
   return button;
 }
 

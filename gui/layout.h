@@ -40,7 +40,7 @@ QWidget* SideBySide(QWidget* first, QWidget* second);
 // Draws `frame` as a sunken box around what it holds. Returns it.
 QFrame* Bevel(QFrame* frame);
 
-// Gives the window's close button its usual icon. Returns it.
+// Gives the window's close button its icon: a drawn cross. Returns it.
 QPushButton* CloseButton(QPushButton* button);
 
 }  // namespace dorva::gui

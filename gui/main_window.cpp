@@ -10,11 +10,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/unit4.h"
 #include "gui/binding.h"
+#include "gui/layout.h"
 
 namespace dorva::gui {
 
@@ -28,8 +28,7 @@ MainWindow::MainWindow(TForm4& form, QWidget* parent)
 
   auto* topRow = new QHBoxLayout;
   QPushButton* info = binding_->Button(form_.Button1);
-  QPushButton* close = binding_->Button(form_.BitBtn1);
-  close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  QPushButton* close = CloseButton(binding_->Button(form_.BitBtn1));
   topRow->addWidget(info);
   topRow->addStretch();
   topRow->addWidget(close);

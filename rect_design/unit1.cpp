@@ -100,6 +100,10 @@ void TForm1::ShowDomain4() {
 }
 
 void TForm1::Button1Click() {
+  // The diagram of an earlier run goes at once: it returns only if this one
+  // completes.
+  reached_.reset();
+  std::optional<strain::Domain> reached;
   // Inputs, each stored as soon as it is read.
   u_.bw = Num(edtBw);
   u_.d = Num(edtD);
@@ -126,22 +130,28 @@ void TForm1::Button1Click() {
 
   if (Ext(u_.Md) > Ext(u_.Mdmax)) {
     ShowDomain4();
+    reached = strain::Domain::D4;
   } else {
     btndet.Show();
     const Real KMD = rect::KMD(u_.Md, u_.d, u_.fck, u_.gc, u_.bw);
     const rect::Domain domain = rect::Classify(KMD, KMDlim);
     if (domain != rect::Domain::None) {
       DesignInDomain(domain, KMD, false);
+      reached = domain == rect::Domain::D2a   ? strain::Domain::D2a
+                : domain == rect::Domain::D2b ? strain::Domain::D2b
+                                              : strain::Domain::D3;
     } else if (Ext(u_.Md) > Ext(0)) {
       // Md lies above the exact limit moment yet within Mdmax rounded to two
       // decimals: no bracket holds the solution, so the section is designed
       // at the limit ratio rather than left showing an earlier run's results.
       DesignInDomain(rect::Domain::D3, KMD, true);
+      reached = strain::Domain::D3;
     }
   }
 
   u_.Md = RoundTo2(u_.Md);
   Put(edtMD, u_.Md);
+  reached_ = reached;
 }
 
 void TForm1::DesignInDomain(rect::Domain domain, Real KMD, bool atLimit) {

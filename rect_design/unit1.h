@@ -6,8 +6,10 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 
 #include "common/form.h"
+#include "common/strain.h"
 #include "rect_design/rect_calc.h"
 #include "rect_design/unit1_values.h"
 
@@ -96,6 +98,12 @@ class TForm1 : public Form {
   // when the stored Md exceeds the stored Mdmax, else the simple design's.
   const Control& RequiredSteelField() const;
 
+  // The domain the last "Calcular" of this window reached (4 when Md exceeds
+  // Mdmax): none before one, while one runs and after one that stopped with
+  // an error. With values() it gives the strain diagram (strain_geometry.h).
+  const std::optional<strain::Domain>& reached() const { return reached_; }
+  const Unit1Values& values() const { return u_; }
+
   // A combo item and the fixed value it stands for.
   struct FixedFactor {
     const char* text;
@@ -114,6 +122,7 @@ class TForm1 : public Form {
 
   Program& program_;
   Unit1Values& u_;
+  std::optional<strain::Domain> reached_;
 };
 
 }  // namespace dorva

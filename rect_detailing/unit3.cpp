@@ -93,6 +93,8 @@ bool TForm3::ChooseOption(Real As, int& row, Real& AsOpt, Control& field) {
 }
 
 void TForm3::Button2Click() {
+  // New options: the bars drawn go with the layout lines.
+  laidOut_.reset();
   u_.table = detailing::StandardOptions();
   Memo1.clearLines();
   Memo2.clearLines();

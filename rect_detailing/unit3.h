@@ -13,8 +13,10 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 
 #include "common/form.h"
+#include "rect_detailing/bar_layout.h"
 #include "rect_detailing/detail_calc.h"
 #include "rect_detailing/unit3_values.h"
 
@@ -102,6 +104,12 @@ class TForm3 : public Form {
   void Button3Click();
   void BitBtn1Click();
 
+  // What the last "Detalhar" of this window laid out, for the drawing of the
+  // bars (bar_layout.h): none before one, after one that stopped with an
+  // error, a note on the limits or tension bars that do not fit, and after a
+  // "Calcular " since.
+  const std::optional<detailing::LayoutRecord>& laidOut() const { return laidOut_; }
+
   // A combo item and the fixed value it stands for.
   struct FixedValue {
     const char* text;
@@ -125,6 +133,8 @@ class TForm3 : public Form {
 
   Program& program_;
   Unit3Values& u_;
+  std::optional<detailing::LayoutRecord> laidOut_;
+  std::optional<detailing::LayoutRecord> laying_;  // while "Detalhar" runs
 };
 
 }  // namespace dorva

@@ -17,6 +17,10 @@ void Append(std::vector<std::string>& lines, std::vector<std::string> more) {
 }  // namespace
 
 void TForm3::Button1Click() {
+  // The bars of an earlier layout go at once: they return only if this one
+  // lays the tension bars out.
+  laidOut_.reset();
+  laying_.reset();
   const Real bw = Num(edtBw);
   const Real h = Num(edtH);
   const Real d = Num(edtD);
@@ -55,10 +59,19 @@ void TForm3::Button1Click() {
   edtNOTA2.Hide();
 
   const Ext W = detailing::ClearWidth(bw, c, phit);
+  laying_.emplace();
+  laying_->bw = bw.value();
+  laying_->h = h.value();
+  laying_->c = c.value();
+  laying_->phit = phit.value();
+  laying_->av = av.value();
+  laying_->W = static_cast<double>(W.value());
   LayOutTension(W, ah, av, c, phit, h, d);
   // Without a compression option chosen during the run there is nothing to
   // lay out, and Memo2 keeps its lines.
   if (u_.compression == 1 && u_.rowL != 0) LayOutCompression(W, ah, av);
+  laidOut_ = std::move(laying_);
+  laying_.reset();
 }
 
 detailing::Arrangement TForm3::ArrangeRow(int row, Ext W, Real ah) {
@@ -75,6 +88,7 @@ void TForm3::LayOutTension(Ext W, Real ah, Real av, Real c, Real phit, Real h, R
   if (a.m < 2) {
     Memo1.clearLines();
     Memo1.addLine(detailing::kTooNarrow);
+    laying_.reset();
     return;
   }
   const detailing::BarOption& option = u_.table[u_.row - 1];
@@ -92,6 +106,12 @@ void TForm3::LayOutTension(Ext W, Real ah, Real av, Real c, Real phit, Real h, R
   u_.ycg = cg.ycg;
   u_.dreal = detailing::RealDepth(h, u_.ycg);
   Put(edtdrap, u_.dreal);
+  if (laying_) {
+    laying_->tension = {N, option.phi.value(), a.m, a.L, a.s.value()};
+    for (int i = 0; i < a.L; ++i) laying_->y.at(i) = u_.y.at(i).value();
+    laying_->ycg = u_.ycg.value();
+    laying_->dreal = u_.dreal.value();
+  }
   // One layer gets its verdict too, so that no verdict of an earlier layout
   // stands beside a new d_real.
   edtNOTA3.setText(detailing::Verdict(u_.dreal, d));
@@ -110,6 +130,7 @@ void TForm3::LayOutCompression(Ext W, Real ah, Real av) {
       detailing::HeadLines(option.bars, option.phi, a.m, a.s, av, sep);
   Append(lines, detailing::LayerLines(option.bars, option.phi, a.m, a.L, sep));
   Memo2.setLines(std::move(lines));
+  if (laying_) laying_->compression = {option.bars, option.phi.value(), a.m, a.L, a.s.value()};
 }
 
 }  // namespace dorva

@@ -48,6 +48,10 @@ void TForm2::ReadSection() {
 }
 
 void TForm2::Button1Click() {
+  // The diagram of an earlier run goes at once: it returns only if this one
+  // completes.
+  reached_.reset();
+  reaching_.reset();
   ReadSection();
   Memo1.Show();
   if (u_.sign == 1) {
@@ -55,6 +59,7 @@ void TForm2::Button1Click() {
   } else if (u_.sign == 2) {
     NegativeMoment();
   }
+  reached_ = reaching_;
 }
 
 void TForm2::ShowResultsPlace() {
@@ -64,6 +69,7 @@ void TForm2::ShowResultsPlace() {
 }
 
 void TForm2::SectionTooSmall() {
+  reaching_ = strain::Domain::D4;
   edtNOTA2.setText(kTooSmall);
   GroupBox1.Show();
   edtNOTA3.Hide();
@@ -72,6 +78,9 @@ void TForm2::SectionTooSmall() {
 }
 
 void TForm2::DomainNote() {
+  // At exactly 0.259 no note is written; the diagram takes the top face as
+  // the pivot there, as in domain 3.
+  reaching_ = u_.KX < 0.259L ? strain::Domain::D2 : strain::Domain::D3;
   if (u_.KX < 0.259L) {
     edtNOTA3.setText(kDomain2);
   } else if (u_.KX > 0.259L) {

@@ -11,7 +11,10 @@
 // survive closing and reopening the window.
 #pragma once
 
+#include <optional>
+
 #include "common/form.h"
+#include "common/strain.h"
 #include "tee_design/unit2_values.h"
 
 namespace dorva {
@@ -89,6 +92,14 @@ class TForm2 : public Form {
   void Button2Click();
   void BitBtn1Click();
 
+  // What the last "Calcular" of this window reached: domain 2 or 3 as its
+  // note decides (x/d below 0.259 or not), 4 for a section too small for
+  // tension steel alone; none before one, while one runs, after one that
+  // stopped with an error or with no sign chosen. With values() it gives the
+  // strain diagram (strain_geometry.h).
+  const std::optional<strain::Domain>& reached() const { return reached_; }
+  const Unit2Values& values() const { return u_; }
+
   // The texts the window writes into its notes.
   static constexpr const char* kPositive = "Calculado para Md positivo";
   static constexpr const char* kNegative = "Calculado para Md negativo";
@@ -120,6 +131,8 @@ class TForm2 : public Form {
 
   Program& program_;
   Unit2Values& u_;
+  std::optional<strain::Domain> reached_;
+  std::optional<strain::Domain> reaching_;  // while "Calcular" runs
 };
 
 }  // namespace dorva

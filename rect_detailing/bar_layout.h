@@ -1,0 +1,102 @@
+// The bars as the detailing window laid them out, for drawing: the section
+// to scale with its cover and stirrup, each layer's bars where they go, and
+// the compression bars at the top when they were laid out.
+//
+// A "Detalhar" that gets as far as placing the tension bars leaves a
+// LayoutRecord (what it computed, as it computed it); BarLayoutOf turns the
+// record into positions. Bars of a layer stand at equal clear spacings
+// between the stirrup's legs, the outer two against the legs, each taking
+// 1.04 φ across as in the spacing formula; a full layer thus shows the
+// spacing s of the memo. The layers hold the counts the memo lists: with one
+// bar over (N = (L − 1)·m + 1) the last two hold m − 1 and 2, as the memo
+// tells the builder, while the centroid behind d_real counts m and 1.
+// Tension layers stand at the window's y_i; compression layers mirror them
+// from the top face (c + φt + φ'/2 for the first, one a_v + φ' further
+// down each next).
+//
+// Units: mm for every length of the geometry (positions from the section's
+// bottom-left corner, y upwards), as in the memo; the texts are written with
+// the run's decimal separator.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rect_detailing/detail_calc.h"
+
+namespace dorva {
+
+class TForm3;
+
+namespace detailing {
+
+// One option as a "Detalhar" laid it out.
+struct LaidOption {
+  int N = 0;         // bars, after any raise
+  double phi = 0;    // mm
+  int m = 0;         // bars per layer, at least 2
+  int L = 0;         // layers
+  double s = 0;      // mm, the spacing the memo shows
+};
+
+// What the last "Detalhar" laid out.
+struct LayoutRecord {
+  double bw = 0, h = 0;          // m, as read
+  double c = 0, phit = 0;        // mm, cover and stirrup diameter
+  double av = 0;                 // mm, clear spacing between layers
+  double W = 0;                  // mm, clear width inside the stirrup's legs
+  LaidOption tension;
+  std::array<double, kMaxLayers> y{};  // cm, tension layers from the bottom face
+  double ycg = 0;                // cm, centroid of the tension bars
+  double dreal = 0;              // m
+  std::optional<LaidOption> compression;  // when laid out
+};
+
+// The counts of the layers the memo lists for N bars, m to a layer, in L.
+std::vector<int> LayerCounts(int N, int m, int L);
+
+// One layer of bars.
+struct BarLayer {
+  int bars = 0;
+  double phi = 0;            // mm
+  double y = 0;              // mm, bar centres above the bottom face
+  double spacing = 0;        // mm, clear spacing between neighbours (0 for one bar)
+  std::vector<double> x;     // mm, bar centres from the left face
+  std::string label;         // "1ª: 2 φ20" (compression: "As' 1ª: 2 φ16")
+};
+
+struct BarLayoutGeometry {
+  double bw = 0, h = 0;              // mm
+  double cover = 0, phit = 0;        // mm
+  double av = 0;                     // mm
+  std::vector<BarLayer> tension;     // the bottom layer first
+  std::vector<BarLayer> compression; // the top layer first; empty when none
+  double ycg = 0;                    // mm, centroid of the tension bars
+  // The part of the height drawn: all of it, or a band at the bottom (and
+  // one at the top when there are compression bars) with a break between.
+  bool whole = true;
+  double bottomShown = 0;            // mm from the bottom face (h when whole)
+  double topShown = 0;               // mm from the top face (0 when none)
+
+  // Numbers as the window writes them.
+  std::string bwText, hText;         // m: "0,15", "0,6"
+  std::string coverText, phitText;   // mm: "30", "5"
+  std::string spacingText;           // mm: the tension memo's a_h ("38,4")
+  std::string compressionSpacingText;  // mm, empty without compression bars
+  std::string avText;                // mm: "20"
+  std::string drealText;             // m: "0,52"
+};
+
+// The drawing of `record`. Layers beyond kMaxLayers are left out.
+BarLayoutGeometry BarLayoutOf(const LayoutRecord& record, char32_t separator);
+
+}  // namespace detailing
+
+// The bars of the window's last "Detalhar": none before one, after one that
+// stopped (an error, a note on the limits, bars that do not fit) and after a
+// "Calcular " since.
+std::optional<detailing::BarLayoutGeometry> BarLayoutOf(const TForm3& form);
+
+}  // namespace dorva

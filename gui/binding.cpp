@@ -525,6 +525,10 @@ void Binding::SyncEntry(Entry& e) {
       }
       break;
     case ControlKind::Picture:
+      // A drawing may show the model's state: it is drawn again after every
+      // event (update() only schedules it).
+      w->update();
+      break;
     case ControlKind::MenuEntry:
       break;
   }

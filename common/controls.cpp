@@ -33,9 +33,25 @@ std::string Control::text() const {
   return out;
 }
 
+void Control::clearLines() {
+  lines_.clear();
+  owner_.Wrote(*this);
+}
+
+void Control::addLine(std::string line) {
+  lines_.push_back(std::move(line));
+  owner_.Wrote(*this);
+}
+
+void Control::setLines(std::vector<std::string> lines) {
+  lines_ = std::move(lines);
+  owner_.Wrote(*this);
+}
+
 void Control::setText(std::string text) {
   if (kind_ != ControlKind::Memo) {
     text_ = std::move(text);
+    owner_.Wrote(*this);
     return;
   }
   lines_.clear();
@@ -52,6 +68,7 @@ void Control::setText(std::string text) {
     start = nl + 1;
   }
   if (text.empty()) lines_.clear();
+  owner_.Wrote(*this);
 }
 
 bool Control::reachable() const {

@@ -7,7 +7,9 @@
 // only when it and every group around it are shown and enabled.
 //
 // Handlers change controls through these setters; the Qt binding and the
-// scenario runner read them. Setting a text from code never runs a handler.
+// scenario runner read them. Setting a text from code never runs a handler;
+// it tells the owning form (Form::Wrote), whose calculation trace keeps the
+// results a calculation wrote.
 #pragma once
 
 #include <functional>
@@ -50,9 +52,9 @@ class Control {
 
   // Memo lines (a memo's text is made of them).
   const std::vector<std::string>& lines() const { return lines_; }
-  void clearLines() { lines_.clear(); }
-  void addLine(std::string line) { lines_.push_back(std::move(line)); }
-  void setLines(std::vector<std::string> lines) { lines_ = std::move(lines); }
+  void clearLines();
+  void addLine(std::string line);
+  void setLines(std::vector<std::string> lines);
 
   // Combo items, in order.
   const std::vector<std::string>& items() const { return items_; }

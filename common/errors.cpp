@@ -16,6 +16,13 @@ const std::string& InternalErrorText() {
   return text;
 }
 
+const std::string& MemorialNotWrittenText() {
+  static const std::string text =
+      "Não foi possível gravar o memorial de cálculo no arquivo escolhido. Verifique a "
+      "pasta e as permissões e tente de novo.";
+  return text;
+}
+
 std::string ErrorMessage(ErrorKind kind, const std::string& text) {
   switch (kind) {
     case ErrorKind::Conversion:

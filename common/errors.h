@@ -35,6 +35,10 @@ class DorvaError : public std::runtime_error {
 const std::string& OutOfMemoryText();
 const std::string& InternalErrorText();
 
+// The box text when the calculation memorial could not be written to the
+// file the person chose.
+const std::string& MemorialNotWrittenText();
+
 // The fixed message of a kind; for Conversion, `text` takes the place of %s.
 std::string ErrorMessage(ErrorKind kind, const std::string& text = {});
 

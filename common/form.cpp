@@ -20,6 +20,53 @@ Form::Form(WindowHost& host, const NumberFormat& format, std::string className,
 
 void Form::Register(Control& control) { controls_.push_back(&control); }
 
+void Form::BeginTrace(std::string heading, std::vector<CalcTrace::Input> inputs) {
+  trace_.Begin(std::move(heading), separator(), std::move(inputs));
+  if (memorialButton_) memorialButton_->setEnabled(true);
+}
+
+void Form::ClearTrace() {
+  trace_.Clear();
+  if (memorialButton_) memorialButton_->setEnabled(false);
+}
+
+void Form::UseMemorialButton(Control& button) {
+  memorialButton_ = &button;
+  button.setEnabled(trace_.ran());
+  button.handler = [this] { SaveMemorial(); };
+}
+
+void Form::EndTrace(const std::string* message) noexcept {
+  if (!trace_.running()) return;
+  try {
+    if (message) {
+      const Control* field = badField_ && &badField_->owner() == this ? badField_ : nullptr;
+      trace_.Stop(*message, field);
+    } else {
+      trace_.End();
+    }
+    trace_.SetDrawings(MemorialDrawings());
+  } catch (...) {
+    // Nothing reliable can be said of this calculation any longer.
+    trace_.Clear();
+    if (memorialButton_) memorialButton_->setEnabled(false);
+  }
+}
+
+Memorial Form::MemorialOf() const { return trace_.Build(caption_, MemorialDate()); }
+
+void Form::SaveMemorial() {
+  if (!trace_.ran()) return;
+  const Memorial memorial = MemorialOf();
+  // "DORVA - Dimensionamento da Seção T" offers "Memorial - Dimensionamento da Seção T.pdf".
+  std::string name = caption_;
+  if (std::size_t dash = name.find(" - "); dash != std::string::npos) name.erase(0, dash + 3);
+  const std::optional<std::string> path =
+      host_.AskSavePath("Salvar memorial de cálculo", "Memorial - " + name + ".pdf");
+  if (!path) return;
+  if (!host_.WriteMemorial(memorial, *path)) ShowErrorSafely(MemorialNotWrittenText());
+}
+
 Control* Form::Find(std::string_view name) const {
   for (Control* c : controls_) {
     if (c->name() == name) return c;
@@ -51,14 +98,17 @@ void Form::Dispatch(const std::function<void()>& handler) {
   badField_ = nullptr;
   try {
     handler();
+    EndTrace(nullptr);
   } catch (const DorvaError& e) {
     std::string text;
     try {
       text = MessageBoxText(e.what());
     } catch (...) {
+      EndTrace(&OutOfMemoryText());
       ShowErrorSafely(OutOfMemoryText());
       return;
     }
+    EndTrace(&text);
     ShowErrorSafely(text);
     // Only a field of this window that is still there to type into.
     const Control* field = badField_;
@@ -71,12 +121,15 @@ void Form::Dispatch(const std::function<void()>& handler) {
       }
     }
   } catch (const std::bad_alloc&) {
+    EndTrace(&OutOfMemoryText());
     ShowErrorSafely(OutOfMemoryText());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "dorva: internal error in %s: %s\n", className_.c_str(), e.what());
+    EndTrace(&InternalErrorText());
     ShowErrorSafely(InternalErrorText());
   } catch (...) {
     std::fprintf(stderr, "dorva: internal error in %s\n", className_.c_str());
+    EndTrace(&InternalErrorText());
     ShowErrorSafely(InternalErrorText());
   }
 }

@@ -5,6 +5,11 @@
 // (from the Qt view or the scenario runner). Each runs the control's handler
 // inside the error boundary: an error ends the handler at the failing step,
 // what it wrote before stays, and the message goes to the host's message box.
+//
+// A calculation handler records what it computes in the form's trace
+// (common/calc_trace.h); the boundary ends the trace's part, normally or
+// stopped with the message shown, and the memorial button saves the
+// memorial of the calculation the window shows.
 #pragma once
 
 #include <functional>
@@ -13,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/calc_trace.h"
 #include "common/controls.h"
 #include "common/ext.h"
 #include "common/host.h"
@@ -61,6 +67,15 @@ class Form {
 
   // Called by each control's constructor.
   void Register(Control& control);
+  // Called by a control whose text or lines a handler (or anyone) set.
+  void Wrote(const Control& control) {
+    if (trace_.running()) trace_.Wrote(control);
+  }
+
+  // The calculation memorial of what the window shows: the calculation its
+  // trace recorded, warned when it stopped or its inputs changed since.
+  Memorial MemorialOf() const;
+  const CalcTrace& trace() const { return trace_; }
 
  protected:
   // Reads a control's text as a number (conversion error naming the text;
@@ -70,9 +85,28 @@ class Form {
   void Put(Control& control, Real value) const {
     control.setText(ShowNumber(value, separator()));
   }
+  // A value as the window writes it.
+  std::string Text(Real value) const { return ShowNumber(value, separator()); }
+
+  // The trace a calculation handler records its steps in.
+  CalcTrace& Trace() { return trace_; }
+  // A calculation starts (common/calc_trace.h): the memorial button, when
+  // the window has one, becomes usable.
+  void BeginTrace(std::string heading, std::vector<CalcTrace::Input> inputs);
+  // The window no longer shows a calculation: the memorial button is
+  // disabled again.
+  void ClearTrace();
+  // `button` saves the memorial: disabled until a calculation has run.
+  void UseMemorialButton(Control& button);
+  // The drawings of what the window shows now, for the memorial.
+  virtual std::vector<MemorialDrawing> MemorialDrawings() const { return {}; }
 
  private:
   void ShowErrorSafely(const std::string& text) noexcept;
+  // The part of the trace a handler ran ends, normally or stopped.
+  void EndTrace(const std::string* message) noexcept;
+  // The memorial button: asks the host where to save, and writes.
+  void SaveMemorial();
 
   WindowHost& host_;
   const NumberFormat& format_;
@@ -82,6 +116,8 @@ class Form {
   std::string caption_;
   std::vector<Control*> controls_;
   bool closed_ = false;
+  CalcTrace trace_;
+  Control* memorialButton_ = nullptr;
 };
 
 }  // namespace dorva

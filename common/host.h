@@ -5,12 +5,14 @@
 // scenario runner with a nested command loop; tests with a fake.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace dorva {
 
 class Control;
 class Form;
+struct Memorial;
 
 class WindowHost {
  public:
@@ -29,6 +31,24 @@ class WindowHost {
   // takes the focus with its text selected, ready to be typed over. Hosts
   // without a keyboard focus do nothing.
   virtual void FocusField(const Control& field) { (void)field; }
+
+  // Asks where to save a file (a save dialog with `title`, offering
+  // `suggestedName`): the path chosen, or nothing when the person cancelled.
+  // Hosts without a dialog cancel.
+  virtual std::optional<std::string> AskSavePath(const std::string& title,
+                                                 const std::string& suggestedName) {
+    (void)title;
+    (void)suggestedName;
+    return std::nullopt;
+  }
+
+  // Writes `memorial` as a document at `path` (the Qt program: an A4 PDF);
+  // false when it could not be written. Hosts that cannot write say so.
+  virtual bool WriteMemorial(const Memorial& memorial, const std::string& path) {
+    (void)memorial;
+    (void)path;
+    return false;
+  }
 };
 
 }  // namespace dorva

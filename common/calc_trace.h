@@ -1,0 +1,141 @@
+// What a window computed, recorded while its calculation runs, for the
+// calculation memorial (common/memorial.h).
+//
+// A calculation handler begins the trace (the inputs' texts are taken as
+// they stand), then appends each step right after it has stored the value:
+// the symbol, what it is, the formula with each value in braces
+// ("{d}²·(0.85·{fck})"), the values in the order of the braces, the value
+// stored and its unit. The braces give both the formula in symbols and the
+// numbers substituted; decimal points of the constants written in a formula
+// come out as the window's separator. A later handler that builds on the
+// calculation (double reinforcement, the rows of a table) continues it with
+// a part of its own.
+//
+// The form's error boundary ends each part: normally, or stopped with the
+// message the person saw. While the trace runs, the form reports every
+// control a handler writes, so the memorial lists the results exactly as the
+// window shows them, and only those this calculation wrote.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/ext.h"
+#include "common/memorial.h"
+
+namespace dorva {
+
+class Control;
+
+class CalcTrace {
+ public:
+  // A field (or list) the calculation reads.
+  struct Input {
+    Input(const Control* field_, std::string name_, std::string unit_ = {},
+          std::optional<std::string> value_ = {})
+        : field(field_), name(std::move(name_)), unit(std::move(unit_)),
+          value(std::move(value_)) {}
+    const Control* field = nullptr;
+    std::string name;  // as the memorial writes it: "bw", "γf,g1"
+    std::string unit;
+    // The value in use, when it is not the text itself: the value a list's
+    // item stands for, kept from when it was picked ("0,6283" for "0,628").
+    std::optional<std::string> value;
+  };
+  // A field the calculation writes.
+  struct Output {
+    Output(const Control* field_, std::string name_, std::string unit_ = {},
+           bool verdict_ = false)
+        : field(field_), name(std::move(name_)), unit(std::move(unit_)), verdict(verdict_) {}
+    const Control* field = nullptr;
+    std::string name;
+    std::string unit;
+    bool verdict = false;  // a verdict or note, listed as words
+  };
+
+  // The window's results, in the order the memorial lists them.
+  void SetOutputs(std::vector<Output> outputs) { outputs_ = std::move(outputs); }
+
+  // A calculation starts: everything recorded before is forgotten, and the
+  // texts of `inputs` are taken as they stand now.
+  void Begin(std::string heading, char32_t separator, std::vector<Input> inputs);
+  // A later handler builds on the calculation: a part of its own (replacing
+  // an earlier part of the same heading), with the inputs it reads.
+  void Continue(std::string heading, std::vector<Input> inputs = {});
+  // The window no longer shows anything calculated.
+  void Clear();
+
+  // --- the steps, each recorded right after its value is stored ---------
+  void Step(std::string symbol, std::string what, std::string_view formula,
+            std::initializer_list<Ext> values, Ext result, std::string unit = {});
+  // A fixed value the calculation takes (fyk = 50).
+  void Constant(std::string symbol, std::string what, Ext value, std::string unit = {});
+  // The last step of `symbol` is shown as `value` (rounded, or in another
+  // unit); `how` says how it follows, `unit` is the unit shown (empty: the
+  // step's own).
+  void Shown(std::string_view symbol, Ext value, std::string how, std::string unit = {});
+  // The case reached and why: the condition in braces as a formula, with its
+  // values, and the conclusion.
+  void Case(std::string_view condition, std::initializer_list<Ext> values,
+            std::string conclusion);
+  void Note(std::string text);
+
+  // --- from the form's error boundary -----------------------------------
+  bool running() const { return running_; }
+  // Whether a calculation has been recorded (and not cleared since).
+  bool ran() const { return !parts_.empty(); }
+  // A control was written while the trace runs.
+  void Wrote(const Control& control);
+  // The part ends: normally, or stopped by the error whose box showed
+  // `message` (`badField` the field that was not a number, if any).
+  void End();
+  void Stop(const std::string& message, const Control* badField);
+  // The drawings of what the window shows now.
+  void SetDrawings(std::vector<MemorialDrawing> drawings) { drawings_ = std::move(drawings); }
+
+  // The memorial of what was recorded; the inputs' texts now are compared
+  // with those the calculation read.
+  Memorial Build(std::string title, std::string date) const;
+
+  // A value as the window writes numbers.
+  std::string Show(Ext value) const;
+  // The formula of a template in symbols, and with `values` substituted.
+  std::string Symbols(std::string_view formula) const;
+  std::string Substitute(std::string_view formula, std::initializer_list<Ext> values) const;
+
+ private:
+  struct Taken {
+    Input input;
+    std::string text;  // the field's text when the part began
+  };
+  struct Part {
+    std::string heading;
+    std::vector<Taken> inputs;
+    std::vector<MemorialLine> lines;
+  };
+  struct Written {
+    std::size_t output;  // index into outputs_
+    std::string text;
+    bool visible = true;
+  };
+
+  void Take(Part& part, std::vector<Input> inputs);
+  Part& Current();
+  // Whether each written output is shown, as the part ends.
+  void Look();
+  std::string InputName(const Control* field) const;
+
+  char32_t separator_ = U',';
+  std::vector<Output> outputs_;
+  std::vector<Part> parts_;
+  std::size_t current_ = 0;
+  std::vector<Written> written_;
+  std::vector<MemorialDrawing> drawings_;
+  bool running_ = false;
+  std::optional<std::string> stopped_;  // the warning of a stopped part
+};
+
+}  // namespace dorva

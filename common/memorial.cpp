@@ -1,0 +1,125 @@
+#include "common/memorial.h"
+
+#include <ctime>
+
+namespace dorva {
+
+std::string MemorialDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (!localtime_r(&now, &local)) return {};
+  char text[32];
+  if (std::strftime(text, sizeof text, "%d/%m/%Y %H:%M", &local) == 0) return {};
+  return text;
+}
+
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t nl = text.find('\n', start);
+    lines.push_back(text.substr(start, nl == std::string::npos ? nl : nl - start));
+    if (nl == std::string::npos) return lines;
+    start = nl + 1;
+  }
+}
+
+std::string WithUnit(const std::string& value, const std::string& unit) {
+  return unit.empty() ? value : value + " " + unit;
+}
+
+class Rows {
+ public:
+  void Add(MemorialStyle style, int indent, std::string text) {
+    rows_.push_back({style, indent, std::move(text), nullptr});
+  }
+  void AddDrawing(const MemorialDrawing& drawing) {
+    rows_.push_back({MemorialStyle::Drawing, 0, drawing.caption, &drawing});
+  }
+  void Line(const MemorialLine& line) {
+    switch (line.kind) {
+      case MemorialLineKind::Input: {
+        std::string text = line.name + " = " + WithUnit(line.result, line.unit);
+        if (!line.what.empty()) text += " (" + line.what + ")";
+        Add(MemorialStyle::Text, 1, text);
+        break;
+      }
+      case MemorialLineKind::Step: Step(line); break;
+      case MemorialLineKind::Case: {
+        std::string text = line.result;
+        if (!line.formula.empty()) {
+          text = "Como " + line.formula + " (" + line.substituted + "): " + line.result;
+        }
+        Add(MemorialStyle::Case, 1, text);
+        break;
+      }
+      case MemorialLineKind::Note: Add(MemorialStyle::Text, 1, line.result); break;
+      case MemorialLineKind::Result: {
+        const std::vector<std::string> lines = SplitLines(line.result);
+        if (lines.size() == 1) {
+          Add(MemorialStyle::Text, 1, line.name + " = " + WithUnit(line.result, line.unit));
+          break;
+        }
+        Add(MemorialStyle::Text, 1, line.name + ":");
+        for (const std::string& l : lines) Add(MemorialStyle::Formula, 2, l);
+        break;
+      }
+      case MemorialLineKind::Verdict:
+        Add(MemorialStyle::Verdict, 1, line.name + ": " + line.result);
+        break;
+      case MemorialLineKind::Warning: Add(MemorialStyle::Warning, 1, line.result); break;
+    }
+  }
+  std::vector<MemorialRow> Take() { return std::move(rows_); }
+
+ private:
+  void Step(const MemorialLine& s) {
+    ++steps_;
+    std::string head = std::to_string(steps_) + ". " + s.name;
+    if (!s.what.empty()) head += ": " + s.what;
+    Add(MemorialStyle::StepHead, 1, head);
+    std::string result = s.result;
+    if (!s.shown.empty()) {
+      result += " → " + WithUnit(s.shown, s.unit);
+      if (!s.shownHow.empty()) result += " (" + s.shownHow + ")";
+    } else {
+      result = WithUnit(result, s.unit);
+    }
+    if (s.formula.empty()) {
+      Add(MemorialStyle::Formula, 2, s.name + " = " + result);
+      return;
+    }
+    Add(MemorialStyle::Formula, 2, s.name + " = " + s.formula);
+    if (s.substituted != s.formula) Add(MemorialStyle::Formula, 2, "= " + s.substituted);
+    Add(MemorialStyle::Formula, 2, "= " + result);
+  }
+
+  std::vector<MemorialRow> rows_;
+  int steps_ = 0;
+};
+
+}  // namespace
+
+std::vector<MemorialRow> MemorialRows(const Memorial& memorial) {
+  Rows rows;
+  rows.Add(MemorialStyle::Title, 0, "Memorial de cálculo");
+  rows.Add(MemorialStyle::Subtitle, 0, memorial.title);
+  rows.Add(MemorialStyle::Subtitle, 0, "Data: " + memorial.date);
+  for (const std::string& warning : memorial.warnings) {
+    rows.Add(MemorialStyle::Warning, 0, "Atenção: " + warning);
+  }
+  int number = 0;
+  for (const MemorialSection& section : memorial.sections) {
+    rows.Add(MemorialStyle::Heading, 0, std::to_string(++number) + ". " + section.heading);
+    for (const MemorialLine& line : section.lines) rows.Line(line);
+  }
+  if (!memorial.drawings.empty()) {
+    rows.Add(MemorialStyle::Heading, 0, std::to_string(++number) + ". Desenhos");
+    for (const MemorialDrawing& drawing : memorial.drawings) rows.AddDrawing(drawing);
+  }
+  return rows.Take();
+}
+
+}  // namespace dorva

@@ -1,0 +1,341 @@
+// The calculation trace and the memorial it builds, on a small window: the
+// formulas in symbols and with numbers, the results as written, a run that
+// stopped, inputs changed since, later parts, the memorial button and the
+// rows the document is laid out in.
+#include "common/calc_trace.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/errors.h"
+#include "common/form.h"
+#include "common/memorial.h"
+#include "common/testing/fake_host.h"
+
+namespace dorva {
+namespace {
+
+// s = a + b·k from two fields and a list; q = s/b by a second button (fails
+// for b = 0); a note and a field in a panel that hides itself.
+class TracedForm : public Form {
+ public:
+  TracedForm(WindowHost& host, const NumberFormat& format)
+      : Form(host, format, "TTraced", "DORVA - Janela de Teste") {
+    UseMemorialButton(btnMemorial);
+    Trace().SetOutputs({{&edtS, "s", "m"},
+                        {&edtQ, "q", ""},
+                        {&edtHidden, "escondido", ""},
+                        {&edtNote, "Nota", "", true}});
+    ComboBox1.handler = [this] { k = ComboBox1.text() == "dois" ? 2.0 : 3.0; };
+    Button1.handler = [this] { Calculate(); };
+    Button2.handler = [this] { Quotient(); };
+    Button3.handler = [this] { ClearTrace(); };
+  }
+
+  Edit edtA{*this, "edtA"};
+  Edit edtB{*this, "edtB"};
+  ComboBox ComboBox1{*this, "ComboBox1", nullptr, "Selecionar", {"dois", "três"}};
+  Edit edtS{*this, "edtS"};
+  Edit edtQ{*this, "edtQ"};
+  Edit edtNote{*this, "edtNote"};
+  Group Panel1{*this, "Panel1"};
+  Edit edtHidden{*this, "edtHidden", &Panel1};
+  Edit edtUntraced{*this, "edtUntraced"};
+  Button Button1{*this, "Button1", nullptr, "Calcular"};
+  Button Button2{*this, "Button2", nullptr, "Dividir"};
+  Button Button3{*this, "Button3", nullptr, "Limpar"};
+  Button btnMemorial{*this, "btnMemorial", nullptr, "Memorial"};
+  Real a, b, k, s, q;
+
+ private:
+  void Calculate() {
+    BeginTrace("Soma", {{&edtA, "a", "m"}, {&edtB, "b", "m"}, {&ComboBox1, "k", "", Text(k)}});
+    a = Num(edtA);
+    b = Num(edtB);
+    s = a + b * k;
+    Trace().Step("s", "Soma ponderada", "{a} + {b}·{k}", {a, b, k}, s, "m");
+    edtHidden.setText("some");
+    Panel1.Hide();
+    s = RoundTo2(s);
+    Trace().Shown("s", s, "arredondado a 2 casas");
+    Put(edtS, s);
+    edtUntraced.setText("não listado");
+    if (Ext(s) > Ext(10)) {
+      Trace().Case("{s} > 10", {s}, "grande");
+      edtNote.setText("Grande");
+    } else {
+      Trace().Case("{s} ≤ 10", {s}, "pequena");
+      edtNote.setText("Pequena");
+    }
+  }
+  void Quotient() {
+    Trace().Continue("Quociente", {{&edtB, "b", "m"}});
+    b = Num(edtB);
+    Trace().Constant("c", "Constante", 0.5, "m");
+    q = s / b;
+    Trace().Step("q", "Quociente", "{s}/{b}", {s, b}, q);
+    Put(edtQ, q);
+  }
+};
+
+class MemorialTest : public ::testing::Test {
+ protected:
+  void Run(const std::string& a, const std::string& b, const std::string& item = "dois") {
+    form.Pick(form.ComboBox1, item);
+    form.EditText(form.edtA, a);
+    form.EditText(form.edtB, b);
+    form.Click(form.Button1);
+  }
+  // Every row's text, in order.
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> out;
+    const Memorial m = form.MemorialOf();
+    for (const MemorialRow& row : MemorialRows(m)) out.push_back(row.text);
+    return out;
+  }
+  bool HasRow(const std::string& text) const {
+    const std::vector<std::string> rows = Rows();
+    return std::find(rows.begin(), rows.end(), text) != rows.end();
+  }
+  std::vector<std::string> Lines(const MemorialSection& section) const {
+    std::vector<std::string> out;
+    for (const MemorialLine& l : section.lines) out.push_back(l.name + "=" + l.result);
+    return out;
+  }
+
+  testing::FakeHost host;
+  NumberFormat format;
+  TracedForm form{host, format};
+};
+
+TEST(CalcTraceFormula, SymbolsAndNumbersComeFromOneTemplate) {
+  struct Case {
+    const char* name;
+    char32_t separator;
+    const char* formula;
+    std::vector<double> values;
+    const char* symbols;
+    const char* substituted;
+  };
+  const Case cases[] = {
+      {"product", U',', "{d}²·(0.85·{fck})", {0.45, 25}, "d²·(0,85·fck)", "0,45²·(0,85·25)"},
+      {"dot separator", U'.', "{d}²·(0.85·{fck})", {0.45, 25}, "d²·(0.85·fck)",
+       "0.45²·(0.85·25)"},
+      {"negative in parentheses", U',', "{a} − {b}", {1.5, -2}, "a − b", "1,5 − (-2)"},
+      {"symbols with commas", U',', "{Mg1}·{γf,g1}", {20, 1.4}, "Mg1·γf,g1", "20·1,4"},
+      {"a point that is not decimal", U',', "K.{x} = 1.", {3}, "K.x = 1.", "K.3 = 1."},
+      {"no values", U',', "1 − (99/238)·ξ", {}, "1 − (99/238)·ξ", "1 − (99/238)·ξ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CalcTrace trace;
+    trace.Begin("x", c.separator, {});
+    std::vector<Ext> values(c.values.begin(), c.values.end());
+    EXPECT_EQ(trace.Symbols(c.formula), c.symbols);
+    // The template takes its values as a list.
+    std::string got;
+    switch (values.size()) {
+      case 0: got = trace.Substitute(c.formula, {}); break;
+      case 1: got = trace.Substitute(c.formula, {values[0]}); break;
+      default: got = trace.Substitute(c.formula, {values[0], values[1]}); break;
+    }
+    EXPECT_EQ(got, c.substituted);
+  }
+}
+
+TEST(CalcTraceFormula, ValuesThatDoNotMatchTheBracesAreAFaultOfTheProgram) {
+  CalcTrace trace;
+  trace.Begin("x", U',', {});
+  EXPECT_THROW(trace.Substitute("{a} + {b}", {1}), std::logic_error);
+  EXPECT_THROW(trace.Substitute("{a}", {1, 2}), std::logic_error);
+  EXPECT_THROW(trace.Substitute("{a", {1}), std::logic_error);
+  EXPECT_THROW(trace.Shown("never", 1, "x"), std::logic_error);
+  trace.End();
+  EXPECT_THROW(trace.Note("after the end"), std::logic_error);
+}
+
+TEST_F(MemorialTest, TheButtonWaitsForACalculationAndAClearDisablesItAgain) {
+  EXPECT_FALSE(form.btnMemorial.enabled());
+  EXPECT_FALSE(form.trace().ran());
+  Run("1", "2");
+  EXPECT_TRUE(form.btnMemorial.enabled());
+  form.Click(form.Button3);
+  EXPECT_FALSE(form.btnMemorial.enabled());
+  EXPECT_FALSE(form.trace().ran());
+  // A run that stops still ran: its memorial says where it stopped.
+  Run("x", "2");
+  EXPECT_EQ(host.TakeMessages().size(), 1u);
+  EXPECT_TRUE(form.btnMemorial.enabled());
+}
+
+TEST_F(MemorialTest, InputsStepsCaseAndResultsAsTheWindowShowsThem) {
+  Run("1,5", "2,25");
+  ASSERT_TRUE(host.messages.empty());
+  const Memorial m = form.MemorialOf();
+  EXPECT_EQ(m.title, "DORVA - Janela de Teste");
+  EXPECT_TRUE(m.warnings.empty());
+  ASSERT_EQ(m.sections.size(), 2u);
+  EXPECT_EQ(m.sections[0].heading, "Soma");
+  // The inputs as typed, the list's value in use.
+  EXPECT_EQ(Lines(m.sections[0]),
+            (std::vector<std::string>{"a=1,5", "b=2,25", "k=2", "s=6", "=pequena"}));
+  EXPECT_EQ(m.sections[0].lines[2].what, "a lista mostra \"dois\"");
+  // s = 1.5 + 2.25·2 = 6, shown rounded as the window shows it.
+  EXPECT_EQ(form.edtS.text(), "6");
+  EXPECT_TRUE(HasRow("s = a + b·k"));
+  EXPECT_TRUE(HasRow("= 1,5 + 2,25·2"));
+  EXPECT_TRUE(HasRow("= 6 → 6 m (arredondado a 2 casas)"));
+  EXPECT_TRUE(HasRow("Como s ≤ 10 (6 ≤ 10): pequena"));
+  // Results: only the outputs written and still shown, in the outputs'
+  // order; the hidden field and the field that is no output are left out.
+  ASSERT_EQ(m.sections[1].heading, "Resultados, como a janela os mostra");
+  EXPECT_EQ(Lines(m.sections[1]), (std::vector<std::string>{"s=6", "Nota=Pequena"}));
+  EXPECT_EQ(m.sections[1].lines[1].kind, MemorialLineKind::Verdict);
+  EXPECT_TRUE(HasRow("Nota: Pequena"));
+}
+
+TEST_F(MemorialTest, ARunThatStoppedSaysWhereAndListsOnlyWhatItWrote) {
+  Run("8", "1,5");  // s = 11: "Grande"
+  form.EditText(form.edtB, "0");
+  form.Click(form.Button2);  // q = 11/0 fails after the constant c
+  ASSERT_EQ(host.TakeMessages(), std::vector<std::string>{"Floating point division by zero."});
+  const Memorial m = form.MemorialOf();
+  ASSERT_FALSE(m.warnings.empty());
+  EXPECT_EQ(m.warnings[0],
+            "o cálculo \"Quociente\" parou no passo seguinte a c, com a mensagem \"Floating "
+            "point division by zero.\" Nada depois desse ponto foi calculado. Os demais "
+            "valores que a janela mostra vêm de cálculos anteriores e não fazem parte deste "
+            "memorial.");
+  ASSERT_EQ(m.sections.size(), 3u);
+  EXPECT_EQ(m.sections[1].lines.back().kind, MemorialLineKind::Warning);
+  EXPECT_EQ(m.sections[2].heading, "Resultados escritos antes da parada");
+  // The first part's results stay (s = 8 + 1.5·2); q was never written.
+  EXPECT_EQ(Lines(m.sections[2]), (std::vector<std::string>{"s=11", "Nota=Grande"}));
+}
+
+TEST_F(MemorialTest, AFieldThatIsNotANumberIsNamedWithItsText) {
+  Run("1", "dois");
+  ASSERT_EQ(host.TakeMessages().size(), 1u);
+  const Memorial m = form.MemorialOf();
+  ASSERT_EQ(m.warnings.size(), 1u);
+  EXPECT_NE(m.warnings[0].find("parou ao ler b (texto \"dois\"), com a mensagem \"'dois' is "
+                               "not a valid floating point value.\""),
+            std::string::npos)
+      << m.warnings[0];
+  // Nothing was written: no results section at all.
+  ASSERT_EQ(m.sections.size(), 1u);
+  EXPECT_EQ(m.sections[0].lines.back().result.rfind("O cálculo parou aqui, ao ler b", 0), 0u);
+}
+
+TEST_F(MemorialTest, InputsChangedSinceAreStatedAndAChangeUndoneIsNot) {
+  Run("1", "2");
+  form.EditText(form.edtA, "5");
+  form.Pick(form.ComboBox1, "três");
+  Memorial m = form.MemorialOf();
+  ASSERT_EQ(m.warnings.size(), 1u);
+  EXPECT_EQ(m.warnings[0],
+            "os dados de entrada foram alterados depois do cálculo: a (lido \"1\", agora "
+            "\"5\"); k (lido \"dois\", agora \"três\"). Este memorial documenta o cálculo "
+            "feito com os dados lidos, não os textos que a janela mostra agora.");
+  // The memorial still documents the calculation: k = 2.
+  EXPECT_EQ(m.sections[0].lines[2].result, "2");
+  form.EditText(form.edtA, "1");
+  form.Pick(form.ComboBox1, "dois");
+  EXPECT_TRUE(form.MemorialOf().warnings.empty());
+}
+
+TEST_F(MemorialTest, ALaterPartReplacesItsOwnAndPartsThatReadDifferentTextsAreStated) {
+  Run("1", "2");
+  form.Click(form.Button2);
+  form.Click(form.Button2);  // the same part again: replaced, not repeated
+  Memorial m = form.MemorialOf();
+  ASSERT_EQ(m.sections.size(), 3u);
+  EXPECT_EQ(m.sections[1].heading, "Quociente");
+  EXPECT_EQ(Lines(m.sections[1]), (std::vector<std::string>{"b=2", "c=0,5", "q=2,5"}));
+  EXPECT_TRUE(m.warnings.empty());
+  form.EditText(form.edtB, "4");
+  form.Click(form.Button2);
+  m = form.MemorialOf();
+  ASSERT_EQ(m.warnings.size(), 1u);
+  EXPECT_EQ(m.warnings[0],
+            "partes do cálculo leram dados diferentes: b foi lido como \"2\" em \"Soma\" e "
+            "como \"4\" em \"Quociente\".");
+  // A new calculation forgets the later part.
+  form.Click(form.Button1);
+  m = form.MemorialOf();
+  EXPECT_EQ(m.sections.size(), 2u);
+  EXPECT_TRUE(m.warnings.empty());
+}
+
+TEST_F(MemorialTest, TheButtonAsksWhereWritesAndShowsOneMessageWhenItCannot) {
+  Run("1", "2");
+  // Cancelled: nothing written, no message.
+  form.Click(form.btnMemorial);
+  ASSERT_EQ(host.asked.size(), 1u);
+  EXPECT_EQ(host.asked[0].first, "Salvar memorial de cálculo");
+  EXPECT_EQ(host.asked[0].second, "Memorial - Janela de Teste.pdf");
+  EXPECT_TRUE(host.written.empty());
+  EXPECT_TRUE(host.messages.empty());
+  // Answered: the memorial of the calculation goes to the path.
+  host.saveAnswers.push_back("/tmp/m.pdf");
+  form.Click(form.btnMemorial);
+  ASSERT_EQ(host.written.size(), 1u);
+  EXPECT_EQ(host.written[0].second, "/tmp/m.pdf");
+  EXPECT_EQ(host.written[0].first.sections[0].heading, "Soma");
+  EXPECT_FALSE(host.written[0].first.date.empty());
+  // Refused by the host: the one fixed message.
+  host.saveAnswers.push_back("/tmp/m.pdf");
+  host.writeFails = true;
+  form.Click(form.btnMemorial);
+  EXPECT_EQ(host.TakeMessages(), std::vector<std::string>{MemorialNotWrittenText()});
+  EXPECT_EQ(host.written.size(), 1u);
+}
+
+TEST(MemorialRowsTest, StepsAreNumberedAcrossSectionsAndDrawingsComeLast) {
+  Memorial m;
+  m.title = "DORVA - X";
+  m.date = "01/02/2025 10:00";
+  m.warnings = {"cuidado"};
+  MemorialLine fixed{MemorialLineKind::Step, "fyk", "Aço", "", "", "50", "", "", "kN/cm²"};
+  MemorialLine step{MemorialLineKind::Step, "x", "Linha neutra", "KX·d", "0,153·0,45",
+                    "0,06885", "0,069", "arredondado a 3 casas", "m"};
+  MemorialLine memo{MemorialLineKind::Result, "Barras", "", "", "", "linha 1\nlinha 2", "",
+                    "", ""};
+  m.sections = {{"Primeira", {fixed}}, {"Segunda", {step, memo}}};
+  m.drawings = {{DrawingKind::RectSection, "Seção", nullptr, nullptr}};
+  std::vector<std::string> texts;
+  std::vector<MemorialStyle> styles;
+  for (const MemorialRow& row : MemorialRows(m)) {
+    texts.push_back(row.text);
+    styles.push_back(row.style);
+    EXPECT_EQ(row.drawing != nullptr, row.style == MemorialStyle::Drawing);
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "Memorial de cálculo", "DORVA - X", "Data: 01/02/2025 10:00",
+                       "Atenção: cuidado", "1. Primeira", "1. fyk: Aço", "fyk = 50 kN/cm²",
+                       "2. Segunda", "2. x: Linha neutra", "x = KX·d", "= 0,153·0,45",
+                       "= 0,06885 → 0,069 m (arredondado a 3 casas)", "Barras:", "linha 1",
+                       "linha 2", "3. Desenhos", "Seção"}));
+  EXPECT_EQ(styles[3], MemorialStyle::Warning);
+  EXPECT_EQ(styles.back(), MemorialStyle::Drawing);
+}
+
+TEST(MemorialDateTest, TodayInDayMonthYearHourMinute) {
+  const std::string date = MemorialDate();
+  ASSERT_EQ(date.size(), 16u);
+  EXPECT_EQ(date[2], '/');
+  EXPECT_EQ(date[5], '/');
+  EXPECT_EQ(date[10], ' ');
+  EXPECT_EQ(date[13], ':');
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  EXPECT_EQ(std::stoi(date.substr(6, 4)), local.tm_year + 1900);
+}
+
+}  // namespace
+}  // namespace dorva

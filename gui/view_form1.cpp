@@ -13,8 +13,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/diagrams.h"
 #include "gui/layout.h"
 #include "gui/views.h"
+#include "rect_design/strain_geometry.h"
 #include "rect_design/unit1.h"
 
 namespace dorva::gui {
@@ -68,7 +70,11 @@ QWidget* Inputs(TForm1& f, Binding& b) {
 QWidget* Drawing(TForm1& f, Binding& b) {
   QFrame* panel = b.Panel(f.Panel2);
   auto* box = new QVBoxLayout(panel);
-  box->addWidget(b.Picture(f.Image1, PictureKind::RectSectionNamed));
+  // The section beside the strain diagram of the last "Calcular".
+  box->addWidget(b.Picture(f.Image1,
+                           Beside(PainterFor(PictureKind::RectSectionNamed),
+                                  StrainPicture([&f] { return StrainOf(f); }), 0.4),
+                           QSize(410, 200)));
   return panel;
 }
 

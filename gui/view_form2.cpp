@@ -14,8 +14,10 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "gui/diagrams.h"
 #include "gui/layout.h"
 #include "gui/views.h"
+#include "tee_design/strain_geometry.h"
 #include "tee_design/unit2.h"
 
 namespace dorva::gui {
@@ -76,8 +78,12 @@ QWidget* BuildInputs(TForm2& f, Binding& b) {
 QWidget* BuildDrawing(TForm2& f, Binding& b) {
   QFrame* panel = b.Panel(f.Panel2);
   auto* layout = new QVBoxLayout(panel);
-  QWidget* picture = b.Picture(f.Image1, PictureKind::TeeSectionNamed);
-  picture->setMinimumSize(240, 260);
+  // The section beside the strain diagram of the last "Calcular".
+  QWidget* picture = b.Picture(f.Image1,
+                               Beside(PainterFor(PictureKind::TeeSectionNamed),
+                                      StrainPicture([&f] { return StrainOf(f); }), 0.48),
+                               QSize(470, 220));
+  picture->setMinimumSize(470, 250);
   layout->addWidget(picture);
   return panel;
 }

@@ -14,8 +14,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/diagrams.h"
 #include "gui/layout.h"
 #include "gui/views.h"
+#include "rect_detailing/bar_layout.h"
 #include "rect_detailing/unit3.h"
 
 namespace dorva::gui {
@@ -86,8 +88,12 @@ QWidget* Results(TForm3& f, Binding& b) {
   QFrame* panel = b.Panel(f.Panel2);
   auto* grid = new QGridLayout(panel);
   grid->addWidget(Heading(b.Label(f.StaticText2), 1.15), 0, 0, 1, 3);
-  QWidget* diagram = b.Picture(f.Image1, PictureKind::BarLayers);
-  diagram->setMinimumSize(260, 210);
+  // The fixed picture of the layers beside the bars of the last "Detalhar".
+  QWidget* diagram = b.Picture(f.Image1,
+                               Beside(PainterFor(PictureKind::BarLayers),
+                                      BarLayoutPicture([&f] { return BarLayoutOf(f); }), 0.5),
+                               QSize(490, 240));
+  diagram->setMinimumSize(500, 250);
   grid->addWidget(diagram, 1, 0, 4, 1);
   Line(*grid, 1, 1, b.Label(f.Label13, "A<sub>s</sub> :"), b.Edit(f.edtASTTAB));
   Line(*grid, 2, 1, b.Label(f.Label7, "A<sub>s</sub>' :"), b.Edit(f.edtASTLTAB));
@@ -118,8 +124,9 @@ void BuildForm3(TForm3& f, Binding& binding, QDialog& dialog) {
   foot->addStretch();
   foot->addWidget(binding.Button(f.Button3));
   grid->addLayout(foot, 1, 0, 1, 2);
-  grid->setColumnStretch(0, 2);
-  grid->setColumnStretch(1, 3);
+  // The results take the room the drawing of the bars needs.
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 2);
 
   binding.TabOrder({&f.edtBw, &f.edtH, &f.edtD, &f.edtFIE, &f.edtGAMAC, &f.edtGAMAS, &f.edtFCK,
                     &f.ComboBox4, &f.ComboBox3, &f.edtAST, &f.edtASTLINHA, &f.ComboBox1,
@@ -127,7 +134,7 @@ void BuildForm3(TForm3& f, Binding& binding, QDialog& dialog) {
                     &f.edtASTLTAB, &f.edtNOTA1, &f.edtNOTA2, &f.Memo1, &f.Memo2, &f.edtdrap,
                     &f.edtNOTA3, &f.Button3});
   binding.SetEnterButton(f.Button2);
-  dialog.setMinimumSize(900, 640);
+  dialog.setMinimumSize(1140, 640);
   binding.WidgetOf(f.edtBw)->setFocus();
 }
 

@@ -1,0 +1,51 @@
+// The drawings of a calculation's outcome: the strain diagram of the design
+// windows and the bars as the detailing window laid them out.
+//
+// Each is a pure function of the rectangle it fills and of its geometry (a
+// plain struct computed without Qt beside the window's model), so the window
+// and a printed page draw exactly the same thing. Every size, the text
+// included, is in the drawing's own coordinates, scaled to the rectangle:
+// on a high-resolution device (a PDF page) the drawing comes out the same,
+// only finer.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QRectF>
+#include <QSize>
+
+#include "common/strain.h"
+#include "gui/pictures.h"
+#include "rect_detailing/bar_layout.h"
+
+class QPainter;
+
+namespace dorva::gui {
+
+// The strain diagram: the section's side with its height (or the depth d
+// when the window has no h), the neutral axis at x, εc at the top face and
+// εs at the steel as a straight line, the pivot of the domain marked, the
+// domain named above and its note below.
+void PaintStrainDiagram(QPainter& p, const QRectF& area, const strain::StrainGeometry& g);
+QSize StrainDiagramSizeHint();
+
+// The section to scale: concrete, cover, stirrup and each layer's bars with
+// its count and diameter; the compression bars at the top when laid out; a
+// tall section drawn as its bottom (and top) with the height between left
+// out. Dimensions bw and h, a_h and a_v, and the cover, stirrup, spacings
+// and real depth written beneath.
+void PaintBarLayout(QPainter& p, const QRectF& area, const detailing::BarLayoutGeometry& g);
+QSize BarLayoutSizeHint();
+
+// A picture of `geometry()`'s drawing, blank while it gives none. A fault in
+// computing the geometry draws nothing rather than reaching the paint event.
+PictureFn StrainPicture(std::function<std::optional<strain::StrainGeometry>()> geometry);
+PictureFn BarLayoutPicture(
+    std::function<std::optional<detailing::BarLayoutGeometry>()> geometry);
+
+// Two drawings side by side in one picture: `left` in the first `leftShare`
+// of the width, `right` in the rest.
+PictureFn Beside(PictureFn left, PictureFn right, qreal leftShare);
+
+}  // namespace dorva::gui

@@ -41,7 +41,8 @@ MainWindow::MainWindow(TForm4& form, QWidget* parent)
   layout->addWidget(BuildCredits());
 
   setCentralWidget(central);
-  setMinimumSize(820, 560);
+  // Never narrower or lower than the contents need, at any font or scale.
+  setMinimumSize(QSize(820, 560).expandedTo(minimumSizeHint()));
   resize(960, 620);
   info->setFocus();
   binding_->Sync();

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -30,6 +31,19 @@ FormDialog::FormDialog(Form& form, QWidget* parent)
 void FormDialog::reject() {
   form_.Close();
   QDialog::reject();
+}
+
+bool FormDialog::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  // The layout has just worked out what its widgets need (it is activated
+  // before the window shows and sees every later request first); a view's
+  // minimum below that would clip them.
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::Show || type == QEvent::LayoutRequest) && layout()) {
+    const QSize need = minimumSize().expandedTo(layout()->totalMinimumSize());
+    if (need != minimumSize()) setMinimumSize(need);
+  }
+  return handled;
 }
 
 void FormDialog::keyPressEvent(QKeyEvent* event) {

@@ -32,6 +32,8 @@ namespace dorva::gui {
 
 // The dialog of one form: closing it by its close box closes the model; the
 // model closing (its "&Fechar" button) closes the dialog. Esc closes nothing.
+// It never gets smaller than its contents need, whatever minimum its view
+// chose, as controls appear and at any font size or scale.
 class FormDialog : public QDialog {
   Q_OBJECT
 
@@ -43,6 +45,7 @@ class FormDialog : public QDialog {
   void reject() override;
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

@@ -1,7 +1,6 @@
 #include "common/calc_trace.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "common/controls.h"
 #include "common/number.h"
@@ -45,6 +44,7 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 void CalcTrace::Begin(std::string heading, char32_t separator, std::vector<Input> inputs) {
   separator_ = separator;
+  fault_.reset();
   parts_.clear();
   written_.clear();
   drawings_.clear();
@@ -56,7 +56,10 @@ void CalcTrace::Begin(std::string heading, char32_t separator, std::vector<Input
 }
 
 void CalcTrace::Continue(std::string heading, std::vector<Input> inputs) {
-  if (parts_.empty()) throw std::logic_error("a calculation continued before it began");
+  if (parts_.empty()) {
+    Fault("a calculation continued before it began");
+    return;
+  }
   stopped_.reset();
   current_ = parts_.size();
   for (std::size_t i = 0; i < parts_.size(); ++i) {
@@ -71,6 +74,7 @@ void CalcTrace::Continue(std::string heading, std::vector<Input> inputs) {
 }
 
 void CalcTrace::Clear() {
+  fault_.reset();
   parts_.clear();
   written_.clear();
   drawings_.clear();
@@ -85,11 +89,20 @@ void CalcTrace::Take(Part& part, std::vector<Input> inputs) {
   }
 }
 
-CalcTrace::Part& CalcTrace::Current() {
+void CalcTrace::Fault(const std::string& what) const {
+  if (!fault_) fault_ = what;
+}
+
+std::vector<MemorialLine>* CalcTrace::Lines() {
   if (!running_ || current_ >= parts_.size()) {
-    throw std::logic_error("a step recorded outside a calculation");
+    Fault("a step recorded outside a calculation");
+    return nullptr;
   }
-  return parts_[current_];
+  return &parts_[current_].lines;
+}
+
+void CalcTrace::Add(MemorialLine line) {
+  if (std::vector<MemorialLine>* lines = Lines()) lines->push_back(std::move(line));
 }
 
 std::string CalcTrace::Show(Ext value) const {
@@ -107,7 +120,7 @@ std::string CalcTrace::Symbols(std::string_view formula) const {
 }
 
 std::string CalcTrace::Substitute(std::string_view formula,
-                                  std::initializer_list<Ext> values) const {
+                                  const std::vector<Ext>& values) const {
   std::string out;
   auto value = values.begin();
   std::size_t i = 0;
@@ -118,22 +131,21 @@ std::string CalcTrace::Substitute(std::string_view formula,
     if (open == std::string_view::npos) break;
     const std::size_t close = formula.find('}', open);
     if (close == std::string_view::npos || value == values.end()) {
-      throw std::logic_error("a formula's values do not match its braces: " +
-                             std::string(formula));
+      Fault("a formula's values do not match its braces: " + std::string(formula));
+      return out + "?";
     }
     const std::string shown = Show(*value++);
     out += shown.front() == '-' ? "(" + shown + ")" : shown;
     i = close + 1;
   }
   if (value != values.end()) {
-    throw std::logic_error("a formula's values do not match its braces: " +
-                           std::string(formula));
+    Fault("a formula's values do not match its braces: " + std::string(formula));
   }
   return out;
 }
 
 void CalcTrace::Step(std::string symbol, std::string what, std::string_view formula,
-                     std::initializer_list<Ext> values, Ext result, std::string unit) {
+                     const std::vector<Ext>& values, Ext result, std::string unit) {
   MemorialLine line;
   line.kind = MemorialLineKind::Step;
   line.name = std::move(symbol);
@@ -142,7 +154,7 @@ void CalcTrace::Step(std::string symbol, std::string what, std::string_view form
   line.substituted = Substitute(formula, values);
   line.result = Show(result);
   line.unit = std::move(unit);
-  Current().lines.push_back(std::move(line));
+  Add(std::move(line));
 }
 
 void CalcTrace::Constant(std::string symbol, std::string what, Ext value, std::string unit) {
@@ -152,36 +164,37 @@ void CalcTrace::Constant(std::string symbol, std::string what, Ext value, std::s
   line.what = std::move(what);
   line.result = Show(value);
   line.unit = std::move(unit);
-  Current().lines.push_back(std::move(line));
+  Add(std::move(line));
 }
 
 void CalcTrace::Shown(std::string_view symbol, Ext value, std::string how, std::string unit) {
-  std::vector<MemorialLine>& lines = Current().lines;
-  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+  std::vector<MemorialLine>* lines = Lines();
+  if (!lines) return;
+  for (auto line = lines->rbegin(); line != lines->rend(); ++line) {
     if (line->kind != MemorialLineKind::Step || line->name != symbol) continue;
     line->shown = Show(value);
     line->shownHow = std::move(how);
     if (!unit.empty()) line->unit = std::move(unit);
     return;
   }
-  throw std::logic_error("a value shown before its step: " + std::string(symbol));
+  Fault("a value shown before its step: " + std::string(symbol));
 }
 
-void CalcTrace::Case(std::string_view condition, std::initializer_list<Ext> values,
+void CalcTrace::Case(std::string_view condition, const std::vector<Ext>& values,
                      std::string conclusion) {
   MemorialLine line;
   line.kind = MemorialLineKind::Case;
   line.formula = Symbols(condition);
   line.substituted = Substitute(condition, values);
   line.result = std::move(conclusion);
-  Current().lines.push_back(std::move(line));
+  Add(std::move(line));
 }
 
 void CalcTrace::Note(std::string text) {
   MemorialLine line;
   line.kind = MemorialLineKind::Note;
   line.result = std::move(text);
-  Current().lines.push_back(std::move(line));
+  Add(std::move(line));
 }
 
 void CalcTrace::Wrote(const Control& control) {
@@ -248,6 +261,10 @@ Memorial CalcTrace::Build(std::string title, std::string date) const {
   Memorial m;
   m.title = std::move(title);
   m.date = std::move(date);
+  if (fault_) {
+    m.warnings.push_back("o registro deste cálculo falhou por um erro interno do programa (" +
+                         *fault_ + "): este memorial pode estar incompleto.");
+  }
   if (stopped_) m.warnings.push_back(*stopped_);
 
   // Inputs changed since the calculation read them, and inputs that two

@@ -15,9 +15,12 @@
 // message the person saw. While the trace runs, the form reports every
 // control a handler writes, so the memorial lists the results exactly as the
 // window shows them, and only those this calculation wrote.
+//
+// Recording never changes what a handler does: a step recorded wrongly (a
+// fault of the program, such as values that do not match a formula's
+// braces) is kept as a fault, and the memorial says it may be incomplete.
 #pragma once
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,7 +73,7 @@ class CalcTrace {
 
   // --- the steps, each recorded right after its value is stored ---------
   void Step(std::string symbol, std::string what, std::string_view formula,
-            std::initializer_list<Ext> values, Ext result, std::string unit = {});
+            const std::vector<Ext>& values, Ext result, std::string unit = {});
   // A fixed value the calculation takes (fyk = 50).
   void Constant(std::string symbol, std::string what, Ext value, std::string unit = {});
   // The last step of `symbol` is shown as `value` (rounded, or in another
@@ -79,9 +82,14 @@ class CalcTrace {
   void Shown(std::string_view symbol, Ext value, std::string how, std::string unit = {});
   // The case reached and why: the condition in braces as a formula, with its
   // values, and the conclusion.
-  void Case(std::string_view condition, std::initializer_list<Ext> values,
+  void Case(std::string_view condition, const std::vector<Ext>& values,
             std::string conclusion);
   void Note(std::string text);
+
+  // How a value shown follows from its step.
+  static constexpr const char* kRounded2 = "arredondado a 2 casas";
+  static constexpr const char* kRounded3 = "arredondado a 3 casas";
+  static constexpr const char* kPerMille2 = "em ‰, arredondado a 2 casas";
 
   // --- from the form's error boundary -----------------------------------
   bool running() const { return running_; }
@@ -99,12 +107,14 @@ class CalcTrace {
   // The memorial of what was recorded; the inputs' texts now are compared
   // with those the calculation read.
   Memorial Build(std::string title, std::string date) const;
+  // The first step recorded wrongly (a fault of the program), if any.
+  const std::optional<std::string>& fault() const { return fault_; }
 
   // A value as the window writes numbers.
   std::string Show(Ext value) const;
   // The formula of a template in symbols, and with `values` substituted.
   std::string Symbols(std::string_view formula) const;
-  std::string Substitute(std::string_view formula, std::initializer_list<Ext> values) const;
+  std::string Substitute(std::string_view formula, const std::vector<Ext>& values) const;
 
  private:
   struct Taken {
@@ -123,7 +133,12 @@ class CalcTrace {
   };
 
   void Take(Part& part, std::vector<Input> inputs);
-  Part& Current();
+  // The lines of the part running (null, and a fault, when none runs).
+  std::vector<MemorialLine>* Lines();
+  void Add(MemorialLine line);
+  // A step recorded wrongly (a fault of the program): the handler goes on
+  // unharmed, and the memorial says it may be incomplete.
+  void Fault(const std::string& what) const;
   // Whether each written output is shown, as the part ends.
   void Look();
   std::string InputName(const Control* field) const;
@@ -136,6 +151,7 @@ class CalcTrace {
   std::vector<MemorialDrawing> drawings_;
   bool running_ = false;
   std::optional<std::string> stopped_;  // the warning of a stopped part
+  mutable std::optional<std::string> fault_;  // the first step recorded wrongly
 };
 
 }  // namespace dorva

@@ -25,6 +25,11 @@ void Form::BeginTrace(std::string heading, std::vector<CalcTrace::Input> inputs)
   if (memorialButton_) memorialButton_->setEnabled(true);
 }
 
+void Form::ContinueTrace(std::string heading, std::vector<CalcTrace::Input> inputs) {
+  if (!trace_.ran()) return BeginTrace(std::move(heading), std::move(inputs));
+  trace_.Continue(std::move(heading), std::move(inputs));
+}
+
 void Form::ClearTrace() {
   trace_.Clear();
   if (memorialButton_) memorialButton_->setEnabled(false);

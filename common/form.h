@@ -93,6 +93,9 @@ class Form {
   // A calculation starts (common/calc_trace.h): the memorial button, when
   // the window has one, becomes usable.
   void BeginTrace(std::string heading, std::vector<CalcTrace::Input> inputs);
+  // A later handler builds on the calculation (CalcTrace::Continue); with no
+  // calculation recorded it begins one.
+  void ContinueTrace(std::string heading, std::vector<CalcTrace::Input> inputs);
   // The window no longer shows a calculation: the memorial button is
   // disabled again.
   void ClearTrace();

@@ -43,7 +43,7 @@ class Rows {
       case MemorialLineKind::Input: {
         std::string text = line.name + " = " + WithUnit(line.result, line.unit);
         if (!line.what.empty()) text += " (" + line.what + ")";
-        Add(MemorialStyle::Text, 1, text);
+        Add(MemorialStyle::Text, 2, text);
         break;
       }
       case MemorialLineKind::Step: Step(line); break;
@@ -92,7 +92,9 @@ class Rows {
       return;
     }
     Add(MemorialStyle::Formula, 2, s.name + " = " + s.formula);
-    if (s.substituted != s.formula) Add(MemorialStyle::Formula, 2, "= " + s.substituted);
+    if (s.substituted != s.formula && s.substituted != s.result) {
+      Add(MemorialStyle::Formula, 2, "= " + s.substituted);
+    }
     Add(MemorialStyle::Formula, 2, "= " + result);
   }
 
@@ -113,7 +115,14 @@ std::vector<MemorialRow> MemorialRows(const Memorial& memorial) {
   int number = 0;
   for (const MemorialSection& section : memorial.sections) {
     rows.Add(MemorialStyle::Heading, 0, std::to_string(++number) + ". " + section.heading);
-    for (const MemorialLine& line : section.lines) rows.Line(line);
+    bool inputs = false;
+    for (const MemorialLine& line : section.lines) {
+      if (line.kind == MemorialLineKind::Input && !inputs) {
+        rows.Add(MemorialStyle::StepHead, 1, "Dados de entrada");
+        inputs = true;
+      }
+      rows.Line(line);
+    }
   }
   if (!memorial.drawings.empty()) {
     rows.Add(MemorialStyle::Heading, 0, std::to_string(++number) + ". Desenhos");

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,28 +134,51 @@ TEST(CalcTraceFormula, SymbolsAndNumbersComeFromOneTemplate) {
     SCOPED_TRACE(c.name);
     CalcTrace trace;
     trace.Begin("x", c.separator, {});
-    std::vector<Ext> values(c.values.begin(), c.values.end());
+    const std::vector<Ext> values(c.values.begin(), c.values.end());
     EXPECT_EQ(trace.Symbols(c.formula), c.symbols);
-    // The template takes its values as a list.
-    std::string got;
-    switch (values.size()) {
-      case 0: got = trace.Substitute(c.formula, {}); break;
-      case 1: got = trace.Substitute(c.formula, {values[0]}); break;
-      default: got = trace.Substitute(c.formula, {values[0], values[1]}); break;
-    }
-    EXPECT_EQ(got, c.substituted);
+    EXPECT_EQ(trace.Substitute(c.formula, values), c.substituted);
   }
 }
 
-TEST(CalcTraceFormula, ValuesThatDoNotMatchTheBracesAreAFaultOfTheProgram) {
-  CalcTrace trace;
-  trace.Begin("x", U',', {});
-  EXPECT_THROW(trace.Substitute("{a} + {b}", {1}), std::logic_error);
-  EXPECT_THROW(trace.Substitute("{a}", {1, 2}), std::logic_error);
-  EXPECT_THROW(trace.Substitute("{a", {1}), std::logic_error);
-  EXPECT_THROW(trace.Shown("never", 1, "x"), std::logic_error);
-  trace.End();
-  EXPECT_THROW(trace.Note("after the end"), std::logic_error);
+TEST(CalcTraceFormula, AStepRecordedWronglyIsAFaultTheMemorialStates) {
+  struct Case {
+    const char* name;
+    std::function<void(CalcTrace&)> record;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"a value missing", [](CalcTrace& t) { t.Step("s", "", "{a} + {b}", {1}, 1); },
+       "a formula's values do not match its braces: {a} + {b}"},
+      {"a value too many", [](CalcTrace& t) { t.Step("s", "", "{a}", {1, 2}, 1); },
+       "a formula's values do not match its braces: {a}"},
+      {"a brace not closed", [](CalcTrace& t) { t.Case("{a", {1}, "x"); },
+       "a formula's values do not match its braces: {a"},
+      {"shown before its step", [](CalcTrace& t) { t.Shown("never", 1, "x"); },
+       "a value shown before its step: never"},
+      {"after the end",
+       [](CalcTrace& t) {
+         t.End();
+         t.Note("after the end");
+       },
+       "a step recorded outside a calculation"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CalcTrace trace;
+    trace.Begin("x", U',', {});
+    trace.Note("first");
+    EXPECT_NO_THROW(c.record(trace));
+    ASSERT_TRUE(trace.fault().has_value());
+    EXPECT_EQ(*trace.fault(), c.fault);
+    const Memorial m = trace.Build("T", "d");
+    ASSERT_FALSE(m.warnings.empty());
+    EXPECT_EQ(m.warnings[0], std::string("o registro deste cálculo falhou por um erro interno "
+                                         "do programa (") +
+                                 c.fault + "): este memorial pode estar incompleto.");
+    // A new calculation starts clean.
+    trace.Begin("y", U',', {});
+    EXPECT_FALSE(trace.fault().has_value());
+  }
 }
 
 TEST_F(MemorialTest, TheButtonWaitsForACalculationAndAClearDisablesItAgain) {

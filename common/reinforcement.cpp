@@ -1,5 +1,7 @@
 #include "common/reinforcement.h"
 
+#include "common/calc_trace.h"
+
 namespace dorva::reinforcement {
 
 bool XiLimOfItem(const std::string& text, Real& xilim) {
@@ -26,6 +28,17 @@ Ext SigmaCompression(Ext epsl, Ext fyk) {
 
 Ext AsCompression(Ext dM, Ext d, Ext dl, Ext sigma, Ext gs) {
   return dM / ((d - dl) * sigma / gs);
+}
+
+void TraceSigmaCompression(CalcTrace& trace, Real epsl, Real fyk, Real sigma) {
+  if (Ext(epsl) < Ext(kYieldStrain)) {
+    trace.Case("{ε's} < 0.00207", {epsl}, "a armadura de compressão não escoa: σ's = Es·ε's");
+    trace.Step("σ's", "Tensão na armadura de compressão", "21000·{ε's}", {epsl}, sigma,
+               "kN/cm²");
+  } else {
+    trace.Case("{ε's} ≥ 0.00207", {epsl}, "a armadura de compressão escoa: σ's = fyk");
+    trace.Step("σ's", "Tensão na armadura de compressão", "{fyk}", {fyk}, sigma, "kN/cm²");
+  }
 }
 
 }  // namespace dorva::reinforcement

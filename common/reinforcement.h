@@ -11,6 +11,10 @@
 
 #include "common/ext.h"
 
+namespace dorva {
+class CalcTrace;
+}
+
 namespace dorva::reinforcement {
 
 // Characteristic yield strength of CA-50 steel, kN/cm².
@@ -35,5 +39,8 @@ Ext SigmaCompression(Ext epsl, Ext fyk);
 // As' = ΔM/((d − d')·σ's/γs) [cm²]: compression steel for the moment ΔM
 // beyond the limit moment.
 Ext AsCompression(Ext dM, Ext d, Ext dl, Ext sigma, Ext gs);
+
+// Records in `trace` which case of SigmaCompression held and the stress σ's.
+void TraceSigmaCompression(CalcTrace& trace, Real epsl, Real fyk, Real sigma);
 
 }  // namespace dorva::reinforcement

@@ -12,6 +12,7 @@
 #include "common/form.h"
 #include "crack_check/crack_calc.h"
 #include "crack_check/unit6_values.h"
+#include "section_props/section_trace.h"
 
 namespace dorva {
 
@@ -91,6 +92,9 @@ class TForm6 : public Form {
   Label Label24{*this, "Label24", &Panel2, "mm"};
   Edit edtNOTA2{*this, "edtNOTA2", &Panel2};  // the verdict
 
+  // Saves the calculation memorial; usable once "Verificar" has run.
+  Button btnMemorial{*this, "btnMemorial", nullptr, "Memorial"};
+
   void ComboBox7Change();
   void Button2Click();
   void BitBtn1Click();
@@ -101,6 +105,12 @@ class TForm6 : public Form {
   void ReadSectionAndShowMr();
   // The crack width of a cracked section, the limit and the verdict.
   void CheckCrackWidth();
+
+  // The memorial's side of the window (unit6_memorial.cpp): the results it
+  // lists, the inputs of "Verificar" and the section the formulas read.
+  void SetUpMemorial();
+  std::vector<CalcTrace::Input> CheckInputs() const;
+  section::Shape Shape() const;
 
   Unit6Values& u_;
 };

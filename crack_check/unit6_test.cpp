@@ -190,7 +190,13 @@ TEST_F(Form6Test, ControlsStartAsListed) {
   };
   EXPECT_EQ(form->caption(), "Dorva - ELS Verificação Abertura de Fissura");
   EXPECT_EQ(form->className(), "TForm6");
-  EXPECT_EQ(form->controls().size(), std::size(rows));
+  // And the memorial button, shown but disabled until a check has run.
+  EXPECT_EQ(form->controls().size(), std::size(rows) + 1);
+  EXPECT_EQ(form->btnMemorial.kind(), K::Button);
+  EXPECT_EQ(form->btnMemorial.parent(), nullptr);
+  EXPECT_EQ(form->btnMemorial.text(), "Memorial");
+  EXPECT_TRUE(form->btnMemorial.shown());
+  EXPECT_FALSE(form->btnMemorial.enabled());
   for (const ControlStart& r : rows) {
     SCOPED_TRACE(r.name);
     const Control* c = form->Find(r.name);

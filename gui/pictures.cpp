@@ -54,9 +54,11 @@ void DrawConcrete(QPainter& p, const QPolygonF& outline) {
   p.drawPolygon(outline);
 }
 
+// Sized in the drawing's own units (12 points on a screen of 96 dots per
+// inch), so a page of any resolution draws it in proportion.
 QFont DimensionFont() {
   QFont f(QStringLiteral("Sans Serif"));
-  f.setPointSizeF(12);
+  f.setPixelSize(16);
   f.setItalic(true);
   return f;
 }

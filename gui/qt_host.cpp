@@ -1,12 +1,15 @@
 #include "gui/qt_host.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 
 #include <vector>
 
 #include "common/controls.h"
+#include "gui/memorial_pdf.h"
 #include "gui/views.h"
 
 namespace dorva::gui {
@@ -64,6 +67,20 @@ void QtHost::ShowError(const std::string& text) {
                   QString::fromStdString(text), QMessageBox::Ok, Top());
   box.setTextFormat(Qt::PlainText);
   box.exec();
+}
+
+std::optional<std::string> QtHost::AskSavePath(const std::string& title,
+                                               const std::string& suggestedName) {
+  const QString start = QDir::home().filePath(QString::fromStdString(suggestedName));
+  QString path = QFileDialog::getSaveFileName(Top(), QString::fromStdString(title), start,
+                                              QStringLiteral("Documento PDF (*.pdf)"));
+  if (path.isEmpty()) return std::nullopt;
+  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+  return path.toStdString();
+}
+
+bool QtHost::WriteMemorial(const Memorial& memorial, const std::string& path) {
+  return WriteMemorialPdf(memorial, path);
 }
 
 }  // namespace dorva::gui

@@ -4,6 +4,8 @@
 // on top and runs its own event loop until the form has been closed, then
 // destroys the dialog: the opening handler waits inside, as with the
 // original modal windows. ShowError shows the error message box.
+// AskSavePath shows the save dialog for a PDF; WriteMemorial writes the
+// calculation memorial as an A4 PDF (gui/memorial_pdf.h).
 #pragma once
 
 #include <string>
@@ -28,6 +30,9 @@ class QtHost : public WindowHost {
   void ShowModal(Form& form) override;
   void ShowError(const std::string& text) override;
   void FocusField(const Control& field) override;
+  std::optional<std::string> AskSavePath(const std::string& title,
+                                         const std::string& suggestedName) override;
+  bool WriteMemorial(const Memorial& memorial, const std::string& path) override;
 
   // The window on top: the newest open dialog, else the main window.
   QWidget* Top() const;

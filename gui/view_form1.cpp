@@ -144,6 +144,7 @@ void BuildForm1(TForm1& f, Binding& binding, QDialog& dialog) {
   grid->addWidget(Notes(f, binding), 1, 1);
   auto* detail = new QHBoxLayout;
   detail->addStretch();
+  detail->addWidget(binding.Button(f.btnMemorial));
   detail->addWidget(binding.Button(f.btndet));
   grid->addLayout(detail, 2, 1, Qt::AlignBottom);
   grid->setColumnStretch(0, 3);
@@ -153,7 +154,7 @@ void BuildForm1(TForm1& f, Binding& binding, QDialog& dialog) {
   binding.TabOrder({&f.edtmg1, &f.ComboBox4, &f.edtmg2, &f.ComboBox5, &f.edtmq, &f.ComboBox6,
                     &f.ComboBox2, &f.edtGAMAS, &f.edtBw, &f.edtFCK, &f.edtH, &f.edtGAMAC,
                     &f.edtD, &f.ComboBox1, &f.Button1, &f.BitBtn1, &f.edtDLINHA, &f.Button2,
-                    &f.edtASLINHA, &f.edtASDUPLA, &f.btndet});
+                    &f.edtASLINHA, &f.edtASDUPLA, &f.btnMemorial, &f.btndet});
   // Enter calculates; in d' it calculates the double reinforcement.
   binding.SetEnterButton(f.Button1);
   binding.SetEnterButton(f.edtDLINHA, f.Button2);

@@ -122,6 +122,7 @@ void BuildForm3(TForm3& f, Binding& binding, QDialog& dialog) {
   grid->addWidget(Results(f, binding), 0, 1);
   auto* foot = new QHBoxLayout;
   foot->addStretch();
+  foot->addWidget(binding.Button(f.btnMemorial));
   foot->addWidget(binding.Button(f.Button3));
   grid->addLayout(foot, 1, 0, 1, 2);
   // The results take the room the drawing of the bars needs.
@@ -132,7 +133,7 @@ void BuildForm3(TForm3& f, Binding& binding, QDialog& dialog) {
                     &f.ComboBox4, &f.ComboBox3, &f.edtAST, &f.edtASTLINHA, &f.ComboBox1,
                     &f.ComboBox2, &f.Button2, &f.Button1, &f.BitBtn1, &f.edtASTTAB,
                     &f.edtASTLTAB, &f.edtNOTA1, &f.edtNOTA2, &f.Memo1, &f.Memo2, &f.edtdrap,
-                    &f.edtNOTA3, &f.Button3});
+                    &f.edtNOTA3, &f.btnMemorial, &f.Button3});
   binding.SetEnterButton(f.Button2);
   dialog.setMinimumSize(1140, 640);
   binding.WidgetOf(f.edtBw)->setFocus();

@@ -129,19 +129,27 @@ QWidget* Results(TForm5& f, Binding& b) {
 }  // namespace
 
 void BuildForm5(TForm5& f, Binding& binding, QDialog& dialog) {
-  auto* top = new QHBoxLayout(&dialog);
+  auto* outer = new QVBoxLayout(&dialog);
+  auto* top = new QHBoxLayout;
+  outer->addLayout(top, 1);
   auto* left = new QVBoxLayout;
   left->addWidget(Section(f, binding));
   left->addWidget(Materials(f, binding));
   left->addStretch();
   top->addLayout(left, 2);
   top->addWidget(Results(f, binding), 3);
+  // The memorial at the foot of the window.
+  auto* foot = new QHBoxLayout;
+  foot->addStretch();
+  foot->addWidget(binding.Button(f.btnMemorial));
+  outer->addLayout(foot);
 
   binding.TabOrder({&f.ComboBox2, &f.edtbw, &f.edth, &f.edtd, &f.edtdlinha, &f.edtbf, &f.edthf,
                     &f.edtfck, &f.edtes, &f.edtgamac, &f.ComboBox1, &f.edtAS, &f.edtASLINHA,
                     &f.Button1, &f.btnA, &f.btnYS, &f.btnYI, &f.btnI, &f.edtmr, &f.edtA1,
                     &f.edtA2, &f.edtA3, &f.edtYS1, &f.edtYS2, &f.edtYS3, &f.edtYI1, &f.edtYI2,
-                    &f.edtYI3, &f.edtI1, &f.edtI2, &f.edtI3, &f.Memo1, &f.BitBtn1});
+                    &f.edtYI3, &f.edtI1, &f.edtI2, &f.edtI3, &f.Memo1, &f.BitBtn1,
+                    &f.btnMemorial});
   binding.SetEnterButton(f.Button1);
   dialog.setMinimumSize(760, 560);
   binding.WidgetOf(f.ComboBox2)->setFocus();

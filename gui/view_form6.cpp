@@ -99,13 +99,20 @@ QWidget* Results(TForm6& f, Binding& b) {
 }  // namespace
 
 void BuildForm6(TForm6& f, Binding& binding, QDialog& dialog) {
-  auto* top = new QHBoxLayout(&dialog);
+  auto* outer = new QVBoxLayout(&dialog);
+  auto* top = new QHBoxLayout;
+  outer->addLayout(top, 1);
   top->addWidget(Inputs(f, binding), 1);
   top->addWidget(Results(f, binding), 1);
+  // The memorial at the foot of the window.
+  auto* foot = new QHBoxLayout;
+  foot->addStretch();
+  foot->addWidget(binding.Button(f.btnMemorial));
+  outer->addLayout(foot);
   binding.TabOrder({&f.edtmg1, &f.edtmg2, &f.edtmq, &f.edtMD, &f.edtBw, &f.edtH, &f.edtD,
                     &f.edtFCK, &f.edtGAMAC, &f.edtes, &f.ComboBox7, &f.edtps1, &f.edtFIB,
                     &f.edtAS, &f.Button2, &f.BitBtn1, &f.edtmr, &f.edtNOTA1, &f.edtwk,
-                    &f.edtwklim, &f.edtNOTA2});
+                    &f.edtwklim, &f.edtNOTA2, &f.btnMemorial});
   binding.SetEnterButton(f.Button2);
   dialog.setMinimumWidth(700);
   binding.WidgetOf(f.edtmg1)->setFocus();

@@ -84,6 +84,8 @@ class TForm1 : public Form {
   Edit edtASDUPLA{*this, "edtASDUPLA", &GroupBox1};
 
   Button btndet{*this, "btndet", nullptr, "Detalhamento"};
+  // Saves the calculation memorial; usable once "Calcular" has run.
+  Button btnMemorial{*this, "btnMemorial", nullptr, "Memorial"};
 
   void ComboBox1Change();
   void ComboBox4Change();
@@ -104,6 +106,10 @@ class TForm1 : public Form {
   const std::optional<strain::Domain>& reached() const { return reached_; }
   const Unit1Values& values() const { return u_; }
 
+  // The section drawing and, after a "Calcular" that completed, its strain
+  // diagram (unit1_memorial.cpp).
+  std::vector<MemorialDrawing> MemorialDrawings() const override;
+
   // A combo item and the fixed value it stands for.
   struct FixedFactor {
     const char* text;
@@ -119,6 +125,15 @@ class TForm1 : public Form {
   // Writes the domain's note, solves ξ for KMD (or takes ξlim when `atLimit`)
   // and stores and shows KZ, As, KX, the strains, x and z of the domain's row.
   void DesignInDomain(rect::Domain domain, Real KMD, bool atLimit);
+
+  // The memorial's side of the window (unit1_memorial.cpp): the results it
+  // lists, the inputs of "Calcular", and the steps whose formula depends on
+  // the domain.
+  void SetUpMemorial();
+  std::vector<CalcTrace::Input> CalculationInputs() const;
+  void TraceDomain(rect::Domain domain, Real KMD, Real KMDlim);
+  void TraceXi(rect::Domain domain, Real KMD, Real xi, bool atLimit);
+  void TraceKZ(rect::Domain domain, Real xi);
 
   Program& program_;
   Unit1Values& u_;

@@ -34,6 +34,7 @@ TForm3::TForm3(Program& program)
   Button1.handler = [this] { Button1Click(); };
   Button3.handler = [this] { Button3Click(); };
   BitBtn1.handler = [this] { BitBtn1Click(); };
+  SetUpMemorial();
 }
 
 void TForm3::Match(const Control& combo, Real& value, std::initializer_list<FixedValue> items) {
@@ -79,9 +80,12 @@ void TForm3::ComboBox4Change() {
 
 bool TForm3::ChooseOption(Real As, int& row, Real& AsOpt, Control& field) {
   row = detailing::ChooseOption(u_.table, As);
+  const std::string name = &field == &edtASTTAB ? "As" : "As'";
   if (row == 0) {
     // No option covers it: nothing is left for "Detalhar" to lay out, and
     // the caller disables it.
+    Trace().Case("{" + name + "} > {maior área da tabela}", {As, u_.table.back().area},
+                 "nenhuma opção da tabela cobre " + name + ": detalhe manualmente");
     AsOpt = 0.0;
     field.setText(detailing::kAboveTable);
     return false;
@@ -89,12 +93,15 @@ bool TForm3::ChooseOption(Real As, int& row, Real& AsOpt, Control& field) {
   const detailing::BarOption& option = u_.table[row - 1];
   AsOpt = option.area;
   field.setText(detailing::OptionText(option, separator()));
+  Trace().Case("{" + name + "} ≤ {área da opção}", {As, AsOpt},
+               "a primeira opção da tabela que cobre " + name + ": " + field.text());
   return true;
 }
 
 void TForm3::Button2Click() {
   // New options: the bars drawn go with the layout lines.
   laidOut_.reset();
+  BeginTrace("Escolha das barras (Calcular)", OptionInputs());
   u_.table = detailing::StandardOptions();
   Memo1.clearLines();
   Memo2.clearLines();

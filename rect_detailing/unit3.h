@@ -94,6 +94,8 @@ class TForm3 : public Form {
   Edit edtNOTA4{*this, "edtNOTA4", &GroupBox3};
 
   Button Button3{*this, "Button3", nullptr, "ELS-W"};
+  // Saves the calculation memorial; usable once "Calcular " has run.
+  Button btnMemorial{*this, "btnMemorial", nullptr, "Memorial"};
 
   void ComboBox1Change();
   void ComboBox2Change();
@@ -109,6 +111,10 @@ class TForm3 : public Form {
   // error, a note on the limits or tension bars that do not fit, and after a
   // "Calcular " since.
   const std::optional<detailing::LayoutRecord>& laidOut() const { return laidOut_; }
+
+  // The picture of the layers and, after a "Detalhar" that laid the bars
+  // out, the bars drawn as laid out (unit3_memorial.cpp).
+  std::vector<MemorialDrawing> MemorialDrawings() const override;
 
   // A combo item and the fixed value it stands for.
   struct FixedValue {
@@ -130,6 +136,17 @@ class TForm3 : public Form {
   void LayOutTension(Ext W, Real ah, Real av, Real c, Real phit, Real h, Real d);
   // Compression steel: arrangement and memo lines only.
   void LayOutCompression(Ext W, Real ah, Real av);
+
+  // The memorial's side of the window (unit3_memorial.cpp): the results it
+  // lists, the inputs of each button, how the bars of a row were arranged
+  // (`which`: "tração" or "compressão") and the centroid of the layers.
+  void SetUpMemorial();
+  std::vector<CalcTrace::Input> OptionInputs() const;
+  std::vector<CalcTrace::Input> LayoutInputs() const;
+  void TraceArrangement(const detailing::Arrangement& a, int row, Ext W, Real ah,
+                        const std::string& which);
+  void TraceCentroid(const detailing::Centroid& cg, Real c, Real phit, Real av,
+                     const detailing::Arrangement& a);
 
   Program& program_;
   Unit3Values& u_;

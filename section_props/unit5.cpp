@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "section_props/section_calc.h"
+#include "section_props/section_trace.h"
 
 namespace dorva {
 
@@ -31,6 +32,7 @@ TForm5::TForm5(Program& program)
   btnYI.handler = [this] { btnYIClick(); };
   btnI.handler = [this] { btnIClick(); };
   BitBtn1.handler = [this] { BitBtn1Click(); };
+  SetUpMemorial();
 }
 
 std::array<Edit*, 12> TForm5::TableFields() {
@@ -50,6 +52,8 @@ void TForm5::DisableRows() {
 }
 
 void TForm5::ComboBox2Change() {
+  // The characteristics shown go: so does their memorial.
+  ClearTrace();
   ShowAll({&Label1, &Label2, &Label3, &Label8, &edtbw, &edth, &edtd, &edtdlinha}, true);
   BlankTable();
   // Two independent tests: a text matches at most one of them.
@@ -81,6 +85,8 @@ void TForm5::ComboBox2Change() {
 }
 
 void TForm5::ComboBox1Change() {
+  // The characteristics shown go: so does their memorial.
+  ClearTrace();
   if (ComboBox1.text() == kSimple) {
     u_.reinforcementKind = 1;
     edtAS.Show();
@@ -103,6 +109,8 @@ void TForm5::ComboBox1Change() {
 }
 
 void TForm5::Button1Click() {
+  BeginTrace("Leitura dos dados", ReadingInputs());
+  CalcTrace& t = Trace();
   Panel4.Show();
   Panel5.Show();
   BlankTable();
@@ -132,7 +140,9 @@ void TForm5::Button1Click() {
   u_.dLinha = Num(edtdlinha);
 
   u_.Ecs = section::Ecs(u_.fck);
+  section::TraceEcs(t, u_.fck, u_.Ecs);
   u_.alphaE = section::AlphaE(u_.Es, u_.Ecs);
+  section::TraceAlphaE(t, u_.Es, u_.Ecs, u_.alphaE);
 
   // Metres to centimetres.
   u_.bw = u_.bw * 100;
@@ -142,21 +152,30 @@ void TForm5::Button1Click() {
   u_.d = u_.d * 100;
   u_.dLinha = u_.dLinha * 100;
   if (Ext(u_.hf) == Ext(0)) u_.bf = u_.bw;
+  TraceCentimetres();
 
   // Cracked section, unrounded.
   u_.x_II = section::x_II(u_.bw, u_.bf, u_.hf, u_.d, u_.dLinha, u_.alphaE, u_.As, u_.AsLinha);
+  section::TraceX_II(t, Shape(), u_.x_II);
   u_.I_II = section::I_II(u_.x_II, u_.bw, u_.bf, u_.hf, u_.d, u_.dLinha, u_.alphaE, u_.As,
                           u_.AsLinha);
+  section::TraceI_II(t, Shape(), u_.x_II, u_.I_II);
   btnA.setEnabled(true);
 
   // Gross section and cracking moment.
   u_.fctm = section::Fctm(u_.fck);
+  section::TraceFctm(t, u_.fck, u_.fctm);
   u_.A_I = section::A_I(u_.bw, u_.h, u_.bf, u_.hf);
+  section::TraceA_I(t, Shape(), u_.A_I);
   u_.yi_I = section::yi_I(u_.bw, u_.h, u_.bf, u_.hf, u_.A_I);
+  section::TraceYi_I(t, Shape(), u_.A_I, u_.yi_I);
   u_.ys_I = section::ys_I(u_.bw, u_.h, u_.bf, u_.hf, u_.A_I);
+  section::TraceYs_I(t, Shape(), u_.A_I, u_.ys_I);
   u_.I_I = section::I_I(u_.bw, u_.h, u_.bf, u_.hf, u_.ys_I, u_.yi_I);
+  section::TraceI_I(t, Shape(), u_.ys_I, u_.yi_I, u_.I_I);
   u_.Mr = section::Mr(u_.alpha, u_.fctm, u_.I_I, u_.yi_I);
-  ShowRounded(u_.Mr, edtmr);
+  section::TraceMr(t, u_.alpha, u_.fctm, u_.I_I, u_.yi_I, u_.Mr);
+  ShowRounded(u_.Mr, edtmr, "Mr");
 }
 
 void TForm5::BitBtn1Click() { Close(); }

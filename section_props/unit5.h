@@ -14,6 +14,7 @@
 #include <array>
 
 #include "common/form.h"
+#include "section_props/section_trace.h"
 #include "section_props/unit5_values.h"
 
 namespace dorva {
@@ -97,6 +98,9 @@ class TForm5 : public Form {
 
   Memo Memo1{*this, "Memo1", &Panel2};  // under the table; written by no handler
 
+  // Saves the calculation memorial; usable once the data have been read.
+  Button btnMemorial{*this, "btnMemorial", nullptr, "Memorial"};
+
   // The item texts of the two choice combos.
   static constexpr const char* kRectangular = "Seção Retangular";
   static constexpr const char* kTee = "Seção Tê";
@@ -116,6 +120,9 @@ class TForm5 : public Form {
   // edtI3.
   std::array<Edit*, 12> TableFields();
 
+  // The drawing of the section type read (unit5_memorial.cpp).
+  std::vector<MemorialDrawing> MemorialDrawings() const override;
+
  private:
   // Sets every table field to a single blank, row by row.
   void BlankTable();
@@ -123,8 +130,17 @@ class TForm5 : public Form {
   void DisableRows();
   // Whether the homogenised and cracked quantities take the compression steel.
   bool DoubleSteel() const { return u_.reinforcementKind == 2; }
-  // Rounds `value` to 2 decimals in place and writes it into `field`.
-  void ShowRounded(Real& value, Control& field);
+  // Rounds `value` (the memorial's `symbol`) to 2 decimals in place and
+  // writes it into `field`.
+  void ShowRounded(Real& value, Control& field, const char* symbol);
+
+  // The memorial's side of the window (unit5_memorial.cpp): the results it
+  // lists, the inputs of the reading, the section the formulas read, and
+  // the lengths in cm.
+  void SetUpMemorial();
+  std::vector<CalcTrace::Input> ReadingInputs() const;
+  section::Shape Shape() const;
+  void TraceCentimetres();
 
   Unit5Values& u_;
 };

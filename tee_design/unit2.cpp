@@ -18,6 +18,7 @@ TForm2::TForm2(Program& program)
   Button1.handler = [this] { Button1Click(); };
   Button2.handler = [this] { Button2Click(); };
   BitBtn1.handler = [this] { BitBtn1Click(); };
+  SetUpMemorial();
 }
 
 void TForm2::ComboBox1Change() {
@@ -45,6 +46,7 @@ void TForm2::ReadSection() {
   u_.gc = Num(edtGAMAC);
   u_.gs = Num(edtGAMAS);
   u_.fyk = reinforcement::kFyk;
+  Trace().Constant("fyk", "Resistência característica do aço CA-50", u_.fyk, "kN/cm²");
 }
 
 void TForm2::Button1Click() {
@@ -52,12 +54,15 @@ void TForm2::Button1Click() {
   // completes.
   reached_.reset();
   reaching_.reset();
+  BeginTrace("Dimensionamento (Calcular)", CalculationInputs());
   ReadSection();
   Memo1.Show();
   if (u_.sign == 1) {
     PositiveMoment();
   } else if (u_.sign == 2) {
     NegativeMoment();
+  } else {
+    Trace().Note("Sem o sinal de Md escolhido, nada é dimensionado.");
   }
   reached_ = reaching_;
 }
@@ -81,6 +86,7 @@ void TForm2::DomainNote() {
   // At exactly 0.259 no note is written; the diagram takes the top face as
   // the pivot there, as in domain 3.
   reaching_ = u_.KX < 0.259L ? strain::Domain::D2 : strain::Domain::D3;
+  TraceDomain();
   if (u_.KX < 0.259L) {
     edtNOTA3.setText(kDomain2);
   } else if (u_.KX > 0.259L) {
@@ -92,26 +98,44 @@ void TForm2::WriteResults() {
   u_.KX = RoundTo3(u_.KX);
   u_.KZ = RoundTo3(u_.KZ);
   u_.As = RoundTo2(u_.As);
+  Trace().Shown("KX", u_.KX, CalcTrace::kRounded3);
+  Trace().Shown("KZ", u_.KZ, CalcTrace::kRounded3);
+  Trace().Shown("As", u_.As, CalcTrace::kRounded2);
   Put(edtASSIMPLES, u_.As);
   Put(edtKX, u_.KX);
   Put(edtKZ, u_.KZ);
 }
 
-void TForm2::NeutralAxis(Real M, Real b, Ext fcd) {
+void TForm2::NeutralAxis(Real M, Real b, Ext fcd, const char* m, const char* width) {
+  CalcTrace& t = Trace();
   u_.KMD = KMD(M, u_.d, b, fcd);
+  t.Step("KMD", "Momento adimensional",
+         std::string("{") + m + "}/({d}²·{" + width + "}·{fcd})", {M, u_.d, b, fcd}, u_.KMD);
   u_.D = Discriminant(u_.KMD);
+  t.Step("D", "Discriminante de 0,272·KX² − 0,68·KX + KMD = 0", "0.68² − 1.088·{KMD}",
+         {u_.KMD}, u_.D);
   u_.KX = KXSmallerRoot(u_.D);
+  t.Step("KX", "Profundidade relativa da linha neutra, x/d (a menor raiz)",
+         "(0.68 − √{D})/0.544", {u_.D}, u_.KX);
 }
 
 void TForm2::PositiveMoment() {
   ShowResultsPlace();
   edtNOTA1.setText(kPositive);
-  NeutralAxis(u_.Md, u_.bf, Fcd(u_.fck, u_.gc));
+  Trace().Note("Md positivo: a mesa está comprimida.");
+  const Ext fcd = Fcd(u_.fck, u_.gc);
+  TraceFcd(fcd);
+  NeutralAxis(u_.Md, u_.bf, fcd, "Md", "bf");
   u_.x = u_.KX * u_.d;
+  Trace().Step("x", "Profundidade da linha neutra", "{KX}·{d}", {u_.KX, u_.d}, u_.x, "m");
   // A block that exactly fills the flange is still a rectangle of width bf.
   if (BlockWithinFlange(u_.hf, u_.x)) {
+    Trace().Case("{hf}/0.8 ≥ {x}", {u_.hf, u_.x},
+                 "o bloco de tensões (y = 0,8x) fica na mesa: seção retangular de largura bf");
     RectangleSteps();
   } else {
+    Trace().Case("{hf}/0.8 < {x}", {u_.hf, u_.x},
+                 "o bloco de tensões (y = 0,8x) passa da mesa: seção T");
     TeeSteps();
   }
 }
@@ -120,55 +144,110 @@ void TForm2::RectangleSteps() {
   edtNOTA2.setText(kRectangleFlange);
   DomainNote();
   u_.KZ = KZ(u_.KX);
-  u_.As = AsRectangle(u_.Md, u_.KZ, u_.d, Fyd(u_.fyk, u_.gs));
+  Trace().Step("KZ", "Braço de alavanca relativo, z/d", "1 − 0.4·{KX}", {u_.KX}, u_.KZ);
+  const Ext fyd = Fyd(u_.fyk, u_.gs);
+  TraceFyd(fyd);
+  u_.As = AsRectangle(u_.Md, u_.KZ, u_.d, fyd);
+  Trace().Step("As", "Área da armadura de tração", "{Md}/({KZ}·{d}·{fyd})",
+               {u_.Md, u_.KZ, u_.d, fyd}, u_.As, "cm²");
   WriteResults();
 }
 
 void TForm2::TeeSteps() {
+  CalcTrace& t = Trace();
   edtNOTA2.setText(kTee);
   const Ext fcd = Fcd(u_.fck, u_.gc);
   u_.Mlim = Mlim(u_.d, u_.bw, fcd, u_.KXLIM);
+  t.Step("Mlim", "Maior momento da alma com x/d = KXLIM",
+         "{d}²·{bw}·{fcd}·0.68·{KXLIM}·(1 − 0.4·{KXLIM})",
+         {u_.d, u_.bw, fcd, u_.KXLIM, u_.KXLIM}, u_.Mlim, "kN.m");
   u_.Mf = Mf(fcd, u_.hf, u_.bf, u_.bw, u_.d);
+  t.Step("Mf", "Momento resistido pelas abas da mesa", "{fcd}·0.85·{hf}·({bf} − {bw})·({d} − {hf}/2)",
+         {fcd, u_.hf, u_.bf, u_.bw, u_.d, u_.hf}, u_.Mf, "kN.m");
   u_.Mw = u_.Md - u_.Mf;
+  t.Step("Mw", "Momento que cabe à alma", "{Md} − {Mf}", {u_.Md, u_.Mf}, u_.Mw, "kN.m");
   if (u_.Mw > u_.Mlim) {
+    t.Case("{Mw} > {Mlim}", {u_.Mw, u_.Mlim},
+           "a alma não resiste só com armadura de tração: aumente d ou dimensione para "
+           "armadura dupla");
     SectionTooSmall();
     return;
   }
-  NeutralAxis(u_.Mw, u_.bw, fcd);
+  t.Case("{Mw} ≤ {Mlim}", {u_.Mw, u_.Mlim}, "a alma resiste com armadura de tração");
+  NeutralAxis(u_.Mw, u_.bw, fcd, "Mw", "bw");
   DomainNote();
   u_.KZ = KZ(u_.KX);
-  u_.As = AsTee(u_.Mw, u_.KZ, u_.d, u_.Mf, u_.hf, Fyd(u_.fyk, u_.gs));
+  t.Step("KZ", "Braço de alavanca relativo, z/d", "1 − 0.4·{KX}", {u_.KX}, u_.KZ);
+  const Ext fyd = Fyd(u_.fyk, u_.gs);
+  TraceFyd(fyd);
+  u_.As = AsTee(u_.Mw, u_.KZ, u_.d, u_.Mf, u_.hf, fyd);
+  t.Step("As", "Área da armadura de tração (alma e abas)",
+         "{Mw}/({KZ}·{d}·{fyd}) + {Mf}/(({d} − {hf}/2)·{fyd})",
+         {u_.Mw, u_.KZ, u_.d, fyd, u_.Mf, u_.d, u_.hf, fyd}, u_.As, "cm²");
   WriteResults();
 }
 
 void TForm2::NegativeMoment() {
+  CalcTrace& t = Trace();
   ShowResultsPlace();
   edtNOTA1.setText(kNegative);
   edtNOTA2.setText(kRectangle);
+  t.Note("Md negativo: a alma está comprimida; seção retangular de largura bw.");
   const Ext fcd = Fcd(u_.fck, u_.gc);
+  TraceFcd(fcd);
   u_.dmin = Dmin(u_.Md, u_.KXLIM, u_.bw, fcd);
+  t.Step("dmin", "Menor altura útil com x/d = KXLIM",
+         "√({Md}/((0.68·{KXLIM} − 0.272·{KXLIM}²)·{bw}·{fcd}))",
+         {u_.Md, u_.KXLIM, u_.KXLIM, u_.bw, fcd}, u_.dmin, "m");
   if (u_.d < u_.dmin) {
+    t.Case("{d} < {dmin}", {u_.d, u_.dmin},
+           "a seção não resiste só com armadura de tração: aumente d ou dimensione para "
+           "armadura dupla");
     SectionTooSmall();
     return;
   }
-  NeutralAxis(u_.Md, u_.bw, fcd);
+  t.Case("{d} ≥ {dmin}", {u_.d, u_.dmin}, "a seção resiste com armadura de tração");
+  NeutralAxis(u_.Md, u_.bw, fcd, "Md", "bw");
   DomainNote();
   u_.KZ = KZ(u_.KX);
-  u_.As = AsRectangle(u_.Md, u_.KZ, u_.d, Fyd(u_.fyk, u_.gs));
+  t.Step("KZ", "Braço de alavanca relativo, z/d", "1 − 0.4·{KX}", {u_.KX}, u_.KZ);
+  const Ext fyd = Fyd(u_.fyk, u_.gs);
+  TraceFyd(fyd);
+  u_.As = AsRectangle(u_.Md, u_.KZ, u_.d, fyd);
+  t.Step("As", "Área da armadura de tração", "{Md}/({KZ}·{d}·{fyd})", {u_.Md, u_.KZ, u_.d, fyd},
+         u_.As, "cm²");
   WriteResults();
 }
 
 void TForm2::Button2Click() {
+  ContinueTrace("Armadura dupla", DoubleInputs());
+  CalcTrace& t = Trace();
   ReadSection();
   const Real dLinha = Num(edtDLINHA);
-  u_.Mlim = Mlim(u_.d, u_.bw, Fcd(u_.fck, u_.gc), u_.KXLIM);
+  const Ext fcd = Fcd(u_.fck, u_.gc);
+  TraceFcd(fcd);
+  u_.Mlim = Mlim(u_.d, u_.bw, fcd, u_.KXLIM);
+  t.Step("Mlim", "Maior momento da alma com x/d = KXLIM",
+         "{d}²·{bw}·{fcd}·0.68·{KXLIM}·(1 − 0.4·{KXLIM})",
+         {u_.d, u_.bw, fcd, u_.KXLIM, u_.KXLIM}, u_.Mlim, "kN.m");
   const Ext fyd = Fyd(u_.fyk, u_.gs);
+  TraceFyd(fyd);
   u_.As = AsDouble(u_.Mlim, u_.KXLIM, u_.d, fyd, u_.Md, dLinha);
+  t.Step("As", "Armadura de tração",
+         "{Mlim}/((1 − 0.4·{KXLIM})·{d}·{fyd}) + ({Md} − {Mlim})/(({d} − {d'})·{fyd})",
+         {u_.Mlim, u_.KXLIM, u_.d, fyd, u_.Md, u_.Mlim, u_.d, dLinha, fyd}, u_.As, "cm²");
   const Real epsLinha = reinforcement::EpsCompression(u_.KXLIM, u_.d, dLinha);
+  t.Step("ε's", "Encurtamento da armadura de compressão",
+         "0.0035·({KXLIM}·{d} − {d'})/({KXLIM}·{d})",
+         {u_.KXLIM, u_.d, dLinha, u_.KXLIM, u_.d}, epsLinha);
   const Real sigmaLinha = reinforcement::SigmaCompression(epsLinha, u_.fyk);
+  reinforcement::TraceSigmaCompression(t, epsLinha, u_.fyk, sigmaLinha);
   Real asLinha =
       reinforcement::AsCompression(u_.Md - u_.Mlim, u_.d, dLinha, sigmaLinha, u_.gs);
+  t.Step("As'", "Armadura de compressão", "({Md} − {Mlim})/(({d} − {d'})·{σ's}/{γs})",
+         {u_.Md, u_.Mlim, u_.d, dLinha, sigmaLinha, u_.gs}, asLinha, "cm²");
   asLinha = RoundTo3(asLinha);
+  t.Shown("As'", asLinha, CalcTrace::kRounded3);
   Put(edtASLINHA, asLinha);
   Put(edtASDUPLA, u_.As);
 }

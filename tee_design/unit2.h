@@ -86,6 +86,9 @@ class TForm2 : public Form {
   // The empty field in the place of GroupBox1.
   Memo Memo1{*this, "Memo1"};
 
+  // Saves the calculation memorial; usable once "Calcular" has run.
+  Button btnMemorial{*this, "btnMemorial", nullptr, "Memorial"};
+
   void ComboBox1Change();
   void ComboBox2Change();
   void Button1Click();
@@ -99,6 +102,10 @@ class TForm2 : public Form {
   // strain diagram (strain_geometry.h).
   const std::optional<strain::Domain>& reached() const { return reached_; }
   const Unit2Values& values() const { return u_; }
+
+  // The section drawing and, after a "Calcular" that reached a domain, its
+  // strain diagram (unit2_memorial.cpp).
+  std::vector<MemorialDrawing> MemorialDrawings() const override;
 
   // The texts the window writes into its notes.
   static constexpr const char* kPositive = "Calculado para Md positivo";
@@ -115,7 +122,8 @@ class TForm2 : public Form {
   // order, and sets fyk.
   void ReadSection();
   // KMD of moment M over width b, the discriminant and KX, each stored.
-  void NeutralAxis(Real M, Real b, Ext fcd);
+  // `m` and `width` name M and b in the memorial.
+  void NeutralAxis(Real M, Real b, Ext fcd, const char* m, const char* width);
   void PositiveMoment();
   void NegativeMoment();
   void RectangleSteps();
@@ -130,6 +138,15 @@ class TForm2 : public Form {
   void WriteResults();
 
   Program& program_;
+  // The memorial's side of the window (unit2_memorial.cpp): the results it
+  // lists, the inputs of each button, and the steps several paths share.
+  void SetUpMemorial();
+  std::vector<CalcTrace::Input> CalculationInputs() const;
+  std::vector<CalcTrace::Input> DoubleInputs() const;
+  void TraceFcd(Ext fcd);
+  void TraceFyd(Ext fyd);
+  void TraceDomain();
+
   Unit2Values& u_;
   std::optional<strain::Domain> reached_;
   std::optional<strain::Domain> reaching_;  // while "Calcular" runs

@@ -11,6 +11,7 @@
 #include "tools/scenario.h"
 
 #ifdef DORVA_WITH_GUI
+#include "gui/memorial_pdf.h"
 #include "gui/screenshot.h"
 #endif
 
@@ -34,10 +35,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   dorva::ScenarioRunner::Screenshooter shooter;
+  dorva::ScenarioRunner::MemorialWriter memorialWriter;
 #ifdef DORVA_WITH_GUI
   shooter = [](dorva::Form& form, const std::string& path) {
     dorva::gui::EnsureQtApplication();
     return dorva::gui::SaveScreenshot(form, path);
+  };
+  memorialWriter = [](const dorva::Memorial& memorial, const std::string& path) {
+    dorva::gui::EnsureQtApplication();
+    return dorva::gui::WriteMemorialPdf(memorial, path);
   };
 #endif
   int passed = 0;
@@ -58,6 +64,7 @@ int main(int argc, char** argv) {
       }
     }
     dorva::ScenarioRunner runner(name, std::move(lines), std::cout, shooter);
+    runner.setMemorialWriter(memorialWriter);
     auto outcome = runner.Run();
     passed += runner.passed();
     failed += runner.failed();

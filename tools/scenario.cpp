@@ -72,6 +72,17 @@ void ScenarioRunner::ShowModal(Form& form) {
 
 void ScenarioRunner::ShowError(const std::string& text) { messages_.push_back(text); }
 
+std::optional<std::string> ScenarioRunner::AskSavePath(const std::string&, const std::string&) {
+  if (saveAnswers_.empty()) return std::nullopt;
+  std::string path = std::move(saveAnswers_.front());
+  saveAnswers_.pop_front();
+  return path;
+}
+
+bool ScenarioRunner::WriteMemorial(const Memorial& memorial, const std::string& path) {
+  return memorialWriter_ && memorialWriter_(memorial, path);
+}
+
 void ScenarioRunner::RunUntil(const std::function<bool()>& done) {
   while (outcome_ == Outcome::Passed && cursor_ < lines_.size() && !done()) {
     current_ = cursor_ + 1;
@@ -302,6 +313,9 @@ void ScenarioRunner::Execute(const std::string& line) {
     if (!args(0, "nothing")) return;
     if (!top) return Error("no window is open");
     Dump(*top);
+  } else if (cmd == "save-as") {
+    if (!args(1, "a file name") || !text(1)) return;
+    saveAnswers_.push_back(t[1].text);
   } else if (cmd == "screenshot") {
     if (!args(1, "a file name") || !text(1)) return;
     if (!top) return Error("no window is open");

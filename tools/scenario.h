@@ -30,6 +30,8 @@ class ScenarioRunner : public WindowHost {
 
   // Takes a screenshot of a form into a PNG file; false on failure.
   using Screenshooter = std::function<bool(Form&, const std::string&)>;
+  // Writes a calculation memorial to a file; false on failure.
+  using MemorialWriter = std::function<bool(const Memorial&, const std::string&)>;
 
   ScenarioRunner(std::string fileName, std::vector<std::string> lines, std::ostream& out,
                  Screenshooter screenshooter = {});
@@ -42,6 +44,13 @@ class ScenarioRunner : public WindowHost {
 
   void ShowModal(Form& form) override;
   void ShowError(const std::string& text) override;
+  // The save dialog takes the oldest `save-as` answer not yet taken, and is
+  // cancelled when there is none.
+  std::optional<std::string> AskSavePath(const std::string& title,
+                                         const std::string& suggestedName) override;
+  // Writes through the writer given (none: the memorial cannot be written).
+  bool WriteMemorial(const Memorial& memorial, const std::string& path) override;
+  void setMemorialWriter(MemorialWriter writer) { memorialWriter_ = std::move(writer); }
 
  private:
   struct Token {
@@ -65,6 +74,8 @@ class ScenarioRunner : public WindowHost {
   std::vector<std::string> lines_;
   std::ostream& out_;
   Screenshooter screenshooter_;
+  MemorialWriter memorialWriter_;
+  std::deque<std::string> saveAnswers_;  // `save-as` answers not yet taken
   std::size_t cursor_ = 0;   // next line to run
   std::size_t current_ = 0;  // line being run, from 1
   std::vector<Form*> stack_;

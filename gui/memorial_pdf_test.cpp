@@ -1,0 +1,584 @@
+// The calculation memorial as a PDF, read back as text: for a worked case of
+// each window the scenario runner drives the window, answers the save
+// dialog with `save-as` and writes the PDF through the Qt writer; pdftotext
+// extracts its text, which must hold the heading, the inputs, each step's
+// formula, numbers and result, the case reached, the results exactly as the
+// window shows them (read from the runner's own dump of the window) and the
+// warnings of a run that stopped or whose inputs changed.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/errors.h"
+#include "common/memorial.h"
+#include "gui/memorial_pdf.h"
+#include "gui/screenshot.h"
+#include "tools/scenario.h"
+
+namespace dorva::gui {
+namespace {
+
+bool HavePdfToText() { return std::system("command -v pdftotext > /dev/null 2>&1") == 0; }
+
+// Whitespace runs become one blank and the ligatures pdftotext reports come
+// back as their letters, so that a row wrapped at a blank still reads as one.
+std::string Normalized(const std::string& text) {
+  std::string out;
+  bool blank = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ' ' || c == '\n' || c == '\t' || c == '\f' || c == '\r') {
+      blank = !out.empty();
+      continue;
+    }
+    if (blank) out += ' ';
+    blank = false;
+    if (text.compare(i, 3, "\xEF\xAC\x81") == 0) {  // U+FB01
+      out += "fi";
+      i += 2;
+    } else if (text.compare(i, 3, "\xEF\xAC\x82") == 0) {  // U+FB02
+      out += "fl";
+      i += 2;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// The text of a PDF as pdftotext extracts it, in the order it was written
+// (the memorial writes in reading order).
+std::string PdfText(const std::string& pdf) {
+  const std::string command = "pdftotext -raw -enc UTF-8 '" + pdf + "' - 2>&1";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return {};
+  std::string text;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get())) text.append(buffer, n);
+  return text;
+}
+
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%d/%m/%Y", &local);
+  return text;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The text of control `name` in the last `dump` the runner printed.
+std::string Dumped(const std::string& out, const std::string& name) {
+  std::string found;
+  for (const std::string& line : Lines(out)) {
+    if (line.rfind("  " + name + " (", 0) != 0) continue;
+    const std::size_t quote = line.find(" \"", line.find("enabled="));
+    if (quote == std::string::npos) continue;
+    std::string text;
+    for (std::size_t i = quote + 2; i + 1 < line.size(); ++i) {
+      if (line[i] == '\\' && i + 2 < line.size()) {
+        const char n = line[++i];
+        text += n == 't' ? '\t' : n;
+      } else {
+        text += line[i];
+      }
+    }
+    found = text;
+  }
+  return found;
+}
+
+// A result the window shows, and how the memorial lists it.
+struct Shown {
+  const char* control;
+  const char* label;
+  const char* unit;  // "" for none; nullptr for a verdict ("label: text")
+};
+
+struct MemorialCase {
+  const char* name;
+  // Drives a window; "@PDF@" stands for the file the memorial goes to, and
+  // the scenario ends with a `dump` of the window.
+  const char* scenario;
+  std::vector<std::string> inOrder;  // must appear, in this order
+  std::vector<Shown> shown;          // must appear as the window shows them
+  std::vector<std::string> absent;   // must not appear
+};
+
+void PrintTo(const MemorialCase& c, std::ostream* os) { *os << c.name; }
+
+class MemorialPdfTest : public ::testing::TestWithParam<MemorialCase> {};
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+  return text;
+}
+
+TEST_P(MemorialPdfTest, TheTextOfEachPageSaysWhatTheWindowComputedAndShows) {
+  if (!HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const MemorialCase& c = GetParam();
+  EnsureQtApplication();
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                    ("memorial_pdf_" + std::string(c.name));
+  std::filesystem::create_directories(dir);
+  const std::string pdf = (dir / "memorial.pdf").string();
+  std::filesystem::remove(pdf);
+
+  std::ostringstream out;
+  ScenarioRunner runner(c.name, Lines(Replaced(c.scenario, "@PDF@", pdf)), out);
+  runner.setMemorialWriter(WriteMemorialPdf);
+  ASSERT_EQ(runner.Run(), ScenarioRunner::Outcome::Passed) << out.str();
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << out.str();
+
+  const std::string text = Normalized(PdfText(pdf));
+  ASSERT_FALSE(text.empty());
+  const std::vector<std::string> heading = {"Memorial de cálculo", "Data: " + Today(),
+                                            "Página 1 de"};
+  std::size_t at = 0;
+  for (const std::vector<std::string>* list : {&heading, &c.inOrder}) {
+    for (const std::string& raw : *list) {
+      const std::string want = Normalized(raw);
+      const std::size_t found = text.find(want, list == &heading ? 0 : at);
+      ASSERT_NE(found, std::string::npos)
+          << "missing, or out of order: " << want << "\n--- text ---\n" << text;
+      if (list != &heading) at = found + want.size();
+    }
+  }
+  for (const Shown& s : c.shown) {
+    const std::string value = Dumped(out.str(), s.control);
+    ASSERT_FALSE(Normalized(value).empty()) << s.control << " shows nothing";
+    std::string want = s.unit ? std::string(s.label) + " = " + value : s.label + (": " + value);
+    if (s.unit && *s.unit) want += std::string(" ") + s.unit;
+    EXPECT_NE(text.find(Normalized(want)), std::string::npos)
+        << "the window shows " << want << "\n--- text ---\n" << text;
+  }
+  for (const std::string& raw : c.absent) {
+    EXPECT_EQ(text.find(Normalized(raw)), std::string::npos) << "should not say: " << raw;
+  }
+  // No step was recorded wrongly.
+  EXPECT_EQ(text.find("erro interno do programa"), std::string::npos);
+}
+
+// The rectangular section of the worked cases: bw = 0,20 m, d = 0,45 m,
+// h = 0,50 m, fck = 25 MPa, γc = 1,4, γs as given, factors 1,4, ξlim 0,6283.
+// KMDlim = (17/21)·0,6283·(1 − (99/238)·0,6283) = 0,37569..., so
+// Mdmax = 0,45²·(0,85·0,37569·25000/1,4·0,2) = 230,95 kN.m.
+#define RECT_SECTION(GAMAS)                \
+  "click btnDIMRET\n"                     \
+  "set edtBw \"0,2\"\n"                   \
+  "set edtD \"0,45\"\n"                   \
+  "set edtH \"0,5\"\n"                    \
+  "set edtFCK \"25\"\n"                   \
+  "set edtGAMAC \"1,4\"\n"                \
+  "set edtGAMAS \"" GAMAS "\"\n"          \
+  "pick ComboBox4 \"1,4\"\n"              \
+  "pick ComboBox5 \"1,4\"\n"              \
+  "pick ComboBox6 \"1,4\"\n"              \
+  "pick ComboBox1 \"0,628\"\n"
+
+const std::vector<Shown> kRectShown = {
+    {"edtASSIMPLES", "As", "cm²"}, {"edtMD", "Md", "kN.m"},   {"edtKX", "KX (x/d)", ""},
+    {"edtx", "x", "m"},            {"edtKZ", "KZ (z/d)", ""}, {"edtz", "z", "m"},
+    {"edtEPSONC", "εc", "‰"},      {"edtEPSONS", "εs", "‰"},  {"edtMDMAX", "Mdmax", "kN.m"},
+    {"edtDMIN", "dmin", "m"},      {"edtNOTA", "Nota", nullptr}};
+
+const MemorialCase kCases[] = {
+    {"rect_sub2a",
+     RECT_SECTION("1,15") R"scn(set edtmg1 "20"
+set edtmg2 "10"
+set edtmq "10"
+expect-enabled btnMemorial no
+click Button1
+expect edtNOTA "Sub-domínio 2a"
+expect edtASSIMPLES "3,03"
+expect edtEPSONC "1,81"
+expect edtKX "0,153"
+expect edtx "0,069"
+expect edtz "0,425"
+expect edtDMIN "0,22"
+expect-enabled btnMemorial yes
+save-as "@PDF@"
+click btnMemorial
+expect-no-message
+dump
+)scn",
+     {"DORVA - Dimensionamento da Seção Retangular", "1. Dimensionamento (Calcular)",
+      "Dados de entrada", "Mg1 = 20 kN.m", "γf,g1 = 1,4", "Mg2 = 10 kN.m", "Mq = 10 kN.m",
+      "bw = 0,2 m", "h = 0,5 m", "d (dt) = 0,45 m", "fck = 25 MPa", "γc = 1,4", "γs = 1,15",
+      "x/d lim (ξlim) = 0,6283 (a lista mostra \"0,628\")", "fyk = 50 kN/cm²",
+      "Md = Mg1·γf,g1 + Mg2·γf,g2 + Mq·γf,q", "= 20·1,4 + 10·1,4 + 10·1,4",
+      "= 56 → 56 kN.m (arredondado a 2 casas)",
+      "KMDlim = (17/21)·ξlim·(1 − (99/238)·ξlim)", "= (17/21)·0,6283·(1 − (99/238)·0,6283)",
+      "Mdmax = d²·(0,85·KMDlim·fck·1000/γc·bw)", "→ 230,95 kN.m (arredondado a 2 casas)",
+      "dmin = √(Md/(bw·KMDlim·0,85·fck·1000/γc))", "→ 0,22 m (arredondado a 2 casas)",
+      "KMD = Md/(d²·(0,85·fck·1000/γc·bw))", "= 56/(0,45²·(0,85·25·1000/1,4·0,2))",
+      "Como 0 ≤ KMD ≤ 0,1041667", "Sub-domínio 2a: o aço está a 10‰ (pivô no aço)",
+      "por bisseção em [0; 1/6]", "KZ = (12 − 9·ξ·(4 − ξ))/((3 − 8·ξ)·4)",
+      "→ 0,944 (arredondado a 3 casas)", "As = Md/(KZ·d·fyk/γs)", "= 56/(",
+      "→ 3,03 cm² (arredondado a 2 casas)", "KX = ξ", "→ 0,153 (arredondado a 3 casas)",
+      "εs = 0,01 → 10 ‰ (em ‰, arredondado a 2 casas)", "εc = 0,01·KX/(1 − KX)",
+      "→ 1,81 ‰ (em ‰, arredondado a 2 casas)", "x = KX·d = 0,153·0,45",
+      "→ 0,069 m (arredondado a 3 casas)", "z = KZ·d = 0,944·0,45",
+      "→ 0,425 m (arredondado a 3 casas)", "Resultados, como a janela os mostra",
+      "As = 3,03 cm²", "Nota: Sub-domínio 2a", "Desenhos", "Seção retangular: bw, dt e d'",
+      "Diagrama de deformações: Sub-domínio 2a"},
+     kRectShown,
+     {"Atenção", "Resultados escritos antes da parada", "Armadura dupla"}},
+
+    {"rect_stopped_and_changed",
+     RECT_SECTION("0") R"scn(set edtmg1 "20"
+set edtmg2 "10"
+set edtmq "10"
+click Button1
+expect-message "Floating point division by zero."
+set edtGAMAS "1,15"
+save-as "@PDF@"
+click btnMemorial
+expect-no-message
+dump
+)scn",
+     {"Atenção: o cálculo \"Dimensionamento (Calcular)\" parou no passo seguinte a KZ, com a "
+      "mensagem \"Floating point division by zero.\" Nada depois desse ponto foi calculado.",
+      "Atenção: os dados de entrada foram alterados depois do cálculo: γs (lido \"0\", agora "
+      "\"1,15\").",
+      "γs = 0", "KZ = (12 − 9·ξ·(4 − ξ))/((3 − 8·ξ)·4)",
+      "O cálculo parou aqui, no passo seguinte a KZ", "Resultados escritos antes da parada",
+      "Mdmax = 230,95 kN.m", "dmin = 0,22 m", "Nota: Sub-domínio 2a"},
+     {{"edtMDMAX", "Mdmax", "kN.m"}, {"edtDMIN", "dmin", "m"}, {"edtNOTA", "Nota", nullptr}},
+     {"Resultados, como a janela os mostra", "As = Md/(KZ", "Diagrama de deformações"}},
+
+    {"rect_domain4_double",
+     RECT_SECTION("1,15") R"scn(set edtmg1 "90"
+set edtmg2 "40"
+set edtmq "60"
+click Button1
+expect edtMD2 "266"
+set edtDLINHA "0,04"
+click Button2
+expect-no-message
+save-as "@PDF@"
+click btnMemorial
+expect-no-message
+dump
+)scn",
+     {"Md = Mg1·γf,g1 + Mg2·γf,g2 + Mq·γf,q = 90·1,4 + 40·1,4 + 60·1,4 = 266",
+      "Como Md > Mdmax (266 > 230,95): Domínio 4",
+      "2. Armadura dupla", "d' = 0,04 m", "ΔM = Md − Mdmax = 266 − 230,95 = 35,05 kN.m",
+      "KZlim = 1 − (99/238)·ξlim = 1 − (99/238)·0,6283",
+      "As = Mdmax/(KZlim·d·fyk/γs) + ΔM/((d − d')·fyk/γs)",
+      "ε's = 0,0035·(ξlim·d − d')/(ξlim·d) = 0,0035·(0,6283·0,45 − 0,04)/(0,6283·0,45)",
+      "Como ε's ≥ 0,00207", "a armadura de compressão escoa: σ's = fyk", "σ's = fyk = 50 kN/cm²",
+      "As' = ΔM/((d − d')·σ's/γs) = 35,05/((0,45 − 0,04)·50/1,15)",
+      "Resultados, como a janela os mostra", "Diagrama de deformações: Domínio 4"},
+     {{"edtMD2", "Md", "kN.m"},
+      {"edtASLINHA", "As'", "cm²"},
+      {"edtASDUPLA", "As", "cm²"},
+      {"edtMDMAX", "Mdmax", "kN.m"},
+      {"edtNOTA", "Nota", nullptr}},
+     {"Atenção", "KMD = Md/"}},
+
+    // x = 0,113 m > 0,08/0,8: a T; Mf = 17857,14·0,85·0,08·0,6·0,46 = 335,14 kN.m.
+    {"tee_positive_tee", R"scn(click SeoT1
+set edtBw "0,2"
+set edtD "0,5"
+set edtBf "0,8"
+set edtHf "0,08"
+set edtGAMAC "1,4"
+set edtGAMAS "1,15"
+set edtMD "500"
+set edtFCK "25"
+pick ComboBox1 "positivo"
+pick ComboBox2 "0,5"
+expect-enabled btnMemorial no
+click Button1
+expect edtNOTA3 "Domínio 3"
+expect edtASSIMPLES "25,41"
+save-as "@PDF@"
+click btnMemorial
+expect-no-message
+dump
+)scn",
+     {"DORVA - Dimensionamento da Seção T", "Dados de entrada", "bf = 0,8 m", "hf = 0,08 m",
+      "|Md| = 500 kN.m", "sinal de Md = positivo", "KXLIM = 0,5", "fyk = 50 kN/cm²",
+      "Md positivo: a mesa está comprimida.", "fcd = 1000·fck/γc = 1000·25/1,4",
+      "KMD = Md/(d²·bf·fcd) = 500/(0,5²·0,8·", "D = 0,68² − 1,088·KMD",
+      "KX = (0,68 − √D)/0,544", "x = KX·d", "Como hf/0,8 < x (0,08/0,8 <",
+      "passa da mesa: seção T", "Mlim = d²·bw·fcd·0,68·KXLIM·(1 − 0,4·KXLIM)",
+      "Mf = fcd·0,85·hf·(bf − bw)·(d − hf/2)", "= 335,1428571", "Mw = Md − Mf = 500 − 335,1428571",
+      "Como Mw ≤ Mlim", "KMD = Mw/(d²·bw·fcd)", "Como KX > 0,259", "Domínio 3",
+      "KZ = 1 − 0,4·KX", "fyd = fyk/γs = 50/1,15",
+      "As = Mw/(KZ·d·fyd) + Mf/((d − hf/2)·fyd)", "→ 25,41 cm² (arredondado a 2 casas)",
+      "Resultados, como a janela os mostra", "Seção T: bf, hf, bw, dt e d'",
+      "Diagrama de deformações"},
+     {{"edtASSIMPLES", "As", "cm²"},
+      {"edtKX", "KX (x/d)", ""},
+      {"edtKZ", "KZ (z/d)", ""},
+      {"edtNOTA1", "Momento", nullptr},
+      {"edtNOTA2", "Seção", nullptr},
+      {"edtNOTA3", "Domínio", nullptr}},
+     {"Atenção", "Armadura dupla"}},
+
+    // Seven bars of 10 mm in three layers of 3, 3 and 1: y = 3,5, 6,5 and
+    // 9,5 cm, y_cg = 39,5/7 cm, d_real = 0,34 m < d.
+    {"detail_three_layers", R"scn(click btnDETREC
+set edtBw "0,15"
+set edtH "0,4"
+set edtD "0,35"
+set edtFIE "5"
+set edtGAMAC "1,4"
+set edtGAMAS "1,15"
+set edtFCK "20"
+pick ComboBox1 "I -  Fraca"
+pick ComboBox2 "10 mm"
+pick ComboBox4 "Brita 1  (19mm)"
+set edtAST "5,2"
+expect-enabled btnMemorial no
+click Button2
+expect edtASTTAB "7 barras de 10 mm (5,6cm²)"
+click Button1
+expect edtdrap "0,34"
+expect edtNOTA3 "Redimensionar com d real"
+expect-no-message
+save-as "@PDF@"
+click btnMemorial
+expect-no-message
+dump
+)scn",
+     {"DORVA - Detalhamento da Seção Retangular", "1. Escolha das barras (Calcular)",
+      "As = 5,2 cm²", "armadura de compressão = Apenas porta estribos",
+      "Como As ≤ área da opção (5,2 ≤ 5,6): a primeira opção da tabela que cobre As: 7 barras "
+      "de 10 mm (5,6cm²)",
+      "2. Detalhamento (Detalhar)", "bw = 0,15 m", "φt (estribo) = 5 mm",
+      "dmáx (brita) = 19 mm (a lista mostra \"Brita 1  (19mm)\")",
+      "cmín (classe de agressividade) = 0,015 m (a lista mostra \"I -  Fraca\")",
+      "Δc (tolerância de execução) = 0,01 m (a lista mostra \"10 mm\")",
+      "As,mín = 0,035·bw·h·fck·1000·γs/(50·γc)", "As,máx = 0,04·bw·h·10000 = 0,04·0,15·0,4·10000",
+      "φ = 10 mm", "ah,mín = máx(20; φ; 1,2·dmáx) = máx(20; 10; 1,2·19) = 22,8 mm",
+      "c = (cmín + Δc)·1000 = (0,015 + 0,01)·1000 = 25 mm", "= 20 mm",
+      "dentro dos limites de armadura", "W = 1000·bw − 2·(c + φt) = 1000·0,15 − 2·(25 + 5) = 90 mm",
+      "s = (W − 3·1,04·φ)/(3 − 1) = (90 − 3·1,04·10)/(3 − 1) = 29,4 mm",
+      "Como s(4) < ah,mín", "cabem 3 barras por camada", "L = ⌈N/m⌉ = ⌈7/3⌉ = 3",
+      "y1 = c/10 + φ/20 + φt/10 = 25/10 + 10/20 + 5/10 = 3,5 cm",
+      "y2 = y1 + av,mín/10 + φ/10 = 3,5 + 20/10 + 10/10 = 6,5 cm",
+      "y3 = y2 + av,mín/10 + φ/10 = 6,5 + 20/10 + 10/10 = 9,5 cm",
+      "ycg = y1·(A/N)·n1/As,opção + y2·(A/N)·n2/As,opção + y3·(A/N)·n3/As,opção",
+      "= 3,5·(5,6/7)·3/5,6 + 6,5·(5,6/7)·3/5,6 + 9,5·(5,6/7)·1/5,6", "= 5,642857142857",
+      "d real = (100·h − ycg)/100 = (100·0,4 − 5,642857142857", "= 0,34 m",
+      "Como d real ≤ d (0,34 ≤ 0,35): Redimensionar com d real",
+      "Resultados, como a janela os mostra", "Detalhamento da armadura positiva:",
+      "1ª camada com 3 barras com 10mm", "2ª camada com 2 barras com 10mm",
+      "3ª camada com 2 barras com 10mm", "Barras como detalhadas"},
+     {{"edtASTTAB", "Opção para As", ""},
+      {"edtdrap", "d real", "m"},
+      {"edtNOTA3", "Verificação de d real", nullptr}},
+     {"Atenção", "Detalhamento da armadura negativa"}},
+
+    // fct,m = 0,3·27^(2/3) = 2,7 MPa; yi_I = 30 cm; I_I = 20·60³/12 cm⁴;
+    // Mr = 1,5·2,7·1000·360000·10⁻⁸/0,3 = 48,6 kN.m.
+    {"section_rectangle_rows", R"scn(click btnVERRET
+pick ComboBox2 "Seção Retangular"
+pick ComboBox1 "Simples"
+set edtbw "0,2"
+set edth "0,6"
+set edtd "0,55"
+set edtdlinha "0,05"
+set edtfck "27"
+set edtes "210000"
+set edtAS "10"
+expect-enabled btnMemorial no
+click Button1
+expect edtmr "48,6"
+click btnA
+click btnYS
+click btnYI
+click btnI
+expect edtA1 "1200"
+expect edtYS1 "30"
+expect edtYI1 "30"
+expect edtI1 "360000"
+expect-no-message
+save-as "@PDF@"
+click btnMemorial
+expect-no-message
+dump
+)scn",
+     {"DORVA - Características da Seção", "1. Leitura dos dados",
+      "tipo de seção = Seção Retangular", "α (fator de forma de Mr) = 1,5 (a lista mostra "
+                                          "\"Seção Retangular\")",
+      "armadura = Simples", "As = 10 cm²", "Es = 210000 MPa", "fck = 27 MPa",
+      "Ecs = 4760·√fck = 4760·√27", "αe = Es/Ecs = 210000/",
+      "Comprimentos em cm: bw = 20; h = 60; bf = 20; hf = 0; d = 55; d' = 5.",
+      "x_II = raiz positiva de bw/2·x²", "I_II = x²·(bf·x)/3",
+      "fct,m = 0,3·fck^(2/3) = 0,3·27^(2/3) = 2,7 MPa", "A_I = bw·h + (bf − bw)·hf",
+      "= 20·60 + (20 − 20)·0 = 1200 cm²", "yi_I =", "= 30 cm", "I_I =", "= 360000 cm⁴",
+      "Mr = α·fct,m·1000·I_I·10⁻⁸/(yi_I/100) = 1,5·2,7·1000·360000·10⁻⁸/(30/100)",
+      "→ 48,6 kN.m (arredondado a 2 casas)", "2. Áreas (cm²)", "A_Ih =", "A_II =",
+      "3. Linha neutra a partir do topo, LN.s (cm)", "4. Linha neutra a partir da base, LN.i (cm)",
+      "yi_II = h − x_II", "5. Inércias (cm⁴)", "Resultados, como a janela os mostra",
+      "Seção retangular: bw, d e d'"},
+     {{"edtmr", "Mr", "kN.m"},     {"edtA1", "A_I", "cm²"},    {"edtA2", "A_Ih", "cm²"},
+      {"edtA3", "A_II", "cm²"},    {"edtYS1", "ys_I", "cm"},   {"edtYS2", "ys_Ih", "cm"},
+      {"edtYS3", "x_II", "cm"},    {"edtYI1", "yi_I", "cm"},   {"edtYI2", "yi_Ih", "cm"},
+      {"edtYI3", "yi_II", "cm"},   {"edtI1", "I_I", "cm⁴"},    {"edtI2", "I_Ih", "cm⁴"},
+      {"edtI3", "I_II", "cm⁴"}},
+     {"Atenção", "As' ="}},
+
+    {"crack_cracked_verified", R"scn(click Button2
+set edtmg1 "30"
+set edtmg2 "10"
+set edtmq "20"
+set edtMD "70"
+set edtBw "0,2"
+set edtH "0,5"
+set edtD "0,45"
+set edtFCK "25"
+set edtGAMAC "1,4"
+set edtes "210000"
+pick ComboBox7 "II-  Moderada"
+set edtps1 "0,4"
+set edtFIB "16"
+set edtAS "10"
+expect-enabled btnMemorial no
+click Button2
+expect edtNOTA1 " MD > Mr, logo a seção fissura"
+expect edtwklim "0,3"
+expect edtNOTA2 "ELS-W está verificado"
+save-as "@PDF@"
+click btnMemorial
+expect-no-message
+dump
+)scn",
+     {"Dorva - ELS Verificação Abertura de Fissura",
+      "1. Verificação da abertura de fissuras (Verificar)",
+      "wk,máx (classe de agressividade) = 0,3 mm (a lista mostra \"II-  Moderada\")",
+      "ψ1 = 0,4", "φ (barra) = 16 mm", "Comprimentos em cm: bw = 20; h = 50; d = 45.",
+      "x_II = raiz positiva de", "α = 1,5", "Mr = α·fct,m·1000·I_I·10⁻⁸/(yi_I/100)",
+      "A_Ih = bw·h + (bf − bw)·hf + (αe − 1)·As", "n = 15", "Aφ = φ·φ·3,1415/4 = 16·16·3,1415/4",
+      "Como Md ≥ Mr (70 ≥", "a seção fissura", "ρr = Aφ/(φ·φ·225)",
+      "σs = (Mg1 + Mg2 + ψ1·Mq)/I_II·(d − ys_Ih)·n·1000 = (30 + 10 + 0,4·20)/",
+      "w1 = σs²·(φ/(12,5·2,25)·3)/(Es·fct,m)", "w2 = φ/(12,5·2,25)·σs/Es·(4/ρr + 45)",
+      "Como w1 < w2", "vale a menor: wk = w1", "Como wk < wk,máx", "ELS-W está verificado",
+      "Resultados, como a janela os mostra", "wk,máx = 0,3 mm"},
+     {{"edtmr", "Mr", "kN.m"},
+      {"edtNOTA1", "Fissuração", nullptr},
+      {"edtwk", "wk", "mm"},
+      {"edtwklim", "wk,máx", "mm"},
+      {"edtNOTA2", "Verificação", nullptr}},
+     {"Atenção", "Desenhos"}},
+
+    {"crack_uncracked", R"scn(click Button2
+set edtmg1 "30"
+set edtmg2 "10"
+set edtmq "20"
+set edtMD "30"
+set edtBw "0,2"
+set edtH "0,5"
+set edtD "0,45"
+set edtFCK "25"
+set edtGAMAC "1,4"
+set edtes "210000"
+set edtps1 "0,4"
+set edtFIB "16"
+set edtAS "10"
+click Button2
+expect edtNOTA1 " MD < Mr, logo não há fissuração"
+save-as "@PDF@"
+click btnMemorial
+expect-no-message
+dump
+)scn",
+     {"Como Md < Mr (30 <", "a seção não fissura", "Resultados, como a janela os mostra"},
+     {{"edtmr", "Mr", "kN.m"}, {"edtNOTA1", "Fissuração", nullptr}},
+     {"σs =", "wk =", "Verificação:"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, MemorialPdfTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<MemorialCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST(MemorialPdfWriteTest, AFileThatCannotBeWrittenIsRefusedAndTheRunnerShowsTheMessage) {
+  EnsureQtApplication();
+  Memorial memorial;
+  memorial.title = "DORVA - Teste";
+  memorial.date = "01/01/2025 00:00";
+  EXPECT_FALSE(WriteMemorialPdf(memorial, "/nonexistent-folder/memorial.pdf"));
+
+  const std::string scenario = RECT_SECTION("1,15") R"scn(set edtmg1 "20"
+set edtmg2 "10"
+set edtmq "10"
+click Button1
+save-as "/nonexistent-folder/memorial.pdf"
+click btnMemorial
+expect-message "@MESSAGE@"
+click btnMemorial
+expect-no-message
+)scn";
+  std::ostringstream out;
+  ScenarioRunner runner("unwritable", Lines(Replaced(scenario, "@MESSAGE@",
+                                                     MemorialNotWrittenText())),
+                        out);
+  runner.setMemorialWriter(WriteMemorialPdf);
+  // The second press has no answer left: the dialog is cancelled, silently.
+  EXPECT_EQ(runner.Run(), ScenarioRunner::Outcome::Passed) << out.str();
+}
+
+TEST(MemorialPdfWriteTest, ALongMemorialBreaksIntoNumberedPagesWithEveryRow) {
+  if (!HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  EnsureQtApplication();
+  Memorial memorial;
+  memorial.title = "DORVA - Teste";
+  memorial.date = "01/01/2025 00:00";
+  MemorialSection section{"Muitos passos", {}};
+  for (int i = 1; i <= 120; ++i) {
+    MemorialLine line;
+    line.kind = MemorialLineKind::Step;
+    line.name = "q" + std::to_string(i);
+    line.what = "Passo número " + std::to_string(i);
+    line.formula = "a + b";
+    line.substituted = std::to_string(i) + " + 1";
+    line.result = std::to_string(i + 1);
+    section.lines.push_back(line);
+  }
+  memorial.sections.push_back(section);
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "memorial_long";
+  std::filesystem::create_directories(dir);
+  const std::string pdf = (dir / "long.pdf").string();
+  ASSERT_TRUE(WriteMemorialPdf(memorial, pdf));
+  const std::string text = Normalized(PdfText(pdf));
+  // Every step, in order, none lost at a page break, each with its rows.
+  std::size_t at = 0;
+  for (int i = 1; i <= 120; ++i) {
+    const std::string want = std::to_string(i) + ". q" + std::to_string(i) + ": Passo número " +
+                             std::to_string(i) + " q" + std::to_string(i) + " = a + b = " +
+                             std::to_string(i) + " + 1 = " + std::to_string(i + 1);
+    const std::size_t found = text.find(want, at);
+    ASSERT_NE(found, std::string::npos) << want;
+    at = found + want.size();
+  }
+  const std::size_t pages = text.find("Página 1 de ");
+  ASSERT_NE(pages, std::string::npos);
+  const int count = std::stoi(text.substr(pages + 12));
+  EXPECT_GE(count, 3);
+  EXPECT_NE(text.find("Página " + std::to_string(count) + " de " + std::to_string(count)),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace dorva::gui

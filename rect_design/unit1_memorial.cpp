@@ -1,0 +1,130 @@
+// The rectangular design window's side of the calculation memorial: the
+// results it lists, the inputs "Calcular" reads, the domain reached and why,
+// the bisection and the lever arm of each domain, and the drawings.
+#include <memory>
+
+#include "common/strain.h"
+#include "rect_design/strain_geometry.h"
+#include "rect_design/unit1.h"
+
+namespace dorva {
+
+void TForm1::SetUpMemorial() {
+  UseMemorialButton(btnMemorial);
+  Trace().SetOutputs({{&edtASSIMPLES, "As", "cm²"},
+                      {&edtMD, "Md", "kN.m"},
+                      {&edtKX, "KX (x/d)"},
+                      {&edtx, "x", "m"},
+                      {&edtKZ, "KZ (z/d)"},
+                      {&edtz, "z", "m"},
+                      {&edtEPSONC, "εc", "‰"},
+                      {&edtEPSONS, "εs", "‰"},
+                      {&edtMDMAX, "Mdmax", "kN.m"},
+                      {&edtDMIN, "dmin", "m"},
+                      {&edtMD2, "Md", "kN.m"},
+                      {&edtASLINHA, "As'", "cm²"},
+                      {&edtASDUPLA, "As", "cm²"},
+                      {&edtNOTA, "Nota", "", true}});
+}
+
+std::vector<CalcTrace::Input> TForm1::CalculationInputs() const {
+  return {{&edtmg1, "Mg1", "kN.m"},
+          {&ComboBox4, "γf,g1", "", Text(u_.gfg1)},
+          {&edtmg2, "Mg2", "kN.m"},
+          {&ComboBox5, "γf,g2", "", Text(u_.gfg2)},
+          {&edtmq, "Mq", "kN.m"},
+          {&ComboBox6, "γf,q", "", Text(u_.gfq)},
+          {&edtBw, "bw", "m"},
+          {&edtH, "h", "m"},
+          {&edtD, "d (dt)", "m"},
+          {&edtFCK, "fck", "MPa"},
+          {&edtGAMAC, "γc"},
+          {&edtGAMAS, "γs"},
+          {&ComboBox1, "x/d lim (ξlim)", "", Text(u_.xilim)}};
+}
+
+void TForm1::TraceDomain(rect::Domain domain, Real KMD, Real KMDlim) {
+  CalcTrace& t = Trace();
+  switch (domain) {
+    case rect::Domain::D2a:
+      t.Case("0 ≤ {KMD} ≤ 0.1041667", {KMD},
+             "Sub-domínio 2a: o aço está a 10‰ (pivô no aço) e o concreto do topo, abaixo "
+             "de 2‰");
+      return;
+    case rect::Domain::D2b:
+      t.Case("0.1041667 < {KMD} < 0.1872428", {KMD},
+             "Sub-domínio 2b: o aço está a 10‰ (pivô no aço) e o concreto do topo, entre "
+             "2‰ e 3,5‰");
+      return;
+    case rect::Domain::D3:
+      t.Case("0.1872428 ≤ {KMD} ≤ {KMDlim}", {KMD, KMDlim},
+             "Domínio 3: o concreto do topo está a 3,5‰ (pivô no concreto) e o aço escoa");
+      return;
+    case rect::Domain::None:
+      if (Ext(u_.Md) > Ext(0)) {
+        t.Case("{KMD} > {KMDlim} e {Md} ≤ {Mdmax}", {KMD, KMDlim, u_.Md, u_.Mdmax},
+               "Md passa do momento limite exato, mas não de Mdmax arredondado: a seção é "
+               "dimensionada no limite, x/d = ξlim, no domínio 3");
+      } else {
+        t.Case("{KMD} < 0", {KMD},
+               "nenhum domínio: nada é dimensionado e os resultados não são escritos");
+      }
+      return;
+  }
+}
+
+void TForm1::TraceXi(rect::Domain domain, Real KMD, Real xi, bool atLimit) {
+  CalcTrace& t = Trace();
+  if (atLimit) {
+    t.Step("ξ", "x/d no limite", "{ξlim}", {u_.xilim}, xi);
+    return;
+  }
+  const char* kmd = "";
+  const char* bracket = "";
+  switch (domain) {
+    case rect::Domain::D2a:
+      kmd = "[5ξ²(3 − 8ξ)/((1 − ξ)²·3)]·KZ(ξ)";
+      bracket = "[0; 1/6]";
+      break;
+    case rect::Domain::D2b:
+      kmd = "KZ(ξ)·[(16ξ − 1)/15]";
+      bracket = "[1/6; 7/27]";
+      break;
+    default:
+      kmd = "(17/21)·ξ·(1 − (99/238)·ξ)";
+      bracket = "[7/27; ξlim]";
+      break;
+  }
+  t.Step("ξ",
+         std::string("x/d em que KMD(ξ) = KMD, por bisseção em ") + bracket +
+             " até a diferença ficar abaixo de " + t.Symbols("0.0000001"),
+         std::string("raiz de ") + kmd + " = {KMD}", {KMD}, xi);
+}
+
+void TForm1::TraceKZ(rect::Domain domain, Real xi) {
+  CalcTrace& t = Trace();
+  const char* what = "Braço de alavanca relativo, z/d";
+  switch (domain) {
+    case rect::Domain::D2a:
+      t.Step("KZ", what, "(12 − 9·{ξ}·(4 − {ξ}))/((3 − 8·{ξ})·4)", {xi, xi, xi}, u_.KZ);
+      return;
+    case rect::Domain::D2b:
+      t.Step("KZ", what, "(342·{ξ} − 171·{ξ}² − 21)/((16·{ξ} − 1)·20)", {xi, xi, xi}, u_.KZ);
+      return;
+    default:
+      t.Step("KZ", what, "1 − (99/238)·{ξ}", {xi}, u_.KZ);
+      return;
+  }
+}
+
+std::vector<MemorialDrawing> TForm1::MemorialDrawings() const {
+  std::vector<MemorialDrawing> drawings{
+      {DrawingKind::RectSection, "Seção retangular: bw, dt e d'", nullptr, nullptr}};
+  if (std::optional<strain::StrainGeometry> g = StrainOf(*this)) {
+    drawings.push_back({DrawingKind::StrainDiagram, "Diagrama de deformações: " + g->domainName,
+                        std::make_shared<const strain::StrainGeometry>(*g), nullptr});
+  }
+  return drawings;
+}
+
+}  // namespace dorva

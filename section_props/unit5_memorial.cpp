@@ -1,0 +1,73 @@
+// The section characteristics window's side of the calculation memorial:
+// the results it lists, the inputs of the reading, the section the
+// formulas read, the lengths in cm and the drawing of the section type.
+#include "section_props/unit5.h"
+
+namespace dorva {
+
+void TForm5::SetUpMemorial() {
+  UseMemorialButton(btnMemorial);
+  Trace().SetOutputs({{&edtmr, "Mr", "kN.m"},
+                      {&edtA1, "A_I", "cm²"},
+                      {&edtA2, "A_Ih", "cm²"},
+                      {&edtA3, "A_II", "cm²"},
+                      {&edtYS1, "ys_I", "cm"},
+                      {&edtYS2, "ys_Ih", "cm"},
+                      {&edtYS3, "x_II", "cm"},
+                      {&edtYI1, "yi_I", "cm"},
+                      {&edtYI2, "yi_Ih", "cm"},
+                      {&edtYI3, "yi_II", "cm"},
+                      {&edtI1, "I_I", "cm⁴"},
+                      {&edtI2, "I_Ih", "cm⁴"},
+                      {&edtI3, "I_II", "cm⁴"}});
+}
+
+std::vector<CalcTrace::Input> TForm5::ReadingInputs() const {
+  const char* kind = u_.sectionKind == 1 ? kRectangular : u_.sectionKind == 2 ? kTee : "nenhum";
+  const char* steel = u_.reinforcementKind == 1 ? kSimple
+                      : u_.reinforcementKind == 2 ? kDouble
+                                                  : "nenhuma";
+  std::vector<CalcTrace::Input> inputs{{&ComboBox2, "tipo de seção", "", kind},
+                                       {&ComboBox2, "α (fator de forma de Mr)", "",
+                                        Text(u_.alpha)},
+                                       {&edtbw, "bw", "m"},
+                                       {&edth, "h", "m"}};
+  if (u_.sectionKind == 2) {
+    inputs.push_back({&edtbf, "bf", "m"});
+    inputs.push_back({&edthf, "hf", "m"});
+  }
+  inputs.push_back({&ComboBox1, "armadura", "", steel});
+  inputs.push_back({&edtAS, "As", "cm²"});
+  if (u_.reinforcementKind == 2) inputs.push_back({&edtASLINHA, "As'", "cm²"});
+  inputs.push_back({&edtes, "Es", "MPa"});
+  inputs.push_back({&edtfck, "fck", "MPa"});
+  inputs.push_back({&edtd, "d", "m"});
+  inputs.push_back({&edtdlinha, "d'", "m"});
+  return inputs;
+}
+
+section::Shape TForm5::Shape() const {
+  return {u_.bw, u_.h, u_.bf, u_.hf, u_.d, u_.dLinha, u_.alphaE, u_.As, u_.AsLinha,
+          DoubleSteel()};
+}
+
+void TForm5::TraceCentimetres() {
+  CalcTrace& t = Trace();
+  std::string note = "Comprimentos em cm: bw = " + t.Show(u_.bw) + "; h = " + t.Show(u_.h) +
+                     "; bf = " + t.Show(u_.bf) + "; hf = " + t.Show(u_.hf) +
+                     "; d = " + t.Show(u_.d) + "; d' = " + t.Show(u_.dLinha) + ".";
+  if (u_.sectionKind != 2) note += " Seção retangular: bf = bw e hf = 0.";
+  t.Note(note);
+}
+
+std::vector<MemorialDrawing> TForm5::MemorialDrawings() const {
+  if (u_.sectionKind == 1) {
+    return {{DrawingKind::RectSectionD, "Seção retangular: bw, d e d'", nullptr, nullptr}};
+  }
+  if (u_.sectionKind == 2) {
+    return {{DrawingKind::TeeSectionD, "Seção T: bf, hf, bw, d e d'", nullptr, nullptr}};
+  }
+  return {};
+}
+
+}  // namespace dorva

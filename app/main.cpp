@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   std::thread fonts([] { FcInit(); });
   QApplication app(argc, argv);
   fonts.join();
-  QApplication::setWindowIcon(dorva::gui::ApplicationIcon());
+  dorva::gui::ApplicationIconLoader icon;  // decoded meanwhile, on a thread of its own
   // Ties the windows to the installed desktop entry (dorva.desktop).
   QGuiApplication::setDesktopFileName(QStringLiteral("dorva"));
   dorva::gui::QtHost host(dorva::ApplicationTitle(argc > 0 ? argv[0] : "dorva"));
@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
       [&program](char32_t separator) { program.SetSeparator(separator); });
   dorva::gui::MainWindow window(program.mainForm());
   host.setMainWindow(&window);
+  QApplication::setWindowIcon(icon.Take());
   window.show();
   return app.exec();
 }

@@ -3,6 +3,8 @@
 //
 //   dorva-startup [--runs N] [--settle MS] PROGRAM [PROGRAM...]
 //
+// A PROGRAM with spaces is a program and its arguments
+// ("build/dorva-bare-window --label").
 // For each run, every program is started in turn (the order alternates from
 // run to run) and timed from just before it is started until the X server
 // maps its first top-level window; at that moment the processor time its
@@ -29,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,8 +114,13 @@ bool Measure(const Display& d, const std::string& program, int settleMs, Sample&
   const pid_t child = fork();
   if (child < 0) return false;
   if (child == 0) {
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    execv(argv[0], argv);
+    std::vector<std::string> words;
+    std::istringstream in(program);
+    for (std::string word; in >> word;) words.push_back(word);
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
     _exit(127);
   }
   const bool shown = WaitForMap(d, child, start + std::chrono::seconds(30));

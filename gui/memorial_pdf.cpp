@@ -78,7 +78,7 @@ constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 const qreal kIndent = Mm(6);
 const qreal kWarningPad = Mm(2);
 const qreal kDrawingHeight = Mm(72);
-const qreal kFooter = Mm(8);
+const qreal kFooter = Mm(10);
 
 QSize DrawingHint(const MemorialDrawing& d) {
   switch (d.kind) {

@@ -513,6 +513,205 @@ INSTANTIATE_TEST_SUITE_P(Windows, MemorialPdfTest, ::testing::ValuesIn(kCases),
                            return std::string(param.param.name);
                          });
 
+// The paths each window can take, each ending with its memorial (taken as
+// the runner hands it to the writer): the case reached and its reason, the
+// steps of that path, and no step recorded wrongly.
+struct PathCase {
+  const char* name;
+  const char* scenario;  // ends with `save-as` and a press of btnMemorial
+  std::vector<std::string> rows;  // rows of the memorial, in this order
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
+class MemorialPathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(MemorialPathTest, TheMemorialFollowsThePathTheCalculationTook) {
+  const PathCase& c = GetParam();
+  std::vector<Memorial> written;
+  std::ostringstream out;
+  ScenarioRunner runner(c.name, Lines(c.scenario), out);
+  runner.setMemorialWriter([&written](const Memorial& m, const std::string&) {
+    written.push_back(m);
+    return true;
+  });
+  ASSERT_EQ(runner.Run(), ScenarioRunner::Outcome::Passed) << out.str();
+  ASSERT_EQ(written.size(), 1u);
+  std::string text;
+  for (const MemorialRow& row : MemorialRows(written[0])) text += row.text + "\n";
+  std::size_t at = 0;
+  for (const std::string& want : c.rows) {
+    const std::size_t found = text.find(want, at);
+    ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << want << "\n" << text;
+    at = found + want.size();
+  }
+  EXPECT_EQ(text.find("erro interno do programa"), std::string::npos) << text;
+}
+
+#define SAVE "save-as \"m.pdf\"\nclick btnMemorial\nexpect-no-message\n"
+#define TEE_SECTION(MD)               \
+  "click btnDIMTE\n"                  \
+  "set edtBw \"0,2\"\n"                \
+  "set edtD \"0,5\"\n"                 \
+  "set edtBf \"0,8\"\n"                \
+  "set edtHf \"0,08\"\n"               \
+  "set edtGAMAC \"1,4\"\n"             \
+  "set edtGAMAS \"1,15\"\n"            \
+  "set edtMD \"" MD "\"\n"             \
+  "set edtFCK \"25\"\n"                \
+  "pick ComboBox2 \"0,5\"\n"
+#define DETAIL_SECTION(BW, H, FCK)    \
+  "click btnDETREC\n"                 \
+  "set edtBw \"" BW "\"\n"             \
+  "set edtH \"" H "\"\n"               \
+  "set edtD \"0,26\"\n"                \
+  "set edtFIE \"5\"\n"                 \
+  "set edtGAMAC \"1,4\"\n"             \
+  "set edtGAMAS \"1,15\"\n"            \
+  "set edtFCK \"" FCK "\"\n"           \
+  "pick ComboBox1 \"I -  Fraca\"\n"     \
+  "pick ComboBox2 \"10 mm\"\n"          \
+  "pick ComboBox4 \"Brita 1  (19mm)\"\n"
+#define SECTION_TEE(AS)               \
+  "click btnVERRET\n"                 \
+  "pick ComboBox2 \"Seção Tê\"\n"      \
+  "pick ComboBox1 \"Simples\"\n"       \
+  "set edtbw \"0,2\"\n"                \
+  "set edth \"0,6\"\n"                 \
+  "set edtbf \"0,8\"\n"                \
+  "set edthf \"0,1\"\n"                \
+  "set edtd \"0,55\"\n"                \
+  "set edtdlinha \"0,05\"\n"           \
+  "set edtfck \"30\"\n"                \
+  "set edtes \"210000\"\n"             \
+  "set edtAS \"" AS "\"\n"
+
+const PathCase kPaths[] = {
+    {"rect_sub2b", RECT_SECTION("1,15") "set edtmg1 \"40\"\nset edtmg2 \"10\"\nset edtmq \"16\"\n"
+                   "click Button1\nexpect edtNOTA \"Sub-domínio 2b\"\n" SAVE,
+     {"Como 0,1041667 < KMD < 0,1872428", "Sub-domínio 2b", "por bisseção em [1/6; 7/27]",
+      "KZ = (342·ξ − 171·ξ² − 21)/((16·ξ − 1)·20)", "εs = 0,01 → 10 ‰"}},
+    {"rect_domain3", RECT_SECTION("1,15") "set edtmg1 \"50\"\nset edtmg2 \"30\"\nset edtmq \"20\"\n"
+                     "click Button1\nexpect edtNOTA \"Domínio 3\"\nexpect edtEPSONS \"7,26\"\n" SAVE,
+     {"Como 0,1872428 ≤ KMD ≤ KMDlim", "Domínio 3: o concreto do topo está a 3,5‰",
+      "por bisseção em [7/27; ξlim]", "KZ = 1 − (99/238)·ξ", "εc = 0,0035 → 3,5 ‰",
+      "εs = (1 − KX)·εc/KX", "→ 7,26 ‰"}},
+    {"rect_limit_gap", RECT_SECTION("1,15") "pick ComboBox1 \"0,5\"\nset ComboBox4 \"1\"\n"
+                       "set edtmg1 \"197,07\"\nset edtmg2 \"0\"\nset edtmq \"0\"\nclick Button1\n" SAVE,
+     {"Como KMD > KMDlim e Md ≤ Mdmax", "Md passa do momento limite exato",
+      "ξ: x/d no limite", "ξ = ξlim", "KZ = 1 − (99/238)·ξ"}},
+    // ε's = 0,0035·(0,4·0,25 − 0,05)/(0,4·0,25) = 0,00175, below 0,00207.
+    {"rect_double_elastic", "click btnDIMRET\nset edtBw \"0,15\"\nset edtD \"0,25\"\n"
+                            "set edtH \"0,3\"\nset edtFCK \"20\"\nset edtGAMAC \"1,4\"\n"
+                            "set edtGAMAS \"1,15\"\npick ComboBox4 \"1,4\"\n"
+                            "pick ComboBox5 \"1,4\"\npick ComboBox6 \"1,4\"\n"
+                            "pick ComboBox1 \"0,4\"\nset edtmg1 \"30\"\nset edtmg2 \"10\"\n"
+                            "set edtmq \"15\"\nclick Button1\nset edtDLINHA \"0,05\"\n"
+                            "click Button2\nexpect-no-message\n" SAVE,
+     {"Domínio 4", "2. Armadura dupla", "= 0,00175", "Como ε's < 0,00207 (0,00175 < 0,00207)",
+      "a armadura de compressão não escoa: σ's = Es·ε's",
+      "σ's = 21000·ε's\n= 21000·0,00175\n= 36,75 kN/cm²", "As' = ΔM/((d − d')·σ's/γs)"}},
+    {"tee_flange_rectangle", TEE_SECTION("100") "pick ComboBox1 \"positivo\"\nclick Button1\n"
+                             "expect edtNOTA2 \"Seção Retangular, y < Hf, y = 0.8x\"\n" SAVE,
+     {"Md positivo: a mesa está comprimida.", "Como hf/0,8 ≥ x",
+      "fica na mesa: seção retangular de largura bf", "Como KX < 0,259",
+      "Domínio 2: o aço está a 10‰", "As = Md/(KZ·d·fyd)", "Seção: Seção Retangular"}},
+    {"tee_negative", TEE_SECTION("100") "pick ComboBox1 \"negativo\"\nclick Button1\n"
+                     "expect edtNOTA1 \"Calculado para Md negativo\"\n" SAVE,
+     {"sinal de Md = negativo", "Md negativo: a alma está comprimida",
+      "dmin = √(Md/((0,68·KXLIM − 0,272·KXLIM²)·bw·fcd))", "Como d ≥ dmin",
+      "KMD = Md/(d²·bw·fcd)", "As = Md/(KZ·d·fyd)"}},
+    // As' = (700 − 242,857)/(0,46·50/1,15); then d' at the neutral axis: ε's = 0.
+    {"tee_too_small_double_then_stopped",
+     TEE_SECTION("700") "pick ComboBox1 \"positivo\"\nclick Button1\n"
+                        "expect edtNOTA2 \"Aumente o \\\"d\\\" ou dimensione para armadura dupla\"\n"
+                        "set edtDLINHA \"0,04\"\nclick Button2\nexpect-no-message\n"
+                        "set edtDLINHA \"0,25\"\nclick Button2\n"
+                        "expect-message \"Floating point division by zero.\"\n" SAVE,
+     {"Atenção: o cálculo \"Armadura dupla\" parou no passo seguinte a σ's",
+      "Como Mw > Mlim", "a alma não resiste só com armadura de tração", "2. Armadura dupla",
+      "d' = 0,25 m", "As = Mlim/((1 − 0,4·KXLIM)·d·fyd) + (Md − Mlim)/((d − d')·fyd)",
+      "ε's = 0,0035·(KXLIM·d − d')/(KXLIM·d)", "= 0", "Como ε's < 0,00207",
+      "σ's = 21000·ε's", "O cálculo parou aqui, no passo seguinte a σ's",
+      "Resultados escritos antes da parada"}},
+    {"tee_no_sign", TEE_SECTION("100") "click Button1\n" SAVE,
+     {"sinal de Md = nenhum (a lista mostra \"Selecionar\")", "fyk = 50 kN/cm²",
+      "Sem o sinal de Md escolhido, nada é dimensionado."}},
+    {"detail_compression", DETAIL_SECTION("0,2", "0,5", "25") "pick ComboBox3 \"Armadura dupla\"\n"
+                           "set edtAST \"5\"\nset edtASTLINHA \"2\"\nclick Button2\n"
+                           "click Button1\nexpect-no-message\n" SAVE,
+     {"As' = 2 cm²", "armadura de compressão = Armadura dupla",
+      "Como As ≤ área da opção", "Como As' ≤ área da opção",
+      "Espaçamento livre de 4 barras de tração", "barras de compressão",
+      // The window never shows the memo of the compression bars: the
+      // memorial lists their option, not the memo.
+      "Opção para As' = 4 barras de 8 mm (2cm²)"}},
+    {"detail_minimum", DETAIL_SECTION("0,3", "0,8", "30") "set edtAST \"3,7\"\nclick Button2\n"
+                       "click Button1\nexpect edtNOTA1 \"Deve-se detalhar para armadura mínima\"\n" SAVE,
+     {"Como As,mín > As,opção", "a opção escolhida fica abaixo da armadura mínima",
+      "Nota: Deve-se detalhar para armadura mínima"}},
+    {"detail_too_narrow", "click btnDETREC\nset edtBw \"0,1\"\nset edtH \"0,3\"\n"
+                          "set edtD \"0,26\"\nset edtFIE \"10\"\nset edtGAMAC \"1,4\"\n"
+                          "set edtGAMAS \"1,15\"\nset edtFCK \"20\"\n"
+                          "pick ComboBox1 \"III- Forte\"\npick ComboBox2 \"10 mm\"\n"
+                          "pick ComboBox4 \"Brita 3  (38mm)\"\nset edtAST \"4\"\n"
+                          "click Button2\nclick Button1\nexpect-no-message\n" SAVE,
+     {"W = 1000·bw − 2·(c + φt)\n= 1000·0,1 − 2·(40 + 10)\n",
+      "nem duas barras de tração cabem lado a lado: Aumente o bw ou detalhe manualmente"}},
+    {"detail_above_table", DETAIL_SECTION("0,2", "0,5", "25") "set edtAST \"41\"\nclick Button2\n"
+                           "expect-enabled Button1 no\n" SAVE,
+     {"Como As > maior área da tabela", "nenhuma opção da tabela cobre As: detalhe manualmente"}},
+    {"section_tee_below_flange", SECTION_TEE("12") "click Button1\nclick btnA\n" SAVE,
+     {"tipo de seção = Seção Tê", "α (fator de forma de Mr) = 1,2", "bf = 0,8 m", "hf = 0,1 m",
+      "x_II: Profundidade da linha neutra no Estádio II (seção fissurada), com a mesa toda "
+      "comprimida",
+      "Como x_II > hf", "a linha neutra passa da mesa: seção T",
+      "I_II = x²·(bw·x)/3 + [(x − hf/2)²·(bf − bw)·hf + hf³/12·(bf − bw)]", "2. Áreas (cm²)",
+      "Seção T: bf, hf, bw, d e d'"}},
+    {"section_tee_within_flange", SECTION_TEE("2") "click Button1\n" SAVE,
+     {"Como x_II ≤ hf", "a zona comprimida é um retângulo de largura bf",
+      "= raiz positiva de 80/2·x²", "I_II = x²·(bf·x)/3"}},
+    {"section_double", "click btnVERRET\npick ComboBox2 \"Seção Retangular\"\n"
+                       "pick ComboBox1 \"Dupla\"\nset edtbw \"0,2\"\nset edth \"0,5\"\n"
+                       "set edtd \"0,45\"\nset edtdlinha \"0,05\"\nset edtfck \"25\"\n"
+                       "set edtes \"210000\"\nset edtAS \"10\"\nset edtASLINHA \"3\"\n"
+                       "click Button1\nclick btnA\nclick btnYS\nclick btnYI\nclick btnI\n"
+                       "expect-no-message\n" SAVE,
+     {"armadura = Dupla", "As' = 3 cm²",
+      "A_Ih = bw·h + (bf − bw)·hf + (αe − 1)·As + (αe − 1)·As'",
+      "ys_Ih = [(bf − bw)·hf·hf/2 + bw·h·h/2 + (αe − 1)·As·d + (αe − 1)·As'·d']/A_Ih",
+      "I_Ih = ", " + (ys_Ih − d')²·(αe − 1)·As'"}},
+    {"crack_not_verified", "click Button2\nset edtmg1 \"100\"\nset edtmg2 \"40\"\n"
+                           "set edtmq \"60\"\nset edtMD \"250\"\nset edtBw \"0,2\"\n"
+                           "set edtH \"0,5\"\nset edtD \"0,45\"\nset edtFCK \"25\"\n"
+                           "set edtGAMAC \"1,4\"\nset edtes \"210000\"\n"
+                           "pick ComboBox7 \"IV- Muito Forte\"\nset edtps1 \"0,6\"\n"
+                           "set edtFIB \"25\"\nset edtAS \"5\"\nclick Button2\n"
+                           "expect edtNOTA2 \"ELS-W não está verificado\"\n" SAVE,
+     {"wk,máx (classe de agressividade) = 0,2 mm", "Como wk ≥ wk,máx",
+      "ELS-W não está verificado", "Verificação: ELS-W não está verificado"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, MemorialPathTest, ::testing::ValuesIn(kPaths),
+                         [](const ::testing::TestParamInfo<PathCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST(MemorialButtonTest, ChangingTheSectionCharacteristicsChoiceTakesTheMemorialAway) {
+  std::ostringstream out;
+  ScenarioRunner runner("section_choice", Lines(SECTION_TEE("12") R"scn(click Button1
+expect-enabled btnMemorial yes
+pick ComboBox1 "Simples"
+expect-enabled btnMemorial no
+click Button1
+expect-enabled btnMemorial yes
+pick ComboBox2 "Seção Retangular"
+expect-enabled btnMemorial no
+)scn"),
+                        out);
+  EXPECT_EQ(runner.Run(), ScenarioRunner::Outcome::Passed) << out.str();
+}
+
 TEST(MemorialPdfWriteTest, AFileThatCannotBeWrittenIsRefusedAndTheRunnerShowsTheMessage) {
   EnsureQtApplication();
   Memorial memorial;

@@ -146,8 +146,8 @@ void TForm1::Button1Click() {
 
   if (Ext(u_.Md) > Ext(u_.Mdmax)) {
     t.Case("{Md} > {Mdmax}", {u_.Md, u_.Mdmax},
-           "Domínio 4: só com armadura de tração o aço não escoaria; aumente d e h, ou "
-           "dimensione para armadura dupla");
+           "Domínio 4: Md passa do maior momento com armadura simples (x/d passaria de "
+           "ξlim); aumente d e h, ou dimensione para armadura dupla");
     ShowDomain4();
     reached = strain::Domain::D4;
   } else {

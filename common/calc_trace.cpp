@@ -40,6 +40,8 @@ bool Visible(const Control& control) {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+constexpr const char* kBraces = "os valores de uma fórmula não correspondem às suas chaves: ";
+
 }  // namespace
 
 void CalcTrace::Begin(std::string heading, char32_t separator, std::vector<Input> inputs) {
@@ -57,7 +59,7 @@ void CalcTrace::Begin(std::string heading, char32_t separator, std::vector<Input
 
 void CalcTrace::Continue(std::string heading, std::vector<Input> inputs) {
   if (parts_.empty()) {
-    Fault("a calculation continued before it began");
+    Fault("um cálculo continuado antes de começar");
     return;
   }
   stopped_.reset();
@@ -95,7 +97,7 @@ void CalcTrace::Fault(const std::string& what) const {
 
 std::vector<MemorialLine>* CalcTrace::Lines() {
   if (!running_ || current_ >= parts_.size()) {
-    Fault("a step recorded outside a calculation");
+    Fault("um passo registrado fora de um cálculo");
     return nullptr;
   }
   return &parts_[current_].lines;
@@ -131,16 +133,14 @@ std::string CalcTrace::Substitute(std::string_view formula,
     if (open == std::string_view::npos) break;
     const std::size_t close = formula.find('}', open);
     if (close == std::string_view::npos || value == values.end()) {
-      Fault("a formula's values do not match its braces: " + std::string(formula));
+      Fault(kBraces + std::string(formula));
       return out + "?";
     }
     const std::string shown = Show(*value++);
     out += shown.front() == '-' ? "(" + shown + ")" : shown;
     i = close + 1;
   }
-  if (value != values.end()) {
-    Fault("a formula's values do not match its braces: " + std::string(formula));
-  }
+  if (value != values.end()) Fault(kBraces + std::string(formula));
   return out;
 }
 
@@ -177,7 +177,7 @@ void CalcTrace::Shown(std::string_view symbol, Ext value, std::string how, std::
     if (!unit.empty()) line->unit = std::move(unit);
     return;
   }
-  Fault("a value shown before its step: " + std::string(symbol));
+  Fault("um valor mostrado antes do seu passo: " + std::string(symbol));
 }
 
 void CalcTrace::Case(std::string_view condition, const std::vector<Ext>& values,

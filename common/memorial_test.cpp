@@ -148,19 +148,19 @@ TEST(CalcTraceFormula, AStepRecordedWronglyIsAFaultTheMemorialStates) {
   };
   const Case cases[] = {
       {"a value missing", [](CalcTrace& t) { t.Step("s", "", "{a} + {b}", {1}, 1); },
-       "a formula's values do not match its braces: {a} + {b}"},
+       "os valores de uma fórmula não correspondem às suas chaves: {a} + {b}"},
       {"a value too many", [](CalcTrace& t) { t.Step("s", "", "{a}", {1, 2}, 1); },
-       "a formula's values do not match its braces: {a}"},
+       "os valores de uma fórmula não correspondem às suas chaves: {a}"},
       {"a brace not closed", [](CalcTrace& t) { t.Case("{a", {1}, "x"); },
-       "a formula's values do not match its braces: {a"},
+       "os valores de uma fórmula não correspondem às suas chaves: {a"},
       {"shown before its step", [](CalcTrace& t) { t.Shown("never", 1, "x"); },
-       "a value shown before its step: never"},
+       "um valor mostrado antes do seu passo: never"},
       {"after the end",
        [](CalcTrace& t) {
          t.End();
          t.Note("after the end");
        },
-       "a step recorded outside a calculation"},
+       "um passo registrado fora de um cálculo"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -592,12 +592,14 @@ const PathCase kPaths[] = {
      {"Como 0,1041667 < KMD < 0,1872428", "Sub-domínio 2b", "por bisseção em [1/6; 7/27]",
       "KZ = (342·ξ − 171·ξ² − 21)/((16·ξ − 1)·20)", "εs = 0,01 → 10 ‰"}},
     {"rect_domain3", RECT_SECTION("1,15") "set edtmg1 \"50\"\nset edtmg2 \"30\"\nset edtmq \"20\"\n"
-                     "click Button1\nexpect edtNOTA \"Domínio 3\"\nexpect edtEPSONS \"7,26\"\n" SAVE,
+                     "click Button1\nexpect edtNOTA \"Domínio 3\"\n"
+                     "expect edtEPSONS \"7,26\"\n" SAVE,
      {"Como 0,1872428 ≤ KMD ≤ KMDlim", "Domínio 3: o concreto do topo está a 3,5‰",
       "por bisseção em [7/27; ξlim]", "KZ = 1 − (99/238)·ξ", "εc = 0,0035 → 3,5 ‰",
       "εs = (1 − KX)·εc/KX", "→ 7,26 ‰"}},
     {"rect_limit_gap", RECT_SECTION("1,15") "pick ComboBox1 \"0,5\"\nset ComboBox4 \"1\"\n"
-                       "set edtmg1 \"197,07\"\nset edtmg2 \"0\"\nset edtmq \"0\"\nclick Button1\n" SAVE,
+                       "set edtmg1 \"197,07\"\nset edtmg2 \"0\"\nset edtmq \"0\"\n"
+                       "click Button1\n" SAVE,
      {"Como KMD > KMDlim e Md ≤ Mdmax", "Md passa do momento limite exato",
       "ξ: x/d no limite", "ξ = ξlim", "KZ = 1 − (99/238)·ξ"}},
     // ε's = 0,0035·(0,4·0,25 − 0,05)/(0,4·0,25) = 0,00175, below 0,00207.
@@ -624,7 +626,8 @@ const PathCase kPaths[] = {
     // As' = (700 − 242,857)/(0,46·50/1,15); then d' at the neutral axis: ε's = 0.
     {"tee_too_small_double_then_stopped",
      TEE_SECTION("700") "pick ComboBox1 \"positivo\"\nclick Button1\n"
-                        "expect edtNOTA2 \"Aumente o \\\"d\\\" ou dimensione para armadura dupla\"\n"
+                        "expect edtNOTA2 \"Aumente o \\\"d\\\" ou dimensione para armadura "
+                        "dupla\"\n"
                         "set edtDLINHA \"0,04\"\nclick Button2\nexpect-no-message\n"
                         "set edtDLINHA \"0,25\"\nclick Button2\n"
                         "expect-message \"Floating point division by zero.\"\n" SAVE,
@@ -647,7 +650,8 @@ const PathCase kPaths[] = {
       // memorial lists their option, not the memo.
       "Opção para As' = 4 barras de 8 mm (2cm²)"}},
     {"detail_minimum", DETAIL_SECTION("0,3", "0,8", "30") "set edtAST \"3,7\"\nclick Button2\n"
-                       "click Button1\nexpect edtNOTA1 \"Deve-se detalhar para armadura mínima\"\n" SAVE,
+                       "click Button1\n"
+                       "expect edtNOTA1 \"Deve-se detalhar para armadura mínima\"\n" SAVE,
      {"Como As,mín > As,opção", "a opção escolhida fica abaixo da armadura mínima",
       "Nota: Deve-se detalhar para armadura mínima"}},
     {"detail_too_narrow", "click btnDETREC\nset edtBw \"0,1\"\nset edtH \"0,3\"\n"

@@ -162,7 +162,8 @@ void TForm2::TeeSteps() {
          "{d}²·{bw}·{fcd}·0.68·{KXLIM}·(1 − 0.4·{KXLIM})",
          {u_.d, u_.bw, fcd, u_.KXLIM, u_.KXLIM}, u_.Mlim, "kN.m");
   u_.Mf = Mf(fcd, u_.hf, u_.bf, u_.bw, u_.d);
-  t.Step("Mf", "Momento resistido pelas abas da mesa", "{fcd}·0.85·{hf}·({bf} − {bw})·({d} − {hf}/2)",
+  t.Step("Mf", "Momento resistido pelas abas da mesa",
+         "{fcd}·0.85·{hf}·({bf} − {bw})·({d} − {hf}/2)",
          {fcd, u_.hf, u_.bf, u_.bw, u_.d, u_.hf}, u_.Mf, "kN.m");
   u_.Mw = u_.Md - u_.Mf;
   t.Step("Mw", "Momento que cabe à alma", "{Md} − {Mf}", {u_.Md, u_.Mf}, u_.Mw, "kN.m");

@@ -22,11 +22,15 @@ enum class ErrorKind {
 class DorvaError : public std::runtime_error {
  public:
   DorvaError(ErrorKind kind, const std::string& message)
-      : std::runtime_error(message), kind_(kind) {}
+      : std::runtime_error(message), kind_(kind), message_(message) {}
   ErrorKind kind() const { return kind_; }
+  // The whole message; what() ends at the first NUL character, which a
+  // text named by a conversion message may hold.
+  const std::string& message() const { return message_; }
 
  private:
   ErrorKind kind_;
+  std::string message_;
 };
 
 // The box texts of the failures that are not the person's input: the memory

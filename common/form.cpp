@@ -107,7 +107,7 @@ void Form::Dispatch(const std::function<void()>& handler) {
   } catch (const DorvaError& e) {
     std::string text;
     try {
-      text = MessageBoxText(e.what());
+      text = MessageBoxText(e.message());
     } catch (...) {
       EndTrace(&OutOfMemoryText());
       ShowErrorSafely(OutOfMemoryText());

@@ -82,6 +82,13 @@ TEST_F(FormTest, ConversionMessageNamesTheWholeTextWithAFullStop) {
   EXPECT_EQ(host.TakeMessages(),
             std::vector<std::string>{"' abc ' is not a valid floating point value."});
   EXPECT_EQ(form.edtOut1.text(), "old1");
+
+  // A NUL character in the text does not cut the message short.
+  const std::string withNul("1\0" "2", 3);
+  form.EditText(form.edtIn, withNul);
+  form.Click(form.Button1);
+  EXPECT_EQ(host.TakeMessages(), std::vector<std::string>{
+                                     "'" + withNul + "' is not a valid floating point value."});
 }
 
 TEST_F(FormTest, ComboHandlerRunsForPersonsChangesOnly) {

@@ -5,6 +5,7 @@
 // scenario itself is wrong. The last line counts the expectations.
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,9 @@
 namespace {
 
 bool ReadLines(std::istream& in, std::vector<std::string>* lines) {
-  std::string line;
-  while (std::getline(in, line)) lines->push_back(line);
-  // A byte-order mark before the first command is not part of it.
-  if (!lines->empty() && lines->front().rfind("\xEF\xBB\xBF", 0) == 0) {
-    lines->front().erase(0, 3);
-  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  *lines = dorva::ScenarioLines(text.str());
   return !in.bad();
 }
 

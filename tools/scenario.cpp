@@ -39,6 +39,20 @@ std::string QuoteText(const std::string& text) {
   return out + "\"";
 }
 
+std::vector<std::string> ScenarioLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  // A byte-order mark before the first command is not part of it.
+  if (!lines.empty() && lines.front().rfind("\xEF\xBB\xBF", 0) == 0) lines.front().erase(0, 3);
+  return lines;
+}
+
 ScenarioRunner::ScenarioRunner(std::string fileName, std::vector<std::string> lines,
                                std::ostream& out, Screenshooter screenshooter)
     : fileName_(std::move(fileName)), lines_(std::move(lines)), out_(out),

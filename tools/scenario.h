@@ -13,6 +13,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/host.h"
@@ -88,5 +89,9 @@ class ScenarioRunner : public WindowHost {
 
 // Quotes a text as the scenario language writes it.
 std::string QuoteText(const std::string& text);
+
+// The lines of a scenario file's text: split at line feeds (a last line
+// needs none), a byte-order mark before the first command dropped.
+std::vector<std::string> ScenarioLines(std::string_view text);
 
 }  // namespace dorva

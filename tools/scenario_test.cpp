@@ -142,5 +142,24 @@ expect-no-message
   EXPECT_EQ(r.outcome, O::Passed) << r.output;
 }
 
+TEST(ScenarioRunner, FileTextSplitsIntoLines) {
+  using Lines = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    std::string text;
+    Lines lines;
+  } cases[] = {
+      {"empty", "", {}},
+      {"one line feed", "\n", {""}},
+      {"last line without a line feed", "a\nb", {"a", "b"}},
+      {"blank lines kept in place", "a\n\nb\n", {"a", "", "b"}},
+      {"carriage returns stay for the tokenizer", "a\r\n", {"a\r"}},
+      {"byte-order mark dropped", "\xEF\xBB\xBF" "click Button1\n", {"click Button1"}},
+      {"only at the start", "a\n\xEF\xBB\xBF", {"a", "\xEF\xBB\xBF"}},
+      {"a cut mark stays", "\xEF\xBB", {"\xEF\xBB"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ScenarioLines(c.text), c.lines) << c.name;
+}
+
 }  // namespace
 }  // namespace dorva

@@ -12,7 +12,7 @@ std::string ErrorOf(F&& step) {
   try {
     step();
   } catch (const DorvaError& e) {
-    return e.what();
+    return e.message();
   }
   return "";
 }

@@ -570,7 +570,10 @@ TEST_F(RectWindow, ReopenedWindowKeepsFactorsAndLimit) {
 }
 
 TEST_F(RectWindow, OpenedThroughTheProgramShowsModally) {
+  // The fake host runs this for every window shown, the detailing window
+  // opened from this one included.
   host.onShow = [](Form& f) {
+    if (f.className() != "TForm1") return;
     auto& w = static_cast<TForm1&>(f);
     w.Click(w.btndet);  // opens the detailing window above it
   };

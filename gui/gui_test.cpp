@@ -117,6 +117,30 @@ bool Activate(QWidget* window) {
       2000);
 }
 
+// Presses Alt+F with the focus in `target` (the window itself when null)
+// and waits for `window` to close. When it does not close, the window is
+// closed here, so that the test fails at once, and what went wrong is
+// returned.
+QString CloseWithAltF(QWidget* window, QWidget* target = nullptr) {
+  QString failure;
+  // Accelerators answer in the active window.
+  if (!Activate(window)) {
+    failure = "the window did not become active";
+  } else {
+    if (target) target->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(target ? target : window, Qt::Key_F, Qt::AltModifier);
+    // The accelerator presses the button visibly: the click comes a moment
+    // later.
+    QPointer<QWidget> alive = window;
+    if (!QTest::qWaitFor([&] { return !alive || !alive->isVisible(); }, 2000)) {
+      failure = "Alt+F did not close the window";
+      if (target) failure += " with the focus in " + target->objectName();
+    }
+  }
+  if (!failure.isEmpty() && window->isVisible()) window->close();
+  return failure;
+}
+
 QPushButton* ButtonOf(QWidget* window, const char* name) {
   return window ? window->findChild<QPushButton*>(name) : nullptr;
 }
@@ -235,6 +259,8 @@ class GuiTest : public QObject {
   void opensWindowModally();
   void closingReturnsAndDestroys_data();
   void closingReturnsAndDestroys();
+  void altFClosesEveryWindowWhereverTheFocusIs_data();
+  void altFClosesEveryWindowWhereverTheFocusIs();
   void mainWindowCloses_data();
   void mainWindowCloses();
   void informationCoversPicture();
@@ -336,31 +362,62 @@ void GuiTest::closingReturnsAndDestroys() {
   QVERIFY(QTest::qWaitForWindowExposed(&run.window));
   QPointer<QWidget> dialog;
   bool closedModel = false;
+  QString failure;
   QObject scope;
   OnModal(scope, &run.window, [&](QWidget* top) {
     dialog = top;
     if (how == "button") QTest::mouseClick(ButtonOf(top, "BitBtn1"), Qt::LeftButton);
-    if (how == "accelerator") {
-      // Accelerators answer in the active window.
-      if (Activate(top)) {
-        QTest::keyClick(top, Qt::Key_F, Qt::AltModifier);
-        // The accelerator presses the button visibly: the click comes a
-        // moment later.
-        QPointer<QWidget> alive = top;
-        if (!QTest::qWaitFor([&] { return !alive || !alive->isVisible(); }, 2000)) {
-          qWarning("Alt+F did not close the window");
-        }
-      }
-    }
+    if (how == "accelerator") failure = CloseWithAltF(top);
     if (how == "closebox") top->close();
     closedModel = dialog && static_cast<FormDialog*>(top)->form().closed();
   });
   QTest::mouseClick(ButtonOf(&run.window, "btnDIMRET"), Qt::LeftButton);
+  QVERIFY2(failure.isEmpty(), qPrintable(failure));
   QVERIFY(closedModel);
   QVERIFY(dialog.isNull());
   QVERIFY(run.program.Form1 == nullptr);
   QVERIFY(run.window.isVisible());
   QVERIFY(!run.program.mainForm().closed());
+}
+
+void GuiTest::altFClosesEveryWindowWhereverTheFocusIs_data() {
+  QTest::addColumn<QString>("opener");
+  QTest::newRow("rectangular design") << "btnDIMRET";
+  QTest::newRow("T-section design") << "btnDIMTE";
+  QTest::newRow("detailing") << "btnDETREC";
+  QTest::newRow("section characteristics") << "btnVERRET";
+  QTest::newRow("crack width") << "Button2";
+}
+
+void GuiTest::altFClosesEveryWindowWhereverTheFocusIs() {
+  QFETCH(QString, opener);
+  // The focus in the first widget of each kind that takes it.
+  for (const char* kind : {"QLineEdit", "QComboBox", "QPlainTextEdit", "QPushButton"}) {
+    Run run;
+    QVERIFY(QTest::qWaitForWindowExposed(&run.window));
+    QString failure;
+    bool found = false;
+    QObject scope;
+    OnModal(scope, &run.window, [&](QWidget* top) {
+      QWidget* target = nullptr;
+      for (QWidget* w : top->findChildren<QWidget*>()) {
+        // A combo's own line edit is the combo's.
+        if (!w->inherits(kind) || qobject_cast<QComboBox*>(w->parentWidget())) continue;
+        if (w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+          target = w;
+          break;
+        }
+      }
+      found = target != nullptr;
+      if (found) failure = CloseWithAltF(top, target);
+      else top->close();
+    });
+    QTest::mouseClick(ButtonOf(&run.window, opener.toUtf8().constData()), Qt::LeftButton);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(run.host.openDialogs().empty());
+    // Every window has fields, combos and buttons.
+    if (QString(kind) != "QPlainTextEdit") QVERIFY2(found, kind);
+  }
 }
 
 void GuiTest::mainWindowCloses_data() {

@@ -14,7 +14,6 @@
 #include "common/testing/fake_host.h"
 #include "crack_check/unit6.h"
 #include "gui/main_window.h"
-#include "gui/screenshot.h"
 #include "gui/views.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
@@ -68,7 +67,10 @@ TEST(WindowSize, MainWindow) {
 }  // namespace dorva::gui
 
 int main(int argc, char** argv) {
-  dorva::gui::EnsureQtApplication();
+  // An application of the test's own, destroyed at the end, so that the font
+  // system it started is released before the leak checker looks.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 #include "app/unit4.h"
 #include "common/errors.h"
 #include "common/form.h"
+#include "common/memorial.h"
 #include "common/number.h"
 #include "tools/person.h"
 #include "tools/scenario.h"
@@ -27,13 +28,14 @@ const char* CommandOf(Kind kind) {
     case Kind::Click: return "click";
     case Kind::Close: return "close";
     case Kind::Separator: return "separator";
+    case Kind::SaveAs: return "save-as";
   }
   return "";
 }
 
 bool KindOfCommand(const std::string& command, Kind* kind) {
   for (Kind k : {Kind::Set, Kind::Type, Kind::Clear, Kind::Pick, Kind::Click, Kind::Close,
-                 Kind::Separator}) {
+                 Kind::Separator, Kind::SaveAs}) {
     if (command == CommandOf(k)) {
       *kind = k;
       return true;
@@ -90,6 +92,17 @@ bool ContainsNoCase(const std::string& text, const char* word) {
   return false;
 }
 
+// The memorial's prose: words that hold "inf" and are no number.
+std::string WithoutWords(std::string text) {
+  for (char& c : text) c = Lower(c);
+  for (const char* word : {"inferior", "informa", "influ"}) {
+    for (std::size_t at; (at = text.find(word)) != std::string::npos;) {
+      text.erase(at, std::strlen(word));
+    }
+  }
+  return text;
+}
+
 bool IsCaptionKind(ControlKind kind) {
   return kind == ControlKind::Label || kind == ControlKind::Button ||
          kind == ControlKind::Group || kind == ControlKind::MenuEntry ||
@@ -134,7 +147,8 @@ constexpr std::array kRealistic = {
 std::string Action::ScenarioLine() const {
   std::string line = CommandOf(kind);
   if (!control.empty()) line += " " + control;
-  if (kind == Kind::Set || kind == Kind::Type || kind == Kind::Pick || kind == Kind::Separator) {
+  if (kind == Kind::Set || kind == Kind::Type || kind == Kind::Pick || kind == Kind::Separator ||
+      kind == Kind::SaveAs) {
     line += " " + QuoteText(text);
   }
   return line;
@@ -216,6 +230,7 @@ bool IsProgramMessage(const std::string& message) {
     }
     out.push_back(OutOfMemoryText());
     out.push_back(InternalErrorText());
+    out.push_back(MemorialNotWrittenText());
     return out;
   }();
   return std::find(fixed.begin(), fixed.end(), message) != fixed.end() ||
@@ -263,6 +278,7 @@ Fault Driver::RunProgram(std::uint64_t seed, const Source& source) {
   while (!stop_) {
     separator_ = StartSeparator(seed);
     personNotFinite_.clear();
+    saveAnswers_.clear();
     ++stats_.runs;
     if (observer_) observer_->NewRun();
     std::unique_ptr<Subject> subject = factory_(*this);
@@ -324,7 +340,7 @@ void Driver::ShowError(const std::string& text) {
 }
 
 bool Driver::Applicable(Form& top, const Action& action) const {
-  if (action.kind == Kind::Separator) return true;
+  if (action.kind == Kind::Separator || action.kind == Kind::SaveAs) return true;
   if (action.window != top.className()) return false;
   if (action.kind == Kind::Close) return stack_.size() > 1;
   const Control* c = top.Find(action.control);
@@ -346,6 +362,7 @@ void Driver::Perform(Form& top, const Action& action) {
       separator_ = SeparatorFromSymbol(action.text);
       subject_->SetSeparator(separator_);
       break;
+    case Kind::SaveAs: saveAnswers_.push_back(action.text); break;
   }
   if (c && (action.kind == Kind::Set || action.kind == Kind::Type) && LooksNotFinite(c->text())) {
     personNotFinite_.push_back(c->text());
@@ -364,15 +381,7 @@ void Driver::CheckForm(const Form& form, bool onTop) {
   for (const auto& [f, texts] : captions_) {
     if (f == &form) captions = &texts;
   }
-  auto bad = [this](const std::string& text) {
-    if (!LooksNotFinite(text)) return false;
-    for (const std::string& typed : personNotFinite_) {
-      if (typed.find(text) != std::string::npos || text.find(typed) != std::string::npos) {
-        return false;
-      }
-    }
-    return true;
-  };
+  auto bad = [this](const std::string& text) { return LooksNotFinite(text) && !PersonWrote(text); };
   const auto& controls = form.controls();
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const Control& c = *controls[i];
@@ -409,6 +418,38 @@ void Driver::CheckForm(const Form& form, bool onTop) {
   }
 }
 
+bool Driver::PersonWrote(const std::string& text) const {
+  for (const std::string& typed : personNotFinite_) {
+    if (typed.find(text) != std::string::npos || text.find(typed) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+const char* const Driver::kUnwritablePath = "/nonexistent/dorva-fuzz/memorial.pdf";
+
+std::optional<std::string> Driver::AskSavePath(const std::string&, const std::string&) {
+  if (saveAnswers_.empty()) return std::nullopt;
+  std::string path = std::move(saveAnswers_.front());
+  saveAnswers_.pop_front();
+  return path;
+}
+
+bool Driver::WriteMemorial(const Memorial& memorial, const std::string&) {
+  ++stats_.memorials;
+  if (observer_) observer_->MemorialChecked();
+  for (const MemorialRow& row : MemorialRows(memorial)) {
+    if (!LooksNotFinite(WithoutWords(row.text)) || PersonWrote(row.text)) continue;
+    Fault f{Fault::Kind::NotFinite, "memorial"};
+    f.window = stack_.empty() ? std::string() : stack_.back()->className();
+    f.shown = row.text;
+    Found(std::move(f));
+    break;
+  }
+  return false;
+}
+
 void Driver::Found(Fault fault) {
   if (!fault_) fault_ = std::move(fault);
   stop_ = true;
@@ -432,11 +473,11 @@ bool Driver::NextRandom(Form& top, Action* next) {
   if (!child && std::uniform_int_distribution<int>(0, 99)(rng_) != 0) {
     std::erase_if(buttons, [this](const Control* c) { return quitters_.count(c->name()) > 0; });
   }
-  // Weights of set, type, clear, pick, click, close, separator.
-  const std::array<double, 7> weights = {
+  // Weights of set, type, clear, pick, click, close, separator, save-as.
+  const std::array<double, 8> weights = {
       fields.empty() ? 0.0 : 4.0,  fields.empty() ? 0.0 : 2.0, fields.empty() ? 0.0 : 0.4,
       combos.empty() ? 0.0 : 2.0,  buttons.empty() ? 0.0 : 4.0, child ? 0.35 : 0.0,
-      0.03,
+      0.03,                        saveAnswers_.empty() ? 0.3 : 0.0,
   };
   std::discrete_distribution<int> pickKind(weights.begin(), weights.end());
   auto any = [this](const std::vector<const Control*>& from) {
@@ -451,7 +492,8 @@ bool Driver::NextRandom(Form& top, Action* next) {
     case 3: a.kind = Kind::Pick; break;
     case 4: a.kind = Kind::Click; break;
     case 5: a.kind = Kind::Close; break;
-    default: a.kind = Kind::Separator; break;
+    case 6: a.kind = Kind::Separator; break;
+    default: a.kind = Kind::SaveAs; break;
   }
   switch (a.kind) {
     case Kind::Set:
@@ -471,6 +513,7 @@ bool Driver::NextRandom(Form& top, Action* next) {
     case Kind::Click: a.control = any(buttons)->name(); break;
     case Kind::Close: break;
     case Kind::Separator: a.text = separator_ == U',' ? "." : ","; break;
+    case Kind::SaveAs: a.text = kUnwritablePath; break;
   }
   *next = std::move(a);
   return true;

@@ -7,8 +7,11 @@
 // action is chosen among what a person can do to the window on top (the
 // rules of tools/person.h): set or type a text, clear a field, pick an item,
 // press a button or menu entry, close a window other than the main one, and
-// now and then a change of the decimal separator. After every action the
-// checks run on every open window; a broken check ends the run with a Fault.
+// now and then a change of the decimal separator or an answer for the next
+// save dialog (a file that cannot be written, so a memorial asked for is
+// checked and then not written). After every action the checks run on
+// every open window, and on every memorial the program hands over; a broken
+// check ends the run with a Fault.
 // Closing the main window ends the program: the driver starts a fresh one.
 #pragma once
 
@@ -28,16 +31,18 @@ namespace dorva {
 
 class Form;
 class Control;
+struct Memorial;
 
 namespace fuzz {
 
 // One action of a person, as the scenario language writes it.
 struct Action {
-  enum class Kind { Set, Type, Clear, Pick, Click, Close, Separator };
+  enum class Kind { Set, Type, Clear, Pick, Click, Close, Separator, SaveAs };
   Kind kind = Kind::Click;
   std::string window;   // the class of the window on top when it was chosen
-  std::string control;  // empty for Close and Separator
-  std::string text;     // the text set, typed or picked; the separator symbol
+  std::string control;  // empty for Close, Separator and SaveAs
+  std::string text;     // the text set, typed or picked; the separator symbol;
+                        // the file a save dialog is answered with
 
   // The scenario line that does this action ("set edtBw \"0,25\"").
   std::string ScenarioLine() const;
@@ -51,7 +56,7 @@ struct Action {
 struct Fault {
   enum class Kind {
     None,
-    NotFinite,       // a control shows nan or inf, written by the program
+    NotFinite,       // a control or a memorial shows nan or inf, written by the program
     ForeignMessage,  // a message box that is none of the program's messages
     InternalError,   // the program met a fault of its own (the internal-error box)
     Hang,            // an action ran past the time bound
@@ -107,12 +112,14 @@ class Observer {
   virtual void NewRun() {}
   virtual void BeforeAction(const Action&) {}
   virtual void Message(const std::string&) {}
+  virtual void MemorialChecked() {}
 };
 
 struct Stats {
   long long runs = 0;  // programs started
   long long actions = 0;
   long long messages = 0;
+  long long memorials = 0;  // memorials handed over to be written
   std::set<std::string> windows;  // classes that were on top
 };
 
@@ -137,6 +144,13 @@ class Driver : public WindowHost {
 
   void ShowModal(Form& form) override;
   void ShowError(const std::string& text) override;
+  std::optional<std::string> AskSavePath(const std::string& title,
+                                         const std::string& suggestedName) override;
+  // Checks the memorial's text as its pages would show it; never writes.
+  bool WriteMemorial(const Memorial& memorial, const std::string& path) override;
+
+  // The answer the driver gives save dialogs: no file can be written there.
+  static const char* const kUnwritablePath;
 
   // The separator a seed's runs start with: the comma for even seeds, the
   // full stop for odd ones.
@@ -150,6 +164,7 @@ class Driver : public WindowHost {
   void Perform(Form& top, const Action& action);
   bool Applicable(Form& top, const Action& action) const;
   bool NextRandom(Form& top, Action* next);
+  bool PersonWrote(const std::string& text) const;
   std::string RandomText(const Control& control);
   void Check();
   void CheckForm(const Form& form, bool onTop);
@@ -166,6 +181,7 @@ class Driver : public WindowHost {
   std::mt19937_64 rng_;
   long long budget_ = 0;
   char32_t separator_ = U',';
+  std::deque<std::string> saveAnswers_;  // for the next save dialogs
   // The texts a person entered that look like nan or inf: a control showing
   // one of them (or part of one) shows the person's text, not the program's.
   std::vector<std::string> personNotFinite_;

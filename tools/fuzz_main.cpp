@@ -3,8 +3,9 @@
 //
 // Random person actions on every window, from each seed in turn (each seed
 // a run of its own, in a child process). After every action: no control
-// shows nan or inf, every message box is one of the program's messages, no
-// handler runs past the time bound, the program does not crash. On a fault
+// (and no memorial asked for) shows nan or inf, every message box is one of
+// the program's messages, no handler runs past the time bound, the program
+// does not crash. On a fault
 // it prints the seed and writes DIR/dorva-fuzz-seed-N.scn, the fewest
 // actions that still fail, for dorva-scenario.
 //
@@ -124,7 +125,7 @@ int main(int argc, char** argv) {
   const auto subject = dorva::fuzz::ProgramSubject();
   const dorva::fuzz::WatchOptions watch{o.hangSeconds, false};
   const auto started = std::chrono::steady_clock::now();
-  long long actions = 0, messages = 0;
+  long long actions = 0, messages = 0, memorials = 0;
   std::set<std::string> windows;
   int faults = 0;
   for (std::uint64_t seed = o.first; seed <= o.last; ++seed) {
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
         subject, [&](dorva::fuzz::Driver& d) { return d.RunRandom(seed, o.actions); }, watch);
     actions += run.stats.actions;
     messages += run.stats.messages;
+    memorials += run.stats.memorials;
     windows.insert(run.stats.windows.begin(), run.stats.windows.end());
     if (run.fault) {
       ++faults;
@@ -144,9 +146,9 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::string names;
   for (const std::string& w : windows) names += (names.empty() ? "" : " ") + w;
-  std::printf("%lld actions, %zu windows visited (%s), %lld messages, %.0f actions/s, "
-              "%d faults\n",
-              actions, windows.size(), names.c_str(), messages,
+  std::printf("%lld actions, %zu windows visited (%s), %lld messages, %lld memorials checked, "
+              "%.0f actions/s, %d faults\n",
+              actions, windows.size(), names.c_str(), messages, memorials,
               seconds > 0 ? double(actions) / seconds : 0.0, faults);
   return faults > 0 ? 1 : 0;
 }

@@ -9,6 +9,7 @@
 
 #include "common/errors.h"
 #include "common/form.h"
+#include "common/memorial.h"
 #include "tools/fuzz_watch.h"
 #include "tools/scenario.h"
 
@@ -44,6 +45,21 @@ class Planted : public Form {
       this->host().ShowModal(child);
     };
     Fechar.handler = [this] { Close(); };
+    BreakMemorial.handler = [this] { brokenMemorial = true; };
+    Memorial1.handler = [this] {
+      // A memorial of one result line, asked to be saved.
+      const auto path = this->host().AskSavePath("Salvar", "Memorial.pdf");
+      if (!path) return;
+      Memorial m;
+      m.title = "Memorial";
+      m.sections.push_back({"Resultados", {{}}});
+      MemorialLine& line = m.sections.back().lines.back();
+      line.kind = MemorialLineKind::Result;
+      line.name = "Altura sobre a face inferior";
+      line.result = brokenMemorial ? "-nan" : Result.text();
+      line.unit = "cm";
+      if (!this->host().WriteMemorial(m, *path)) this->host().ShowError(MemorialNotWrittenText());
+    };
   }
   Label Info{*this, "Info", nullptr, "Informações"};
   Edit Edit1{*this, "Edit1"};
@@ -64,6 +80,9 @@ class Planted : public Form {
   Button Aborts{*this, "Aborts", nullptr, "abortar"};
   Button Opens{*this, "Opens", nullptr, "abrir"};
   Button Fechar{*this, "Fechar", nullptr, "&Fechar"};
+  Button Memorial1{*this, "Memorial1", nullptr, "Memorial"};
+  Button BreakMemorial{*this, "BreakMemorial", nullptr, "quebrar"};
+  bool brokenMemorial = false;  // the memorial's result is nan, no field's
 
  private:
   const NumberFormat& format_;
@@ -122,6 +141,44 @@ TEST(FuzzChecks, EachPlantedFaultIsFoundWithWhatIdentifiesIt) {
     EXPECT_EQ(f.kind, c.kind) << c.name << ": " << f.Describe();
     EXPECT_EQ(f.detail, c.detail) << c.name;
     EXPECT_EQ(f.shown, c.shown) << c.name;
+  }
+}
+
+TEST(FuzzChecks, AMemorialAskedForIsCheckedAndNotWritten) {
+  const Action save = Main(K::SaveAs, "", Driver::kUnwritablePath);
+  struct Case {
+    const char* name;
+    std::vector<Action> actions;
+    Fault::Kind kind;
+    long long memorials;
+    long long messages;
+  } cases[] = {
+      {"a number, and prose holding inf", {save, Main(K::Set, "Result", "2,5"),
+                                          Main(K::Click, "Memorial1")},
+       Fault::Kind::None, 1, 1},
+      {"nan written by the program", {Main(K::Click, "BreakMemorial"), save,
+                                      Main(K::Click, "Memorial1")},
+       Fault::Kind::NotFinite, 1, 1},
+      {"the person's own inf", {save, Main(K::Set, "Result", "-inf"),
+                                Main(K::Click, "Memorial1")},
+       Fault::Kind::None, 1, 1},
+      {"no answer: the save dialog is cancelled", {Main(K::Click, "Memorial1")},
+       Fault::Kind::None, 0, 0},
+      {"one answer for one dialog", {save, Main(K::Click, "Memorial1"),
+                                     Main(K::Click, "Memorial1")},
+       Fault::Kind::None, 1, 1},
+  };
+  for (const Case& c : cases) {
+    Driver driver(PlantedSubject());
+    const Fault f = driver.Replay(0, c.actions);
+    EXPECT_EQ(f.kind, c.kind) << c.name << ": " << f.Describe();
+    if (f) {
+      EXPECT_EQ(f.detail, "memorial") << c.name;
+      EXPECT_NE(f.shown.find("nan"), std::string::npos) << c.name << ": " << f.shown;
+    }
+    EXPECT_EQ(driver.stats().memorials, c.memorials) << c.name;
+    // Nothing was written: the program says so with its own message.
+    EXPECT_EQ(driver.stats().messages, c.messages) << c.name;
   }
 }
 
@@ -210,6 +267,7 @@ TEST(FuzzReplay, ActionsSurviveTheirLineAndReadAsScenarioCommands) {
       {Main(K::Click, "Button1"), "click Button1"},
       {Main(K::Close, ""), "close"},
       {Main(K::Separator, "", "."), "separator \".\""},
+      {Main(K::SaveAs, "", "m.pdf"), "save-as \"m.pdf\""},
   };
   for (const Case& c : cases) EXPECT_EQ(c.action.ScenarioLine(), c.line);
 }
@@ -293,6 +351,7 @@ TEST(FuzzProgram, RandomActionsReachEveryWindowWithoutAFault) {
   EXPECT_FALSE(f) << f.Describe();
   EXPECT_EQ(driver.stats().actions, 4000);
   EXPECT_GT(driver.stats().messages, 0);
+  EXPECT_GT(driver.stats().memorials, 0);
   EXPECT_EQ(driver.stats().windows,
             (std::set<std::string>{"TForm1", "TForm2", "TForm3", "TForm4", "TForm5", "TForm6"}));
 }

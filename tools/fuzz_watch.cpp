@@ -77,6 +77,7 @@ class Reporter : public Observer {
   void NewRun() override { WriteAll(fd_, "R\n"); }
   void BeforeAction(const Action& action) override { WriteAll(fd_, "A" + action.Encode() + "\n"); }
   void Message(const std::string& text) override { WriteAll(fd_, "M" + Escape(text) + "\n"); }
+  void MemorialChecked() override { WriteAll(fd_, "W\n"); }
 
  private:
   int fd_;
@@ -198,6 +199,9 @@ Watched RunWatched(const SubjectFactory& subject, const std::function<Fault(Driv
         }
         break;
       }
+      case 'W':
+        ++w.stats.memorials;
+        break;
       case 'S':
         // The run finished: the windows it saw.
         for (const std::string& window : Fields(rest)) {

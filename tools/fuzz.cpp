@@ -92,10 +92,11 @@ bool ContainsNoCase(const std::string& text, const char* word) {
   return false;
 }
 
-// The memorial's prose: words that hold "inf" and are no number.
+// The memorial's prose without the words that hold "inf" or "nan" and are
+// no number.
 std::string WithoutWords(std::string text) {
   for (char& c : text) c = Lower(c);
-  for (const char* word : {"inferior", "informa", "influ"}) {
+  for (const char* word : {"inferior", "informa", "influ", "discriminant"}) {
     for (std::size_t at; (at = text.find(word)) != std::string::npos;) {
       text.erase(at, std::strlen(word));
     }
@@ -279,6 +280,7 @@ Fault Driver::RunProgram(std::uint64_t seed, const Source& source) {
     separator_ = StartSeparator(seed);
     personNotFinite_.clear();
     saveAnswers_.clear();
+    planned_.clear();
     ++stats_.runs;
     if (observer_) observer_->NewRun();
     std::unique_ptr<Subject> subject = factory_(*this);
@@ -460,6 +462,25 @@ void Driver::Found(Fault fault) {
 bool Driver::NextRandom(Form& top, Action* next) {
   if (budget_ <= 0) return false;
   --budget_;
+  // A window filled in before: its next field, while it is still on top.
+  while (!planned_.empty()) {
+    Action a = std::move(planned_.front());
+    planned_.pop_front();
+    if (Applicable(top, a)) {
+      *next = std::move(a);
+      return true;
+    }
+  }
+  // Now and then the person fills in the whole window with likely values, so
+  // that calculations get past their readings.
+  if (std::uniform_int_distribution<int>(0, 9)(rng_) == 0) {
+    PlanFilling(top);
+    if (!planned_.empty()) {
+      *next = std::move(planned_.front());
+      planned_.pop_front();
+      return true;
+    }
+  }
   std::vector<const Control*> fields, combos, buttons;
   for (const Control* c : top.controls()) {
     if (!c->reachable()) continue;
@@ -517,6 +538,28 @@ bool Driver::NextRandom(Form& top, Action* next) {
   }
   *next = std::move(a);
   return true;
+}
+
+void Driver::PlanFilling(const Form& top) {
+  const char sep = separator_ == U',' ? ',' : '.';
+  for (const Control* c : top.controls()) {
+    if (!c->reachable() || !c->editable() || c->kind() == ControlKind::Memo) continue;
+    Action a;
+    a.window = top.className();
+    a.control = c->name();
+    const auto& items = c->items();
+    if (!items.empty() && std::uniform_int_distribution<int>(0, 3)(rng_) != 0) {
+      a.kind = Kind::Pick;
+      a.text = items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(rng_)];
+    } else {
+      a.kind = Kind::Set;
+      a.text = kRealistic[std::uniform_int_distribution<std::size_t>(0, kRealistic.size() - 1)(rng_)];
+      for (char& ch : a.text) {
+        if (ch == ',') ch = sep;
+      }
+    }
+    planned_.push_back(std::move(a));
+  }
 }
 
 std::string Driver::RandomText(const Control& control) {

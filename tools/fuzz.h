@@ -164,6 +164,9 @@ class Driver : public WindowHost {
   void Perform(Form& top, const Action& action);
   bool Applicable(Form& top, const Action& action) const;
   bool NextRandom(Form& top, Action* next);
+  // Plans setting every field of `top` to a likely value and picking an
+  // item in most of its combos.
+  void PlanFilling(const Form& top);
   bool PersonWrote(const std::string& text) const;
   std::string RandomText(const Control& control);
   void Check();
@@ -182,6 +185,7 @@ class Driver : public WindowHost {
   long long budget_ = 0;
   char32_t separator_ = U',';
   std::deque<std::string> saveAnswers_;  // for the next save dialogs
+  std::deque<Action> planned_;            // the rest of a window's filling
   // The texts a person entered that look like nan or inf: a control showing
   // one of them (or part of one) shows the person's text, not the program's.
   std::vector<std::string> personNotFinite_;

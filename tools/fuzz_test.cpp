@@ -55,7 +55,7 @@ class Planted : public Form {
       m.sections.push_back({"Resultados", {{}}});
       MemorialLine& line = m.sections.back().lines.back();
       line.kind = MemorialLineKind::Result;
-      line.name = "Altura sobre a face inferior";
+      line.name = "Altura sobre a face inferior; discriminante";
       line.result = brokenMemorial ? "-nan" : Result.text();
       line.unit = "cm";
       if (!this->host().WriteMemorial(m, *path)) this->host().ShowError(MemorialNotWrittenText());

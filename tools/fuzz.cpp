@@ -346,7 +346,7 @@ bool Driver::Applicable(Form& top, const Action& action) const {
   if (action.window != top.className()) return false;
   if (action.kind == Kind::Close) return stack_.size() > 1;
   const Control* c = top.Find(action.control);
-  return c && CannotDo(*c, PersonActionOf(action.kind), action.text).empty();
+  return c && CanDo(*c, PersonActionOf(action.kind), action.text);
 }
 
 void Driver::Perform(Form& top, const Action& action) {
@@ -483,12 +483,11 @@ bool Driver::NextRandom(Form& top, Action* next) {
   }
   std::vector<const Control*> fields, combos, buttons;
   for (const Control* c : top.controls()) {
-    if (!c->reachable()) continue;
-    if (c->editable()) fields.push_back(c);
-    if (c->kind() == ControlKind::Combo && !c->items().empty()) combos.push_back(c);
-    if (c->kind() == ControlKind::Button || c->kind() == ControlKind::MenuEntry) {
-      buttons.push_back(c);
+    if (CanDo(*c, PersonAction::Set)) fields.push_back(c);
+    if (!c->items().empty() && CanDo(*c, PersonAction::Pick, c->items().front())) {
+      combos.push_back(c);
     }
+    if (CanDo(*c, PersonAction::Click)) buttons.push_back(c);
   }
   const bool child = stack_.size() > 1;
   if (!child && std::uniform_int_distribution<int>(0, 99)(rng_) != 0) {
@@ -543,7 +542,7 @@ bool Driver::NextRandom(Form& top, Action* next) {
 void Driver::PlanFilling(const Form& top) {
   const char sep = separator_ == U',' ? ',' : '.';
   for (const Control* c : top.controls()) {
-    if (!c->reachable() || !c->editable() || c->kind() == ControlKind::Memo) continue;
+    if (c->kind() == ControlKind::Memo || !CanDo(*c, PersonAction::Set)) continue;
     Action a;
     a.window = top.className();
     a.control = c->name();

@@ -33,30 +33,37 @@ const char* CommandOf(PersonAction action) {
   return "";
 }
 
-std::string CannotDo(const Control& control, PersonAction action, const std::string& item) {
-  if (!control.reachable()) {
-    return std::string("cannot ") + Verb(action) + " " + control.name() +
-           ": it or a group around it is hidden or disabled";
-  }
+Obstacle ObstacleTo(const Control& control, PersonAction action, const std::string& item) {
+  if (!control.reachable()) return Obstacle::OutOfReach;
   switch (action) {
     case PersonAction::Set:
     case PersonAction::Type:
     case PersonAction::Clear:
-      if (!control.editable()) return control.name() + " is not a field a person can type into";
-      return {};
+      return control.editable() ? Obstacle::None : Obstacle::NotAField;
     case PersonAction::Pick: {
-      if (control.kind() != ControlKind::Combo) return control.name() + " is not a combo box";
+      if (control.kind() != ControlKind::Combo) return Obstacle::NotACombo;
       const auto& items = control.items();
-      if (std::find(items.begin(), items.end(), item) == items.end()) {
-        return QuoteText(item) + " is not an item of " + control.name();
-      }
-      return {};
+      return std::find(items.begin(), items.end(), item) == items.end() ? Obstacle::NotAnItem
+                                                                        : Obstacle::None;
     }
     case PersonAction::Click:
-      if (control.kind() != ControlKind::Button && control.kind() != ControlKind::MenuEntry) {
-        return control.name() + " is not a button or menu entry";
-      }
-      return {};
+      return control.kind() == ControlKind::Button || control.kind() == ControlKind::MenuEntry
+                 ? Obstacle::None
+                 : Obstacle::NotAButton;
+  }
+  return Obstacle::None;
+}
+
+std::string CannotDo(const Control& control, PersonAction action, const std::string& item) {
+  switch (ObstacleTo(control, action, item)) {
+    case Obstacle::None: return {};
+    case Obstacle::OutOfReach:
+      return std::string("cannot ") + Verb(action) + " " + control.name() +
+             ": it or a group around it is hidden or disabled";
+    case Obstacle::NotAField: return control.name() + " is not a field a person can type into";
+    case Obstacle::NotACombo: return control.name() + " is not a combo box";
+    case Obstacle::NotAnItem: return QuoteText(item) + " is not an item of " + control.name();
+    case Obstacle::NotAButton: return control.name() + " is not a button or menu entry";
   }
   return {};
 }

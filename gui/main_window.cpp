@@ -15,6 +15,7 @@
 #include "app/unit4.h"
 #include "gui/binding.h"
 #include "gui/layout.h"
+#include "gui/screen_fit.h"
 
 namespace dorva::gui {
 
@@ -40,10 +41,12 @@ MainWindow::MainWindow(TForm4& form, QWidget* parent)
   layout->addLayout(middle, 1);
   layout->addWidget(BuildCredits());
 
-  setCentralWidget(central);
-  // Never narrower or lower than the contents need, at any font or scale.
-  setMinimumSize(QSize(820, 560).expandedTo(minimumSizeHint()));
-  resize(960, 620);
+  // Never narrower or lower than the contents need, at any font or scale,
+  // while the screen has room; scrolling on a smaller one.
+  const QSize least = QSize(820, 560) - QSize(0, menuBar()->sizeHint().height());
+  fit_ = ScreenFit::Wrap(*this, central, least,
+                         [this](QWidget* area) { setCentralWidget(area); });
+  fit_->Prefer(QSize(960, 620));
   info->setFocus();
   binding_->Sync();
 }

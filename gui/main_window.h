@@ -11,6 +11,7 @@ class TForm4;
 namespace dorva::gui {
 
 class Binding;
+class ScreenFit;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -20,6 +21,7 @@ class MainWindow : public QMainWindow {
 
   TForm4& form() const { return form_; }
   Binding& binding() const { return *binding_; }
+  ScreenFit& fit() const { return *fit_; }
 
  private:
   QWidget* BuildColumns();
@@ -28,6 +30,7 @@ class MainWindow : public QMainWindow {
 
   TForm4& form_;
   Binding* binding_;  // a child of the window
+  ScreenFit* fit_;    // likewise
 };
 
 }  // namespace dorva::gui

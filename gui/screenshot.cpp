@@ -10,6 +10,7 @@
 #include "gui/app_icon.h"
 #include "gui/binding.h"
 #include "gui/main_window.h"
+#include "gui/screen_fit.h"
 #include "gui/views.h"
 
 namespace dorva::gui {
@@ -27,11 +28,18 @@ void EnsureQtApplication() {
 
 namespace {
 
-bool Render(QWidget& window, Binding& binding, const std::string& pngPath) {
+bool Render(QWidget& window, Binding& binding, const ScreenFit* fit,
+            const std::string& pngPath) {
   binding.Sync();
   window.setAttribute(Qt::WA_DontShowOnScreen);
   window.show();
   QCoreApplication::processEvents();
+  // The whole window, as a screen with room for it shows it, whatever the
+  // size of the screen it is rendered on.
+  if (fit) {
+    window.resize(fit->WindowPreferred());
+    QCoreApplication::processEvents();
+  }
   const bool saved = window.grab().save(QString::fromStdString(pngPath), "PNG");
   window.hide();
   return saved;
@@ -43,10 +51,10 @@ bool SaveScreenshot(Form& form, const std::string& pngPath) {
   EnsureQtApplication();
   if (auto* main = dynamic_cast<TForm4*>(&form)) {
     MainWindow window(*main);
-    return Render(window, window.binding(), pngPath);
+    return Render(window, window.binding(), &window.fit(), pngPath);
   }
   std::unique_ptr<FormDialog> dialog = CreateView(form);
-  return Render(*dialog, dialog->binding(), pngPath);
+  return Render(*dialog, dialog->binding(), dialog->fit(), pngPath);
 }
 
 }  // namespace dorva::gui

@@ -11,11 +11,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <stdexcept>
 #include <typeindex>
 
 #include "crack_check/unit6.h"
+#include "gui/screen_fit.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
 #include "section_props/unit5.h"
@@ -33,17 +35,17 @@ void FormDialog::reject() {
   QDialog::reject();
 }
 
-bool FormDialog::event(QEvent* event) {
-  const bool handled = QDialog::event(event);
-  // The layout has just worked out what its widgets need (it is activated
-  // before the window shows and sees every later request first); a view's
-  // minimum below that would clip them.
-  const QEvent::Type type = event->type();
-  if ((type == QEvent::Show || type == QEvent::LayoutRequest) && layout()) {
-    const QSize need = minimumSize().expandedTo(layout()->totalMinimumSize());
-    if (need != minimumSize()) setMinimumSize(need);
-  }
-  return handled;
+void FormDialog::FitToScreen() {
+  if (fit_ || !layout()) return;
+  auto* content = new QWidget;
+  const QSize minimum = minimumSize();
+  setMinimumSize(0, 0);
+  content->setLayout(layout());  // takes the layout over with its widgets
+  fit_ = ScreenFit::Wrap(*this, content, minimum, [this](QWidget* area) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+  });
 }
 
 void FormDialog::keyPressEvent(QKeyEvent* event) {
@@ -95,6 +97,7 @@ std::unique_ptr<FormDialog> CreateView(Form& form, QWidget* parent) {
   if (!build) throw std::logic_error("no view for the window " + form.className());
   auto dialog = std::make_unique<FormDialog>(form, parent);
   build(form, dialog->binding(), *dialog);
+  dialog->FitToScreen();
   dialog->binding().Sync();
   return dialog;
 }

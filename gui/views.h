@@ -30,10 +30,13 @@ class TForm6;
 
 namespace dorva::gui {
 
+class ScreenFit;
+
 // The dialog of one form: closing it by its close box closes the model; the
 // model closing (its "&Fechar" button) closes the dialog. Esc closes nothing.
 // It never gets smaller than its contents need, whatever minimum its view
-// chose, as controls appear and at any font size or scale.
+// chose, as controls appear and at any font size or scale, while the screen
+// has room; on a smaller screen it scrolls (ScreenFit).
 class FormDialog : public QDialog {
   Q_OBJECT
 
@@ -44,13 +47,19 @@ class FormDialog : public QDialog {
 
   void reject() override;
 
+  // Moves what the view laid out into a scroll area fitted to the screen;
+  // the view's minimum size becomes the least size of the contents.
+  void FitToScreen();
+  // Null before FitToScreen.
+  ScreenFit* fit() const { return fit_; }
+
  protected:
-  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   Form& form_;
   Binding* binding_;  // owned by the dialog (QObject child)
+  ScreenFit* fit_ = nullptr;  // likewise
 };
 
 void BuildForm1(TForm1& form, Binding& binding, QDialog& dialog);

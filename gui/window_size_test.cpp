@@ -1,11 +1,17 @@
 // Every window is at least as large as its contents need, as it opens and
-// with every control shown, whatever minimum its view asks for: a window
-// smaller than its layout's minimum squeezes and clips its fields.
+// with every control shown, whatever minimum its view asks for, as far as
+// its screen has room: a window smaller than its layout's minimum squeezes
+// and clips its fields. On a screen too small for it (1366x768 at scale 2)
+// it stays within the screen and scrolls to every part. The same tests run
+// on a desktop screen and on a small one (tests/screens/).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -14,6 +20,7 @@
 #include "common/testing/fake_host.h"
 #include "crack_check/unit6.h"
 #include "gui/main_window.h"
+#include "gui/screen_fit.h"
 #include "gui/views.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
@@ -23,13 +30,31 @@
 namespace dorva::gui {
 namespace {
 
-// After the pending events, the window is as wide and as high as its layout
-// needs at least.
-void ExpectRoomFor(QWidget& window, const char* when) {
+// After the pending events: the contents have what their layout needs, the
+// window is that large too unless the screen is smaller, never larger than
+// the screen's room, and scrolls exactly as far as the contents go beyond it.
+void ExpectRoomFor(QWidget& window, const ScreenFit& fit, const char* when) {
   QCoreApplication::processEvents();
-  const QSize need = window.layout()->totalMinimumSize();
-  EXPECT_GE(window.width(), need.width()) << when;
-  EXPECT_GE(window.height(), need.height()) << when;
+  QWidget& content = *fit.content();
+  const QSize need = content.layout()->totalMinimumSize();
+  const QSize room = fit.Room();
+  SCOPED_TRACE(when);
+  EXPECT_GE(content.width(), need.width());
+  EXPECT_GE(content.height(), need.height());
+  EXPECT_GE(window.width(), std::min(fit.WindowNeed().width(), room.width()));
+  EXPECT_GE(window.height(), std::min(fit.WindowNeed().height(), room.height()));
+  EXPECT_LE(window.width(), room.width());
+  EXPECT_LE(window.height(), room.height());
+
+  const QScrollArea& area = *fit.scrollArea();
+  const QSize view = area.viewport()->size();
+  EXPECT_EQ(area.horizontalScrollBar()->maximum(), std::max(0, content.width() - view.width()));
+  EXPECT_EQ(area.verticalScrollBar()->maximum(), std::max(0, content.height() - view.height()));
+  if (fit.WindowNeed().width() <= room.width() && fit.WindowNeed().height() <= room.height()) {
+    // A screen with room shows the whole window, with no scroll bar.
+    EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area.verticalScrollBar()->isVisible());
+  }
 }
 
 template <class F>
@@ -38,12 +63,13 @@ void CheckWindow() {
   Program program(host);
   F form(program);
   std::unique_ptr<FormDialog> dialog = CreateView(form);
+  ASSERT_NE(dialog->fit(), nullptr);
   dialog->setAttribute(Qt::WA_DontShowOnScreen);
   dialog->show();
-  ExpectRoomFor(*dialog, "as it opens");
+  ExpectRoomFor(*dialog, *dialog->fit(), "as it opens");
   for (Control* c : form.controls()) c->setShown(true);
   dialog->binding().Sync();
-  ExpectRoomFor(*dialog, "with every control shown");
+  ExpectRoomFor(*dialog, *dialog->fit(), "with every control shown");
 }
 
 TEST(WindowSize, RectDesign) { CheckWindow<TForm1>(); }
@@ -58,9 +84,19 @@ TEST(WindowSize, MainWindow) {
   MainWindow window(program.mainForm());
   window.setAttribute(Qt::WA_DontShowOnScreen);
   window.show();
-  ExpectRoomFor(window, "as it opens");
-  EXPECT_GE(window.minimumWidth(), window.layout()->totalMinimumSize().width());
-  EXPECT_GE(window.minimumHeight(), window.layout()->totalMinimumSize().height());
+  ExpectRoomFor(window, window.fit(), "as it opens");
+}
+
+// Every widget of the view is in the scroll area: none left behind in the
+// window, under it or outside it.
+TEST(WindowSize, EveryControlScrolls) {
+  testing::FakeHost host;
+  Program program(host);
+  TForm3 form(program);
+  std::unique_ptr<FormDialog> dialog = CreateView(form);
+  for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    EXPECT_EQ(child, dialog->fit()->scrollArea()) << child->metaObject()->className();
+  }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -85,6 +87,41 @@ TEST(WindowSize, MainWindow) {
   window.setAttribute(Qt::WA_DontShowOnScreen);
   window.show();
   ExpectRoomFor(window, window.fit(), "as it opens");
+}
+
+// Tab brings every field it reaches into view, on any screen: a person who
+// cannot see the field being typed into cannot check what is typed.
+TEST(WindowSize, TabScrollsToTheFieldItReaches) {
+  testing::FakeHost host;
+  Program program(host);
+  TForm3 form(program);
+  std::unique_ptr<FormDialog> dialog = CreateView(form);
+  dialog->setAttribute(Qt::WA_DontShowOnScreen);
+  dialog->show();
+  QCoreApplication::processEvents();
+  const QScrollArea& area = *dialog->fit()->scrollArea();
+  dialog->findChild<QLineEdit*>()->setFocus();
+  int reached = 0;
+  int scrolled = 0;
+  for (int i = 0; i < 40; ++i) {
+    QWidget* focus = dialog->focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &tab);
+    QCoreApplication::processEvents();
+    QWidget* now = dialog->focusWidget();
+    if (!now || !area.widget()->isAncestorOf(now)) continue;
+    ++reached;
+    scrolled = std::max({scrolled, area.horizontalScrollBar()->value(),
+                         area.verticalScrollBar()->value()});
+    const QRect shown(now->mapTo(area.viewport(), QPoint(0, 0)), now->size());
+    EXPECT_TRUE(area.viewport()->rect().intersects(shown))
+        << now->metaObject()->className() << " " << now->objectName().toStdString();
+  }
+  EXPECT_GT(reached, 10);
+  // On a screen too small for the window, getting there took scrolling.
+  const QSize beyond = area.widget()->size() - area.viewport()->size();
+  if (beyond.width() > 0 || beyond.height() > 0) EXPECT_GT(scrolled, 0);
 }
 
 // Every widget of the view is in the scroll area: none left behind in the

@@ -81,6 +81,11 @@ struct Fault {
 
 const char* KindName(Fault::Kind kind);
 
+// A field of a record that the driver and the watcher pass one per line,
+// separated by tabs: tabs, line feeds and backslashes escaped, and back.
+std::string Escape(const std::string& text);
+std::string Unescape(const std::string& text);
+
 // Whether `text` contains "nan" or "inf", in any case.
 bool LooksNotFinite(const std::string& text);
 

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tools/fuzz.h"
 #include "tools/scenario.h"
 
 namespace dorva::fuzz {
@@ -35,30 +36,6 @@ void WriteAll(int fd, const std::string& data) {
 
 // A record: one letter, then fields separated by tabs, then a line feed.
 // Fields never hold a tab or line feed (Action::Encode escapes them).
-std::string Escape(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\t') out += "\\t";
-    else if (c == '\n') out += "\\n";
-    else out += c;
-  }
-  return out;
-}
-
-std::string Unescape(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size()) {
-      const char n = text[++i];
-      out += n == 't' ? '\t' : n == 'n' ? '\n' : n;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
 std::vector<std::string> Fields(const std::string& line) {
   std::vector<std::string> out;
   std::size_t start = 0;

@@ -16,14 +16,6 @@ constexpr QSize kDecorations(16, 40);
 
 }  // namespace
 
-QSize RoomOn(QSize available) {
-  return (available - kDecorations).expandedTo(QSize(1, 1));
-}
-
-QSize OpeningSize(QSize need, QSize preferred, QSize room) {
-  return preferred.expandedTo(need).boundedTo(room);
-}
-
 ScreenFit::ScreenFit(QWidget& window, QWidget* content, QSize minimum)
     : QObject(&window),
       window_(window),
@@ -54,17 +46,14 @@ QSize ScreenFit::ContentNeed() const {
   return need;
 }
 
+// The scroll area fills the window but for a main window's menu bar.
 QSize ScreenFit::Around() const {
-  QSize around(0, 0);
   if (auto* main = qobject_cast<QMainWindow*>(&window_)) {
     if (QWidget* menu = main->menuWidget(); menu && !menu->isHidden()) {
-      around.rheight() += menu->sizeHint().height();
+      return QSize(0, menu->sizeHint().height());
     }
-  } else if (QLayout* layout = window_.layout()) {
-    const QMargins m = layout->contentsMargins();
-    around += QSize(m.left() + m.right(), m.top() + m.bottom());
   }
-  return around;
+  return QSize(0, 0);
 }
 
 QSize ScreenFit::WindowNeed() const { return ContentNeed() + Around(); }
@@ -75,7 +64,8 @@ QSize ScreenFit::WindowPreferred() const {
 
 QSize ScreenFit::Room() const {
   const QScreen* screen = window_.screen();
-  return screen ? RoomOn(screen->availableGeometry().size()) : WindowNeed();
+  if (!screen) return WindowNeed();
+  return (screen->availableGeometry().size() - kDecorations).expandedTo(QSize(1, 1));
 }
 
 void ScreenFit::Apply() {
@@ -98,7 +88,7 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
     Apply();
     if (!opened_) {
       opened_ = true;
-      window_.resize(OpeningSize(WindowNeed(), WindowPreferred(), Room()));
+      window_.resize(WindowPreferred().expandedTo(WindowNeed()).boundedTo(Room()));
     }
   }
   return QObject::eventFilter(watched, event);

@@ -15,15 +15,6 @@ class QWidget;
 
 namespace dorva::gui {
 
-// What the window can take on a screen whose available area is `available`:
-// the area less an allowance for the title bar and borders the window
-// manager adds.
-QSize RoomOn(QSize available);
-
-// The size a window opens at: the contents' preferred size, never below what
-// they need, within `room`.
-QSize OpeningSize(QSize need, QSize preferred, QSize room);
-
 class ScreenFit : public QObject {
   Q_OBJECT
 
@@ -31,8 +22,7 @@ class ScreenFit : public QObject {
   // Puts `content` into a scroll area that becomes the central part of
   // `window` (`place` installs it: the window's layout or central widget),
   // keeping `minimum` as the least size of the contents whatever their
-  // layout says. `extra` is what the window adds around the scroll area
-  // (a menu bar).
+  // layout says.
   static ScreenFit* Wrap(QWidget& window, QWidget* content, QSize minimum,
                          const std::function<void(QWidget*)>& place);
 
@@ -48,7 +38,8 @@ class ScreenFit : public QObject {
   QSize WindowPreferred() const;
   // A size the window would rather have than its contents' preferred one.
   void Prefer(QSize size) { preferred_ = size; }
-  // The room of the window's screen.
+  // What the window can take on its screen: the available area less an
+  // allowance for the title bar and borders the window manager adds.
   QSize Room() const;
 
   // Sets the window's least size to its need within the room (the window

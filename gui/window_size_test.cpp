@@ -121,7 +121,9 @@ TEST(WindowSize, TabScrollsToTheFieldItReaches) {
   EXPECT_GT(reached, 10);
   // On a screen too small for the window, getting there took scrolling.
   const QSize beyond = area.widget()->size() - area.viewport()->size();
-  if (beyond.width() > 0 || beyond.height() > 0) EXPECT_GT(scrolled, 0);
+  if (beyond.width() > 0 || beyond.height() > 0) {
+    EXPECT_GT(scrolled, 0);
+  }
 }
 
 // Every widget of the view is in the scroll area: none left behind in the

@@ -1,6 +1,8 @@
 #include "common/calc_trace.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/controls.h"
 #include "common/number.h"
@@ -40,7 +42,17 @@ bool Visible(const Control& control) {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// The value of a text as the memorial wrote it ("29,333"), to tell whether
+// it is exact; NaN when it cannot be read.
 constexpr const char* kBraces = "os valores de uma fórmula não correspondem às suas chaves: ";
+
+long double ReadNumberOr(const std::string& text, char32_t separator) {
+  try {
+    return ReadNumber(text, separator).value();
+  } catch (...) {
+    return std::numeric_limits<long double>::quiet_NaN();
+  }
+}
 
 }  // namespace
 
@@ -50,8 +62,9 @@ void CalcTrace::Begin(std::string heading, char32_t separator, std::vector<Input
   parts_.clear();
   written_.clear();
   drawings_.clear();
-  stopped_.reset();
-  parts_.push_back(Part{std::move(heading), {}, {}});
+  pending_.reset();
+  read_.clear();
+  parts_.push_back(Part{std::move(heading), {}, {}, {}, {}, false});
   current_ = 0;
   Take(parts_.back(), std::move(inputs));
   running_ = true;
@@ -62,15 +75,24 @@ void CalcTrace::Continue(std::string heading, std::vector<Input> inputs) {
     Fault("um cálculo continuado antes de começar");
     return;
   }
-  stopped_.reset();
   current_ = parts_.size();
   for (std::size_t i = 0; i < parts_.size(); ++i) {
     if (parts_[i].heading == heading) current_ = i;
   }
-  if (current_ == parts_.size()) parts_.push_back(Part{std::move(heading), {}, {}});
+  if (current_ == parts_.size()) {
+    parts_.push_back(Part{std::move(heading), {}, {}, {}, {}, false});
+  }
   Part& part = parts_[current_];
   part.inputs.clear();
   part.lines.clear();
+  part.values.clear();
+  part.stopped.reset();
+  part.stepped = false;
+  // What the replaced run wrote goes with it: the window may still show it,
+  // but this run did not compute it.
+  std::erase_if(written_, [&](const Written& w) { return w.part == current_; });
+  pending_.reset();
+  read_.clear();
   Take(part, std::move(inputs));
   running_ = true;
 }
@@ -80,7 +102,8 @@ void CalcTrace::Clear() {
   parts_.clear();
   written_.clear();
   drawings_.clear();
-  stopped_.reset();
+  pending_.reset();
+  read_.clear();
   running_ = false;
 }
 
@@ -95,66 +118,57 @@ void CalcTrace::Fault(const std::string& what) const {
   if (!fault_) fault_ = what;
 }
 
-std::vector<MemorialLine>* CalcTrace::Lines() {
+CalcTrace::Part* CalcTrace::Running() {
   if (!running_ || current_ >= parts_.size()) {
     Fault("um passo registrado fora de um cálculo");
     return nullptr;
   }
-  return &parts_[current_].lines;
+  return &parts_[current_];
 }
 
-void CalcTrace::Add(MemorialLine line) {
-  if (std::vector<MemorialLine>* lines = Lines()) lines->push_back(std::move(line));
-}
-
-std::string CalcTrace::Show(Ext value) const {
-  const double v = static_cast<double>(value.value());
-  if (!std::isfinite(v)) return "(fora do intervalo)";
-  return ShowNumber(v, separator_);
-}
-
-std::string CalcTrace::Symbols(std::string_view formula) const {
-  std::string plain;
-  for (char c : formula) {
-    if (c != '{' && c != '}') plain += c;
+void CalcTrace::Add(MemorialLine line, Ext value) {
+  if (Part* part = Running()) {
+    part->lines.push_back(std::move(line));
+    part->values.push_back(value);
   }
-  return WithSeparator(plain, separator_);
 }
 
-std::string CalcTrace::Substitute(std::string_view formula,
-                                  const std::vector<Ext>& values) const {
-  std::string out;
-  auto value = values.begin();
-  std::size_t i = 0;
-  while (i < formula.size()) {
-    const std::size_t open = formula.find('{', i);
-    out += WithSeparator(formula.substr(i, open == std::string_view::npos ? open : open - i),
-                         separator_);
-    if (open == std::string_view::npos) break;
-    const std::size_t close = formula.find('}', open);
-    if (close == std::string_view::npos || value == values.end()) {
-      Fault(kBraces + std::string(formula));
-      return out + "?";
-    }
-    const std::string shown = Show(*value++);
-    out += shown.front() == '-' ? "(" + shown + ")" : shown;
-    i = close + 1;
-  }
-  if (value != values.end()) Fault(kBraces + std::string(formula));
-  return out;
+std::string CalcTrace::Show(Ext value) const { return Present(value, separator_); }
+
+std::string CalcTrace::Local(std::string_view text) const {
+  return WithSeparator(text, separator_);
 }
 
-void CalcTrace::Step(std::string symbol, std::string what, std::string_view formula,
-                     const std::vector<Ext>& values, Ext result, std::string unit) {
+void CalcTrace::Read(const Control& field) const {
+  if (running_) read_.push_back(&field);
+}
+
+Term CalcTrace::In(std::string symbol, Ext value) const {
+  return Term::Named(std::move(symbol), value, Present(value, U'.'));
+}
+
+void CalcTrace::Pending(const std::string& symbol, const std::string& what) {
+  pending_ = symbol + " (" + what + ")";
+}
+
+Term CalcTrace::Record(std::string symbol, std::string what, std::string unit,
+                       const Term& value, bool store) {
   MemorialLine line;
   line.kind = MemorialLineKind::Step;
-  line.name = std::move(symbol);
+  line.name = symbol;
   line.what = std::move(what);
-  line.formula = Symbols(formula);
-  line.substituted = Substitute(formula, values);
-  line.result = Show(result);
+  line.formula = Local(value.symbols());
+  line.substituted = Local(value.numbers());
+  // A formula that is a single name or number says nothing more.
+  if (line.substituted == line.formula) line.substituted.clear();
+  line.result = Show(value.value());
   line.unit = std::move(unit);
-  Add(std::move(line));
+  if (Part* part = Running()) part->stepped = true;
+  Add(std::move(line), value.value());
+  // Storing may overflow: the step is recorded, and still the one that fails.
+  const Ext kept = store ? Ext(Store(value.value())) : value.value();
+  pending_.reset();
+  return In(std::move(symbol), kept);
 }
 
 void CalcTrace::Constant(std::string symbol, std::string what, Ext value, std::string unit) {
@@ -164,28 +178,38 @@ void CalcTrace::Constant(std::string symbol, std::string what, Ext value, std::s
   line.what = std::move(what);
   line.result = Show(value);
   line.unit = std::move(unit);
-  Add(std::move(line));
+  Add(std::move(line), value);
 }
 
 void CalcTrace::Shown(std::string_view symbol, Ext value, std::string how, std::string unit) {
-  std::vector<MemorialLine>* lines = Lines();
-  if (!lines) return;
-  for (auto line = lines->rbegin(); line != lines->rend(); ++line) {
-    if (line->kind != MemorialLineKind::Step || line->name != symbol) continue;
-    line->shown = Show(value);
-    line->shownHow = std::move(how);
-    if (!unit.empty()) line->unit = std::move(unit);
+  Part* part = Running();
+  if (!part) return;
+  for (std::size_t i = part->lines.size(); i-- > 0;) {
+    MemorialLine& line = part->lines[i];
+    if (line.kind != MemorialLineKind::Step || line.name != symbol) continue;
+    line.shown = how == kAsIs ? ShowNumber(static_cast<double>(value.value()), separator_)
+                              : Show(value);
+    line.shownHow = std::move(how);
+    if (!unit.empty()) line.unit = std::move(unit);
+    // The value computed is stated unrounded: with as many digits as it
+    // takes to differ from the value shown, when it does.
+    const Ext raw = part->values[i];
+    for (int digits = 4; digits <= 15 && line.result == line.shown; ++digits) {
+      line.result = ShowSignificant(raw, digits, separator_);
+    }
+    if (line.result != line.shown && ReadNumberOr(line.result, separator_) != raw.value()) {
+      line.result += "…";
+    }
     return;
   }
   Fault("um valor mostrado antes do seu passo: " + std::string(symbol));
 }
 
-void CalcTrace::Case(std::string_view condition, const std::vector<Ext>& values,
-                     std::string conclusion) {
+void CalcTrace::Case(const Term& condition, std::string conclusion) {
   MemorialLine line;
   line.kind = MemorialLineKind::Case;
-  line.formula = Symbols(condition);
-  line.substituted = Substitute(condition, values);
+  line.formula = Local(condition.symbols());
+  line.substituted = Local(condition.numbers());
   line.result = std::move(conclusion);
   Add(std::move(line));
 }
@@ -201,24 +225,22 @@ void CalcTrace::Wrote(const Control& control) {
   if (!running_) return;
   for (std::size_t i = 0; i < outputs_.size(); ++i) {
     if (outputs_[i].field != &control) continue;
-    for (Written& w : written_) {
-      if (w.output == i) {
-        w.text = control.text();
-        return;
-      }
-    }
-    written_.push_back(Written{i, control.text(), true});
+    std::erase_if(written_, [&](const Written& w) { return w.output == i; });
+    written_.push_back(Written{i, current_, control.text(), true});
     return;
   }
 }
 
 void CalcTrace::Look() {
-  for (Written& w : written_) w.visible = Visible(*outputs_[w.output].field);
+  for (Written& w : written_) {
+    if (w.part == current_) w.visible = Visible(*outputs_[w.output].field);
+  }
 }
 
 void CalcTrace::End() {
   if (!running_) return;
   running_ = false;
+  pending_.reset();
   Look();
 }
 
@@ -237,12 +259,14 @@ void CalcTrace::Stop(const std::string& message, const Control* badField) {
   std::string where;
   if (badField) {
     where = "ao ler " + InputName(badField) + " (texto " + Quoted(badField->text()) + ")";
+  } else if (pending_) {
+    where = "no passo " + *pending_;
   } else {
     const MemorialLine* last = nullptr;
     for (const MemorialLine& line : part.lines) {
       if (line.kind == MemorialLineKind::Step) last = &line;
     }
-    where = last ? "no passo seguinte a " + last->name : "antes do primeiro passo";
+    where = last ? "depois do passo " + last->name : "antes do primeiro passo";
   }
   const std::string how = where + ", com a mensagem " + Quoted(message) +
                           " Nada depois desse ponto foi calculado.";
@@ -250,10 +274,19 @@ void CalcTrace::Stop(const std::string& message, const Control* badField) {
   line.kind = MemorialLineKind::Warning;
   line.result = "O cálculo parou aqui, " + how;
   part.lines.push_back(std::move(line));
-  stopped_ = "o cálculo \"" + part.heading + "\" parou " + how +
-             " Os demais valores que a janela mostra vêm de cálculos anteriores e não fazem "
-             "parte deste memorial.";
+  part.values.push_back(Ext());
+  part.stopped = how;
+  // Only what this part read before it stopped counts as its input.
+  std::vector<Taken> kept;
+  for (Taken& t : part.inputs) {
+    const bool read = t.input.field && std::find(read_.begin(), read_.end(), t.input.field) !=
+                                           read_.end();
+    const bool list = t.input.value.has_value();
+    if (read || (list && part.stepped)) kept.push_back(std::move(t));
+  }
+  part.inputs = std::move(kept);
   running_ = false;
+  pending_.reset();
   Look();
 }
 
@@ -265,7 +298,17 @@ Memorial CalcTrace::Build(std::string title, std::string date) const {
     m.warnings.push_back("o registro deste cálculo falhou por um erro interno do programa (" +
                          *fault_ + "): este memorial pode estar incompleto.");
   }
-  if (stopped_) m.warnings.push_back(*stopped_);
+  bool anyStopped = false;
+  for (const Part& part : parts_) {
+    if (!part.stopped) continue;
+    anyStopped = true;
+    m.warnings.push_back("o cálculo \"" + part.heading + "\" parou " + *part.stopped);
+  }
+  if (anyStopped) {
+    m.warnings.push_back(
+        "Os valores que a janela mostra e que nenhuma parte deste cálculo escreveu vêm de "
+        "cálculos anteriores: estão listados à parte, ao fim.");
+  }
 
   // Inputs changed since the calculation read them, and inputs that two
   // parts read with different texts.
@@ -321,24 +364,92 @@ Memorial CalcTrace::Build(std::string title, std::string date) const {
     m.sections.push_back(std::move(section));
   }
 
-  MemorialSection results{stopped_ ? "Resultados escritos antes da parada"
-                                   : "Resultados, como a janela os mostra",
+  auto resultLine = [&](std::size_t i, const std::string& text) {
+    const Output& out = outputs_[i];
+    MemorialLine line;
+    line.kind = out.verdict ? MemorialLineKind::Verdict : MemorialLineKind::Result;
+    line.name = out.name;
+    line.result = text;
+    line.unit = out.unit;
+    return line;
+  };
+  MemorialSection results{anyStopped ? "Resultados escritos antes da parada"
+                                     : "Resultados, como a janela os mostra",
+                          {}};
+  MemorialSection earlier{"Textos de cálculos anteriores que a janela ainda mostra (não "
+                          "fazem parte deste cálculo)",
                           {}};
   for (std::size_t i = 0; i < outputs_.size(); ++i) {
+    bool written = false;
     for (const Written& w : written_) {
-      if (w.output != i || !w.visible || Blank(w.text)) continue;
-      const Output& out = outputs_[i];
-      MemorialLine line;
-      line.kind = out.verdict ? MemorialLineKind::Verdict : MemorialLineKind::Result;
-      line.name = out.name;
-      line.result = w.text;
-      line.unit = out.unit;
-      results.lines.push_back(std::move(line));
+      if (w.output != i) continue;
+      written = true;
+      if (!w.visible || Blank(w.text)) continue;
+      results.lines.push_back(resultLine(i, w.text));
+    }
+    const Control& field = *outputs_[i].field;
+    if (!written && Visible(field) && !Blank(field.text())) {
+      earlier.lines.push_back(resultLine(i, field.text()));
     }
   }
   if (!results.lines.empty()) m.sections.push_back(std::move(results));
+  if (!earlier.lines.empty()) m.sections.push_back(std::move(earlier));
   m.drawings = drawings_;
   return m;
+}
+
+std::string CalcTrace::Symbols(std::string_view formula) const {
+  std::string plain;
+  for (char c : formula) {
+    if (c != '{' && c != '}') plain += c;
+  }
+  return WithSeparator(plain, separator_);
+}
+
+std::string CalcTrace::Substitute(std::string_view formula,
+                                  const std::vector<Ext>& values) const {
+  std::string out;
+  auto value = values.begin();
+  std::size_t i = 0;
+  while (i < formula.size()) {
+    const std::size_t open = formula.find('{', i);
+    out += WithSeparator(formula.substr(i, open == std::string_view::npos ? open : open - i),
+                         separator_);
+    if (open == std::string_view::npos) break;
+    const std::size_t close = formula.find('}', open);
+    if (close == std::string_view::npos || value == values.end()) {
+      Fault(kBraces + std::string(formula));
+      return out + "?";
+    }
+    const std::string shown = Show(*value++);
+    out += shown.front() == '-' ? "(" + shown + ")" : shown;
+    i = close + 1;
+  }
+  if (value != values.end()) Fault(kBraces + std::string(formula));
+  return out;
+}
+
+void CalcTrace::Step(std::string symbol, std::string what, std::string_view formula,
+                     const std::vector<Ext>& values, Ext result, std::string unit) {
+  MemorialLine line;
+  line.kind = MemorialLineKind::Step;
+  line.name = std::move(symbol);
+  line.what = std::move(what);
+  line.formula = Symbols(formula);
+  line.substituted = Substitute(formula, values);
+  line.result = Show(result);
+  line.unit = std::move(unit);
+  Add(std::move(line), result);
+}
+
+void CalcTrace::Case(std::string_view condition, const std::vector<Ext>& values,
+                     std::string conclusion) {
+  MemorialLine line;
+  line.kind = MemorialLineKind::Case;
+  line.formula = Symbols(condition);
+  line.substituted = Substitute(condition, values);
+  line.result = std::move(conclusion);
+  Add(std::move(line));
 }
 
 }  // namespace dorva

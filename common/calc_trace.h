@@ -28,6 +28,7 @@
 
 #include "common/ext.h"
 #include "common/memorial.h"
+#include "common/term.h"
 
 namespace dorva {
 
@@ -71,25 +72,56 @@ class CalcTrace {
   // The window no longer shows anything calculated.
   void Clear();
 
-  // --- the steps, each recorded right after its value is stored ---------
-  void Step(std::string symbol, std::string what, std::string_view formula,
-            const std::vector<Ext>& values, Ext result, std::string unit = {});
+  // --- the steps, each recorded as its value is computed -------------------
+  // A quantity a formula takes: `symbol` with its value as stored. The
+  // memorial substitutes it as it is when short (a value typed, a constant, a
+  // value the window rounded), else with four significant digits.
+  Term In(std::string symbol, Ext value) const;
+  // A step: `formula` is evaluated once (a function returning a Term, the
+  // formula written over Terms), recorded with its symbols, the numbers it
+  // used and its result, and the result stored as a double; the step's
+  // Term (its symbol, the value stored) is returned for the steps after it.
+  // A fault while evaluating or storing (a division by zero, an overflow)
+  // stops the calculation at this step, and the memorial names it.
+  template <class Formula>
+  Term Step(std::string symbol, std::string what, std::string unit, Formula&& formula) {
+    Pending(symbol, what);
+    const Term value = formula();
+    return Record(std::move(symbol), std::move(what), std::move(unit), value, true);
+  }
+  // The same for a value the calculation holds in extended precision
+  // without storing it (fcd of the T design).
+  template <class Formula>
+  Term Held(std::string symbol, std::string what, std::string unit, Formula&& formula) {
+    Pending(symbol, what);
+    const Term value = formula();
+    return Record(std::move(symbol), std::move(what), std::move(unit), value, false);
+  }
   // A fixed value the calculation takes (fyk = 50).
   void Constant(std::string symbol, std::string what, Ext value, std::string unit = {});
   // The last step of `symbol` is shown as `value` (rounded, or in another
   // unit); `how` says how it follows, `unit` is the unit shown (empty: the
   // step's own).
   void Shown(std::string_view symbol, Ext value, std::string how, std::string unit = {});
-  // The case reached and why: the condition in braces as a formula, with its
-  // values, and the conclusion.
+  // The case reached and why: the condition (Compare, Both) with its values,
+  // and the conclusion.
+  void Case(const Term& condition, std::string conclusion);
+  void Note(std::string text);
+
+  // Being replaced by the steps above: a formula template with each value
+  // in braces, and the values in the order of the braces.
+  void Step(std::string symbol, std::string what, std::string_view formula,
+            const std::vector<Ext>& values, Ext result, std::string unit = {});
   void Case(std::string_view condition, const std::vector<Ext>& values,
             std::string conclusion);
-  void Note(std::string text);
+  std::string Symbols(std::string_view formula) const;
+  std::string Substitute(std::string_view formula, const std::vector<Ext>& values) const;
 
   // How a value shown follows from its step.
   static constexpr const char* kRounded2 = "arredondado a 2 casas";
   static constexpr const char* kRounded3 = "arredondado a 3 casas";
   static constexpr const char* kPerMille2 = "em ‰, arredondado a 2 casas";
+  static constexpr const char* kAsIs = "como a janela mostra";
 
   // --- from the form's error boundary -----------------------------------
   bool running() const { return running_; }
@@ -110,11 +142,10 @@ class CalcTrace {
   // The first step recorded wrongly (a fault of the program), if any.
   const std::optional<std::string>& fault() const { return fault_; }
 
-  // A value as the window writes numbers.
+  // A value as the memorial writes it: the number, whatever its size.
   std::string Show(Ext value) const;
-  // The formula of a template in symbols, and with `values` substituted.
-  std::string Symbols(std::string_view formula) const;
-  std::string Substitute(std::string_view formula, const std::vector<Ext>& values) const;
+  // A field read by the running part (its text converted, or failing to).
+  void Read(const Control& field) const;
 
  private:
   struct Taken {
@@ -125,23 +156,32 @@ class CalcTrace {
     std::string heading;
     std::vector<Taken> inputs;
     std::vector<MemorialLine> lines;
+    std::vector<Ext> values;  // each line's value, unrounded (Step lines)
+    std::optional<std::string> stopped;  // how the part stopped, if it did
+    bool stepped = false;  // a step ran: the lists' values were taken
   };
   struct Written {
     std::size_t output;  // index into outputs_
+    std::size_t part;    // the part that wrote it
     std::string text;
     bool visible = true;
   };
 
   void Take(Part& part, std::vector<Input> inputs);
-  // The lines of the part running (null, and a fault, when none runs).
-  std::vector<MemorialLine>* Lines();
-  void Add(MemorialLine line);
+  // The part running (null, and a fault, when none runs).
+  Part* Running();
+  void Add(MemorialLine line, Ext value = Ext());
+  void Pending(const std::string& symbol, const std::string& what);
+  Term Record(std::string symbol, std::string what, std::string unit, const Term& value,
+              bool store);
   // A step recorded wrongly (a fault of the program): the handler goes on
   // unharmed, and the memorial says it may be incomplete.
   void Fault(const std::string& what) const;
   // Whether each written output is shown, as the part ends.
   void Look();
   std::string InputName(const Control* field) const;
+  // `text` of a formula with each decimal point written as the separator.
+  std::string Local(std::string_view text) const;
 
   char32_t separator_ = U',';
   std::vector<Output> outputs_;
@@ -150,7 +190,9 @@ class CalcTrace {
   std::vector<Written> written_;
   std::vector<MemorialDrawing> drawings_;
   bool running_ = false;
-  std::optional<std::string> stopped_;  // the warning of a stopped part
+  // The step being evaluated: the one that failed, if the part stops.
+  std::optional<std::string> pending_;
+  mutable std::vector<const Control*> read_;  // fields the running part read
   mutable std::optional<std::string> fault_;  // the first step recorded wrongly
 };
 

@@ -90,6 +90,7 @@ void Form::ShowErrorSafely(const std::string& text) noexcept {
 }
 
 Ext Form::Num(const Control& control) const {
+  trace_.Read(control);
   try {
     return ReadNumber(control.text(), separator());
   } catch (const DorvaError&) {

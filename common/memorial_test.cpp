@@ -54,30 +54,32 @@ class TracedForm : public Form {
  private:
   void Calculate() {
     BeginTrace("Soma", {{&edtA, "a", "m"}, {&edtB, "b", "m"}, {&ComboBox1, "k", "", Text(k)}});
+    CalcTrace& t = Trace();
     a = Num(edtA);
     b = Num(edtB);
-    s = a + b * k;
-    Trace().Step("s", "Soma ponderada", "{a} + {b}·{k}", {a, b, k}, s, "m");
+    s = t.Step("s", "Soma ponderada", "m", [&] {
+           return t.In("a", a) + t.In("b", b) * t.In("k", k);
+         }).value();
     edtHidden.setText("some");
     Panel1.Hide();
     s = RoundTo2(s);
-    Trace().Shown("s", s, "arredondado a 2 casas");
+    t.Shown("s", s, "arredondado a 2 casas");
     Put(edtS, s);
     edtUntraced.setText("não listado");
     if (Ext(s) > Ext(10)) {
-      Trace().Case("{s} > 10", {s}, "grande");
+      t.Case(Compare(t.In("s", s), ">", Term(10)), "grande");
       edtNote.setText("Grande");
     } else {
-      Trace().Case("{s} ≤ 10", {s}, "pequena");
+      t.Case(Compare(t.In("s", s), "≤", Term(10)), "pequena");
       edtNote.setText("Pequena");
     }
   }
   void Quotient() {
     Trace().Continue("Quociente", {{&edtB, "b", "m"}});
+    CalcTrace& t = Trace();
     b = Num(edtB);
-    Trace().Constant("c", "Constante", 0.5, "m");
-    q = s / b;
-    Trace().Step("q", "Quociente", "{s}/{b}", {s, b}, q);
+    t.Constant("c", "Constante", 0.5, "m");
+    q = t.Step("q", "Quociente", "", [&] { return t.In("s", s) / t.In("b", b); }).value();
     Put(edtQ, q);
   }
 };
@@ -112,31 +114,22 @@ class MemorialTest : public ::testing::Test {
   TracedForm form{host, format};
 };
 
-TEST(CalcTraceFormula, SymbolsAndNumbersComeFromOneTemplate) {
-  struct Case {
-    const char* name;
-    char32_t separator;
-    const char* formula;
-    std::vector<double> values;
-    const char* symbols;
-    const char* substituted;
-  };
-  const Case cases[] = {
-      {"product", U',', "{d}²·(0.85·{fck})", {0.45, 25}, "d²·(0,85·fck)", "0,45²·(0,85·25)"},
-      {"dot separator", U'.', "{d}²·(0.85·{fck})", {0.45, 25}, "d²·(0.85·fck)",
-       "0.45²·(0.85·25)"},
-      {"negative in parentheses", U',', "{a} − {b}", {1.5, -2}, "a − b", "1,5 − (-2)"},
-      {"symbols with commas", U',', "{Mg1}·{γf,g1}", {20, 1.4}, "Mg1·γf,g1", "20·1,4"},
-      {"a point that is not decimal", U',', "K.{x} = 1.", {3}, "K.x = 1.", "K.3 = 1."},
-      {"no values", U',', "1 − (99/238)·ξ", {}, "1 − (99/238)·ξ", "1 − (99/238)·ξ"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+TEST(CalcTraceFormula, AStepWritesItsFormulaWithTheWindowsSeparator) {
+  for (const char32_t separator : {U',', U'.'}) {
     CalcTrace trace;
-    trace.Begin("x", c.separator, {});
-    const std::vector<Ext> values(c.values.begin(), c.values.end());
-    EXPECT_EQ(trace.Symbols(c.formula), c.symbols);
-    EXPECT_EQ(trace.Substitute(c.formula, values), c.substituted);
+    trace.Begin("x", separator, {});
+    trace.Step("y", "", "m", [&] {
+      return Square(trace.In("d", 0.45)) * (Term(0.85L) * trace.In("fck", 25)) -
+             trace.In("b", -2);
+    });
+    const Memorial m = trace.Build("T", "d");
+    ASSERT_EQ(m.sections.size(), 1u);
+    const MemorialLine& line = m.sections[0].lines.at(0);
+    EXPECT_EQ(line.formula, separator == U',' ? "d²·(0,85·fck) − b" : "d²·(0.85·fck) − b");
+    EXPECT_EQ(line.substituted, separator == U',' ? "0,45²·(0,85·25) − (−2)"
+                                                  : "0.45²·(0.85·25) − (−2)");
+    // 6,303125 with four significant digits.
+    EXPECT_EQ(line.result, separator == U',' ? "6,303" : "6.303");
   }
 }
 
@@ -147,12 +140,6 @@ TEST(CalcTraceFormula, AStepRecordedWronglyIsAFaultTheMemorialStates) {
     const char* fault;
   };
   const Case cases[] = {
-      {"a value missing", [](CalcTrace& t) { t.Step("s", "", "{a} + {b}", {1}, 1); },
-       "os valores de uma fórmula não correspondem às suas chaves: {a} + {b}"},
-      {"a value too many", [](CalcTrace& t) { t.Step("s", "", "{a}", {1, 2}, 1); },
-       "os valores de uma fórmula não correspondem às suas chaves: {a}"},
-      {"a brace not closed", [](CalcTrace& t) { t.Case("{a", {1}, "x"); },
-       "os valores de uma fórmula não correspondem às suas chaves: {a"},
       {"shown before its step", [](CalcTrace& t) { t.Shown("never", 1, "x"); },
        "um valor mostrado antes do seu passo: never"},
       {"after the end",
@@ -228,11 +215,13 @@ TEST_F(MemorialTest, ARunThatStoppedSaysWhereAndListsOnlyWhatItWrote) {
   ASSERT_EQ(host.TakeMessages(), std::vector<std::string>{"Floating point division by zero."});
   const Memorial m = form.MemorialOf();
   ASSERT_FALSE(m.warnings.empty());
+  // The stop, where the window's other texts come from, and b read as 1,5
+  // and as 0.
+  ASSERT_EQ(m.warnings.size(), 3u);
+  EXPECT_EQ(m.warnings[1].rfind("Os valores que a janela mostra e que nenhuma parte", 0), 0u);
   EXPECT_EQ(m.warnings[0],
-            "o cálculo \"Quociente\" parou no passo seguinte a c, com a mensagem \"Floating "
-            "point division by zero.\" Nada depois desse ponto foi calculado. Os demais "
-            "valores que a janela mostra vêm de cálculos anteriores e não fazem parte deste "
-            "memorial.");
+            "o cálculo \"Quociente\" parou no passo q (Quociente), com a mensagem "
+            "\"Floating point division by zero.\" Nada depois desse ponto foi calculado.");
   ASSERT_EQ(m.sections.size(), 3u);
   EXPECT_EQ(m.sections[1].lines.back().kind, MemorialLineKind::Warning);
   EXPECT_EQ(m.sections[2].heading, "Resultados escritos antes da parada");
@@ -240,17 +229,47 @@ TEST_F(MemorialTest, ARunThatStoppedSaysWhereAndListsOnlyWhatItWrote) {
   EXPECT_EQ(Lines(m.sections[2]), (std::vector<std::string>{"s=11", "Nota=Grande"}));
 }
 
+TEST_F(MemorialTest, APartRunAgainTakesTheResultsOfTheRunItReplaces) {
+  Run("8", "1,5");  // s = 11
+  form.Click(form.Button2);  // q = 11/1,5
+  ASSERT_TRUE(host.TakeMessages().empty());
+  const std::string q = form.edtQ.text();
+  form.EditText(form.edtB, "0");
+  form.Click(form.Button2);  // fails: the window keeps the earlier q
+  ASSERT_EQ(host.TakeMessages().size(), 1u);
+  ASSERT_EQ(form.edtQ.text(), q);
+  const Memorial m = form.MemorialOf();
+  ASSERT_EQ(m.sections.size(), 4u);
+  EXPECT_EQ(Lines(m.sections[2]), (std::vector<std::string>{"s=11", "Nota=Grande"}));
+  EXPECT_EQ(m.sections[3].heading,
+            "Textos de cálculos anteriores que a janela ainda mostra (não fazem parte deste "
+            "cálculo)");
+  EXPECT_EQ(Lines(m.sections[3]), (std::vector<std::string>{"q=" + q}));
+}
+
+TEST_F(MemorialTest, AValueTheWindowRoundsIsStatedUnroundedFirst) {
+  Run("1", "0,33333333");  // s = 1,66666666, shown 1,67
+  ASSERT_TRUE(host.messages.empty());
+  EXPECT_EQ(form.edtS.text(), "1,67");
+  EXPECT_TRUE(HasRow("= 1,667… → 1,67 m (arredondado a 2 casas)"));
+  EXPECT_TRUE(HasRow("= 1 + 0,3333·2"));
+}
+
 TEST_F(MemorialTest, AFieldThatIsNotANumberIsNamedWithItsText) {
   Run("1", "dois");
   ASSERT_EQ(host.TakeMessages().size(), 1u);
   const Memorial m = form.MemorialOf();
-  ASSERT_EQ(m.warnings.size(), 1u);
+  ASSERT_EQ(m.warnings.size(), 2u);
   EXPECT_NE(m.warnings[0].find("parou ao ler b (texto \"dois\"), com a mensagem \"'dois' is "
                                "not a valid floating point value.\""),
             std::string::npos)
       << m.warnings[0];
-  // Nothing was written: no results section at all.
+  // Nothing was written: no results section at all. Only the fields read
+  // up to the stop are the part's inputs; the list was never used.
   ASSERT_EQ(m.sections.size(), 1u);
+  EXPECT_EQ(m.sections[0].lines[0].name, "a");
+  EXPECT_EQ(m.sections[0].lines[1].name, "b");
+  EXPECT_EQ(m.sections[0].lines[2].kind, MemorialLineKind::Warning);
   EXPECT_EQ(m.sections[0].lines.back().result.rfind("O cálculo parou aqui, ao ler b", 0), 0u);
 }
 
@@ -287,10 +306,13 @@ TEST_F(MemorialTest, ALaterPartReplacesItsOwnAndPartsThatReadDifferentTextsAreSt
   EXPECT_EQ(m.warnings[0],
             "partes do cálculo leram dados diferentes: b foi lido como \"2\" em \"Soma\" e "
             "como \"4\" em \"Quociente\".");
-  // A new calculation forgets the later part.
+  // A new calculation forgets the later part: its q, still shown, is listed
+  // apart from this calculation's results.
   form.Click(form.Button1);
   m = form.MemorialOf();
-  EXPECT_EQ(m.sections.size(), 2u);
+  ASSERT_EQ(m.sections.size(), 3u);
+  EXPECT_EQ(Lines(m.sections[1]), (std::vector<std::string>{"s=9", "Nota=Pequena"}));
+  EXPECT_EQ(Lines(m.sections[2]), (std::vector<std::string>{"q=1,25"}));
   EXPECT_TRUE(m.warnings.empty());
 }
 

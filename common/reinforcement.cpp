@@ -17,28 +17,13 @@ bool XiLimOfItem(const std::string& text, Real& xilim) {
   return true;
 }
 
-Ext EpsCompression(Ext xilim, Ext d, Ext dl) {
-  return Ext(0.0035L) * (xilim * d - dl) / (xilim * d);
-}
-
-Ext SigmaCompression(Ext epsl, Ext fyk) {
-  if (epsl < Ext(kYieldStrain)) return Ext(kEs) * epsl;
-  return fyk;
-}
-
-Ext AsCompression(Ext dM, Ext d, Ext dl, Ext sigma, Ext gs) {
-  return dM / ((d - dl) * sigma / gs);
-}
-
-void TraceSigmaCompression(CalcTrace& trace, Real epsl, Real fyk, Real sigma) {
-  if (Ext(epsl) < Ext(kYieldStrain)) {
-    trace.Case("{ε's} < 0.00207", {epsl}, "a armadura de compressão não escoa: σ's = Es·ε's");
-    trace.Step("σ's", "Tensão na armadura de compressão", "21000·{ε's}", {epsl}, sigma,
-               "kN/cm²");
-  } else {
-    trace.Case("{ε's} ≥ 0.00207", {epsl}, "a armadura de compressão escoa: σ's = fyk");
-    trace.Step("σ's", "Tensão na armadura de compressão", "{fyk}", {fyk}, sigma, "kN/cm²");
-  }
+Term TraceSigmaCompression(CalcTrace& trace, const Term& epsl, const Term& fyk) {
+  const bool yields = Yields(epsl.value());
+  trace.Case(Compare(epsl, yields ? "≥" : "<", Term(kYieldStrain)),
+             yields ? "a armadura de compressão escoa: σ's = fyk"
+                    : "a armadura de compressão não escoa: σ's = Es·ε's");
+  return trace.Step("σ's", "Tensão na armadura de compressão", "kN/cm²",
+                    [&] { return SigmaCompression<Term>(epsl, fyk); });
 }
 
 }  // namespace dorva::reinforcement

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/ext.h"
+#include "common/term.h"
 
 namespace dorva {
 class CalcTrace;
@@ -31,16 +32,29 @@ bool XiLimOfItem(const std::string& text, Real& xilim);
 
 // ε's = 0.0035·(ξlim·d − d')/(ξlim·d) [-]: strain of the compression steel at
 // depth d' when the top face reaches 3.5‰.
-Ext EpsCompression(Ext xilim, Ext d, Ext dl);
+template <class V = Ext>
+V EpsCompression(Of<V> xilim, Of<V> d, Of<V> dl) {
+  return V(0.0035L) * (xilim * d - dl) / (xilim * d);
+}
+
+// Whether the compression steel yields: ε's at least the yield strain.
+inline bool Yields(Ext epsl) { return !(epsl < Ext(kYieldStrain)); }
 
 // σ's [kN/cm²]: Es·ε's below the yield strain, fyk from it on.
-Ext SigmaCompression(Ext epsl, Ext fyk);
+template <class V = Ext>
+V SigmaCompression(Of<V> epsl, Of<V> fyk) {
+  if (!Yields(ValueOf(epsl))) return V(kEs) * epsl;
+  return fyk;
+}
 
 // As' = ΔM/((d − d')·σ's/γs) [cm²]: compression steel for the moment ΔM
 // beyond the limit moment.
-Ext AsCompression(Ext dM, Ext d, Ext dl, Ext sigma, Ext gs);
+template <class V = Ext>
+V AsCompression(Of<V> dM, Of<V> d, Of<V> dl, Of<V> sigma, Of<V> gs) {
+  return dM / ((d - dl) * sigma / gs);
+}
 
-// Records in `trace` which case of SigmaCompression held and the stress σ's.
-void TraceSigmaCompression(CalcTrace& trace, Real epsl, Real fyk, Real sigma);
+// σ's as a step of `trace`, with the case that held (yielding or not).
+Term TraceSigmaCompression(CalcTrace& trace, const Term& epsl, const Term& fyk);
 
 }  // namespace dorva::reinforcement

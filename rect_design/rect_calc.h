@@ -4,14 +4,17 @@
 //
 // Units: lengths in m, moments in kN.m, fck in MPa (times 1000 gives kN/m²),
 // fyk and steel stresses in kN/cm², so that steel areas come out in cm².
-// Strains are plain ratios. Every function evaluates its formula in checked
-// extended precision exactly in the written form and order; the caller stores
-// the result (rounding it to double) where the window stores it.
+// Strains are plain ratios. Every formula is written once, over V: with Ext
+// (the default) it evaluates in checked extended precision exactly in the
+// written form and order; with Term it also writes itself for the memorial
+// (common/term.h). The caller stores the result (rounding it to double)
+// where the window stores it.
 #pragma once
 
 #include <string>
 
 #include "common/ext.h"
+#include "common/term.h"
 
 namespace dorva::rect {
 
@@ -29,19 +32,34 @@ inline constexpr double kXi2b = 7.0 / 27.0;
 inline constexpr long double kTolerance = 0.0000001L;
 
 // Design moment Md = Mg1·γf,g1 + Mg2·γf,g2 + Mq·γf,q [kN.m], summed in that order.
-Ext DesignMoment(Real Mg1, Real gfg1, Real Mg2, Real gfg2, Real Mq, Real gfq);
+template <class V = Ext>
+V DesignMoment(Of<V> Mg1, Of<V> gfg1, Of<V> Mg2, Of<V> gfg2, Of<V> Mq, Of<V> gfq) {
+  return Mg1 * gfg1 + Mg2 * gfg2 + Mq * gfq;
+}
 
 // KMDlim = (17/21)·ξlim·(1 − (99/238)·ξlim) [-]: dimensionless moment at ξlim.
-Ext KMDlim(Real xilim);
+template <class V = Ext>
+V KMDlim(Of<V> xilim) {
+  return Fraction<V>(17, 21) * xilim * (1 - Fraction<V>(99, 238) * xilim);
+}
 
 // Mdmax = d²·(0.85·KMDlim·fck·1000/γc·bw) [kN.m]; d, bw in m, fck in MPa.
-Ext Mdmax(Real d, Real KMDlim, Real fck, Real gc, Real bw);
+template <class V = Ext>
+V Mdmax(Of<V> d, Of<V> KMDlim, Of<V> fck, Of<V> gc, Of<V> bw) {
+  return Square(d) * (V(0.85L) * KMDlim * fck * 1000 / gc * bw);
+}
 
 // dmin = √(Md / (bw·KMDlim·0.85·fck·1000/γc)) [m]; Md in kN.m.
-Ext dmin(Real Md, Real bw, Real KMDlim, Real fck, Real gc);
+template <class V = Ext>
+V dmin(Of<V> Md, Of<V> bw, Of<V> KMDlim, Of<V> fck, Of<V> gc) {
+  return Sqrt(Md / (bw * KMDlim * V(0.85L) * fck * 1000 / gc));
+}
 
 // KMD = Md / (d²·(0.85·fck·1000/γc·bw)) [-]: dimensionless design moment.
-Ext KMD(Real Md, Real d, Real fck, Real gc, Real bw);
+template <class V = Ext>
+V KMD(Of<V> Md, Of<V> d, Of<V> fck, Of<V> gc, Of<V> bw) {
+  return Md / (Square(d) * (V(0.85L) * fck * 1000 / gc * bw));
+}
 
 // Strain domains of simple reinforcement, in the order they are tested.
 enum class Domain { D2a, D2b, D3, None };
@@ -55,21 +73,53 @@ Domain Classify(Real KMD, Real KMDlim);
 const std::string& DomainNote(Domain domain);
 
 // KZ(ξ) = (12 − 9ξ(4 − ξ)) / ((3 − 8ξ)·4) [-]: lever-arm ratio, sub-domain 2a.
-Ext KZ2a(Real xi);
+template <class V = Ext>
+V KZ2a(Of<V> xi) {
+  return (12 - 9 * xi * (4 - xi)) / ((3 - 8 * xi) * 4);
+}
 // KMD(ξ) = [5ξ²(3 − 8ξ) / ((1 − ξ)²·3)]·KZ(ξ) [-], sub-domain 2a.
-Ext KMD2a(Real xi);
+template <class V = Ext>
+V KMD2a(Of<V> xi) {
+  return (5 * Square(xi) * (3 - 8 * xi) / (Square(1 - xi) * 3)) * KZ2a<V>(xi);
+}
 // KZ(ξ) = (342ξ − 171ξ² − 21) / ((16ξ − 1)·20) [-], sub-domain 2b.
-Ext KZ2b(Real xi);
+template <class V = Ext>
+V KZ2b(Of<V> xi) {
+  return (342 * xi - 171 * Square(xi) - 21) / ((16 * xi - 1) * 20);
+}
 // KMD(ξ) = KZ(ξ)·[(16ξ − 1)/15] [-], sub-domain 2b.
-Ext KMD2b(Real xi);
+template <class V = Ext>
+V KMD2b(Of<V> xi) {
+  return KZ2b<V>(xi) * ((16 * xi - 1) / 15);
+}
 // KZ(ξ) = 1 − (99/238)ξ [-], domain 3.
-Ext KZ3(Real xi);
+template <class V = Ext>
+V KZ3(Of<V> xi) {
+  return 1 - Fraction<V>(99, 238) * xi;
+}
 // KMD(ξ) = (17/21)ξ·(1 − (99/238)ξ) [-], domain 3.
-Ext KMD3(Real xi);
+template <class V = Ext>
+V KMD3(Of<V> xi) {
+  return Fraction<V>(17, 21) * xi * (1 - Fraction<V>(99, 238) * xi);
+}
 
 // KZ(ξ) and KMD(ξ) of a domain's row (D2a, D2b or D3).
-Ext KZOf(Domain domain, Real xi);
-Ext KMDOf(Domain domain, Real xi);
+template <class V = Ext>
+V KZOf(Domain domain, Of<V> xi) {
+  switch (domain) {
+    case Domain::D2a: return KZ2a<V>(xi);
+    case Domain::D2b: return KZ2b<V>(xi);
+    default: return KZ3<V>(xi);
+  }
+}
+template <class V = Ext>
+V KMDOf(Domain domain, Of<V> xi) {
+  switch (domain) {
+    case Domain::D2a: return KMD2a<V>(xi);
+    case Domain::D2b: return KMD2b<V>(xi);
+    default: return KMD3<V>(xi);
+  }
+}
 
 // The bisection bracket of a domain: [0, 1/6], [1/6, 7/27], [7/27, ξlim].
 Real LowerBound(Domain domain);
@@ -81,19 +131,34 @@ Real UpperBound(Domain domain, Real xilim);
 Real Bisect(Domain domain, Real KMD, Real xilim);
 
 // As = Md / (KZ·d·fyk/γs) [cm²]; Md in kN.m, d in m, fyk in kN/cm².
-Ext AsSimple(Real Md, Real KZ, Real d, Real fyk, Real gs);
+template <class V = Ext>
+V AsSimple(Of<V> Md, Of<V> KZ, Of<V> d, Of<V> fyk, Of<V> gs) {
+  return Md / (KZ * d * fyk / gs);
+}
 
 // εc = 0.01·KX/(1 − KX) [-]: concrete strain in domain 2 (steel at 10‰).
-Ext EpsC2(Real KX);
+template <class V = Ext>
+V EpsC2(Of<V> KX) {
+  return V(0.01L) * KX / (1 - KX);
+}
 // εs = (1 − KX)·εc/KX [-]: steel strain in domain 3 (concrete at 3.5‰).
-Ext EpsS3(Real KX, Real epsc);
+template <class V = Ext>
+V EpsS3(Of<V> KX, Of<V> epsc) {
+  return (1 - KX) * epsc / KX;
+}
 
 // KZlim = 1 − (99/238)·ξlim [-]: lever-arm ratio at ξlim.
-Ext KZlim(Real xilim);
+template <class V = Ext>
+V KZlim(Of<V> xilim) {
+  return 1 - Fraction<V>(99, 238) * xilim;
+}
 
 // As = Mdmax/(KZlim·d·fyk/γs) + ΔM/((d − d')·fyk/γs) [cm²]: tension steel of
 // double reinforcement; ΔM = Md − Mdmax in kN.m, d and d' in m.
-Ext AsDouble(Real Mdmax, Real KZlim, Real d, Real fyk, Real gs, Real dM, Real dl);
+template <class V = Ext>
+V AsDouble(Of<V> Mdmax, Of<V> KZlim, Of<V> d, Of<V> fyk, Of<V> gs, Of<V> dM, Of<V> dl) {
+  return Mdmax / (KZlim * d * fyk / gs) + dM / ((d - dl) * fyk / gs);
+}
 
 // The compression steel (strain, stress, area) is common/reinforcement.h's.
 

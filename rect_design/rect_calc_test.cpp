@@ -43,7 +43,7 @@ double DoubleAtOrAbove(long double t) {
 // and KMD there is the threshold the classification uses.
 struct FormulaCase {
   const char* name;
-  Ext (*f)(Real);
+  Ext (*f)(Ext);
   double xi;
   long double expected;
   long double tolerance;
@@ -60,20 +60,20 @@ TEST_P(RowFunctions, MatchHandValues) {
 INSTANTIATE_TEST_SUITE_P(
     Rect, RowFunctions,
     ::testing::Values(
-        FormulaCase{"KZ2a_at_0", KZ2a, 0.0, 1.0L, 0.0L},
-        FormulaCase{"KMD2a_at_0", KMD2a, 0.0, 0.0L, 0.0L},
-        FormulaCase{"KZ2a_at_one_sixth", KZ2a, 1.0 / 6.0, 0.9375L, 1e-15L},
-        FormulaCase{"KZ2b_at_one_sixth", KZ2b, 1.0 / 6.0, 0.9375L, 1e-15L},
-        FormulaCase{"KMD2a_at_one_sixth", KMD2a, 1.0 / 6.0, 0.1041667L, 1e-7L},
-        FormulaCase{"KMD2b_at_one_sixth", KMD2b, 1.0 / 6.0, 0.1041667L, 1e-7L},
-        FormulaCase{"KZ2b_at_seven_27ths", KZ2b, 7.0 / 27.0, 5733.0L / 6426.0L, 1e-15L},
-        FormulaCase{"KZ3_at_seven_27ths", KZ3, 7.0 / 27.0, 5733.0L / 6426.0L, 1e-15L},
-        FormulaCase{"KMD2b_at_seven_27ths", KMD2b, 7.0 / 27.0, 0.1872428L, 1e-7L},
-        FormulaCase{"KMD3_at_seven_27ths", KMD3, 7.0 / 27.0, 0.1872428L, 1e-7L},
+        FormulaCase{"KZ2a_at_0", KZ2a<Ext>, 0.0, 1.0L, 0.0L},
+        FormulaCase{"KMD2a_at_0", KMD2a<Ext>, 0.0, 0.0L, 0.0L},
+        FormulaCase{"KZ2a_at_one_sixth", KZ2a<Ext>, 1.0 / 6.0, 0.9375L, 1e-15L},
+        FormulaCase{"KZ2b_at_one_sixth", KZ2b<Ext>, 1.0 / 6.0, 0.9375L, 1e-15L},
+        FormulaCase{"KMD2a_at_one_sixth", KMD2a<Ext>, 1.0 / 6.0, 0.1041667L, 1e-7L},
+        FormulaCase{"KMD2b_at_one_sixth", KMD2b<Ext>, 1.0 / 6.0, 0.1041667L, 1e-7L},
+        FormulaCase{"KZ2b_at_seven_27ths", KZ2b<Ext>, 7.0 / 27.0, 5733.0L / 6426.0L, 1e-15L},
+        FormulaCase{"KZ3_at_seven_27ths", KZ3<Ext>, 7.0 / 27.0, 5733.0L / 6426.0L, 1e-15L},
+        FormulaCase{"KMD2b_at_seven_27ths", KMD2b<Ext>, 7.0 / 27.0, 0.1872428L, 1e-7L},
+        FormulaCase{"KMD3_at_seven_27ths", KMD3<Ext>, 7.0 / 27.0, 0.1872428L, 1e-7L},
         // 17/42 × 377/476 = 6409/19992.
-        FormulaCase{"KMD3_at_half", KMD3, 0.5, 6409.0L / 19992.0L, 1e-15L},
-        FormulaCase{"KMDlim_at_half", KMDlim, 0.5, 6409.0L / 19992.0L, 1e-15L},
-        FormulaCase{"KZlim_at_half", KZlim, 0.5, 377.0L / 476.0L, 1e-15L}),
+        FormulaCase{"KMD3_at_half", KMD3<Ext>, 0.5, 6409.0L / 19992.0L, 1e-15L},
+        FormulaCase{"KMDlim_at_half", KMDlim<Ext>, 0.5, 6409.0L / 19992.0L, 1e-15L},
+        FormulaCase{"KZlim_at_half", KZlim<Ext>, 0.5, 377.0L / 476.0L, 1e-15L}),
     RowName());
 
 struct ClassifyCase {

@@ -105,7 +105,7 @@ void TForm1::Button1Click() {
   // completes.
   reached_.reset();
   std::optional<strain::Domain> reached;
-  BeginTrace("Dimensionamento (Calcular)", CalculationInputs());
+  BeginTrace("Dimensionamento da armadura simples", CalculationInputs());
   CalcTrace& t = Trace();
   // Inputs, each stored as soon as it is read.
   u_.bw = Num(edtBw);
@@ -119,24 +119,26 @@ void TForm1::Button1Click() {
   u_.gs = Num(edtGAMAS);
   u_.fyk = reinforcement::kFyk;
   t.Constant("fyk", "Resistência característica do aço CA-50", u_.fyk, "kN/cm²");
-  u_.Md = rect::DesignMoment(u_.Mg1, u_.gfg1, u_.Mg2, u_.gfg2, u_.Mq, u_.gfq);
-  t.Step("Md", "Momento de cálculo", "{Mg1}·{γf,g1} + {Mg2}·{γf,g2} + {Mq}·{γf,q}",
-         {u_.Mg1, u_.gfg1, u_.Mg2, u_.gfg2, u_.Mq, u_.gfq}, u_.Md, "kN.m");
+  u_.Md = t.Step("Md", "Momento de cálculo", "kN.m", [&] {
+             return rect::DesignMoment<Term>(t.In("Mg1", u_.Mg1), t.In("γf,g1", u_.gfg1),
+                                             t.In("Mg2", u_.Mg2), t.In("γf,g2", u_.gfg2),
+                                             t.In("Mq", u_.Mq), t.In("γf,q", u_.gfq));
+           }).value();
 
   ResetDisplay();
 
   // Limit of simple reinforcement.
-  const Real KMDlim = rect::KMDlim(u_.xilim);
-  t.Step("KMDlim", "Momento adimensional no limite x/d = ξlim",
-         "(17/21)·{ξlim}·(1 − (99/238)·{ξlim})", {u_.xilim, u_.xilim}, KMDlim);
-  u_.Mdmax = rect::Mdmax(u_.d, KMDlim, u_.fck, u_.gc, u_.bw);
-  t.Step("Mdmax", "Maior momento com armadura simples",
-         "{d}²·(0.85·{KMDlim}·{fck}·1000/{γc}·{bw})", {u_.d, KMDlim, u_.fck, u_.gc, u_.bw},
-         u_.Mdmax, "kN.m");
-  u_.dmin = rect::dmin(u_.Md, u_.bw, KMDlim, u_.fck, u_.gc);
-  t.Step("dmin", "Menor altura útil com armadura simples",
-         "√({Md}/({bw}·{KMDlim}·0.85·{fck}·1000/{γc}))", {u_.Md, u_.bw, KMDlim, u_.fck, u_.gc},
-         u_.dmin, "m");
+  const Term xilim = t.In("ξlim", u_.xilim);
+  const Term KMDlim = t.Step("KMDlim", "Momento adimensional no limite x/d = ξlim", "",
+                             [&] { return rect::KMDlim<Term>(xilim); });
+  u_.Mdmax = t.Step("Mdmax", "Maior momento com armadura simples", "kN.m", [&] {
+                return rect::Mdmax<Term>(t.In("d", u_.d), KMDlim, t.In("fck", u_.fck),
+                                         t.In("γc", u_.gc), t.In("bw", u_.bw));
+              }).value();
+  u_.dmin = t.Step("dmin", "Menor altura útil com armadura simples", "m", [&] {
+               return rect::dmin<Term>(t.In("Md", u_.Md), t.In("bw", u_.bw), KMDlim,
+                                       t.In("fck", u_.fck), t.In("γc", u_.gc));
+             }).value();
   u_.dmin = RoundTo2(u_.dmin);
   u_.Mdmax = RoundTo2(u_.Mdmax);
   t.Shown("dmin", u_.dmin, CalcTrace::kRounded2);
@@ -145,17 +147,18 @@ void TForm1::Button1Click() {
   Put(edtDMIN, u_.dmin);
 
   if (Ext(u_.Md) > Ext(u_.Mdmax)) {
-    t.Case("{Md} > {Mdmax}", {u_.Md, u_.Mdmax},
-           "Domínio 4: Md passa do maior momento com armadura simples (x/d passaria de "
-           "ξlim); aumente d e h, ou dimensione para armadura dupla");
+    t.Case(Compare(t.In("Md", u_.Md), ">", t.In("Mdmax", u_.Mdmax)),
+           "Md passa do maior momento com armadura simples (x/d passaria de ξlim): aumente d "
+           "e h, ou dimensione para armadura dupla");
     ShowDomain4();
     reached = strain::Domain::D4;
   } else {
     btndet.Show();
-    const Real KMD = rect::KMD(u_.Md, u_.d, u_.fck, u_.gc, u_.bw);
-    t.Step("KMD", "Momento adimensional de cálculo", "{Md}/({d}²·(0.85·{fck}·1000/{γc}·{bw}))",
-           {u_.Md, u_.d, u_.fck, u_.gc, u_.bw}, KMD);
-    const rect::Domain domain = rect::Classify(KMD, KMDlim);
+    const Term KMD = t.Step("KMD", "Momento adimensional de cálculo", "", [&] {
+      return rect::KMD<Term>(t.In("Md", u_.Md), t.In("d", u_.d), t.In("fck", u_.fck),
+                             t.In("γc", u_.gc), t.In("bw", u_.bw));
+    });
+    const rect::Domain domain = rect::Classify(KMD.value(), KMDlim.value());
     TraceDomain(domain, KMD, KMDlim);
     if (domain != rect::Domain::None) {
       DesignInDomain(domain, KMD, false);
@@ -177,29 +180,29 @@ void TForm1::Button1Click() {
   reached_ = reached;
 }
 
-void TForm1::DesignInDomain(rect::Domain domain, Real KMD, bool atLimit) {
+void TForm1::DesignInDomain(rect::Domain domain, const Term& KMD, bool atLimit) {
   CalcTrace& t = Trace();
   edtNOTA.setText(rect::DomainNote(domain));
-  const Real xi = atLimit ? u_.xilim : rect::Bisect(domain, KMD, u_.xilim);
-  TraceXi(domain, KMD, xi, atLimit);
-  u_.KZ = rect::KZOf(domain, xi);
-  TraceKZ(domain, xi);
-  u_.As = rect::AsSimple(u_.Md, u_.KZ, u_.d, u_.fyk, u_.gs);
-  t.Step("As", "Área da armadura de tração", "{Md}/({KZ}·{d}·{fyk}/{γs})",
-         {u_.Md, u_.KZ, u_.d, u_.fyk, u_.gs}, u_.As, "cm²");
-  u_.KX = xi;
-  t.Step("KX", "Profundidade relativa da linha neutra, x/d", "{ξ}", {xi}, u_.KX);
+  const Term xi = TraceXi(domain, KMD, atLimit);
+  u_.KZ = TraceKZ(domain, xi).value();
+  u_.As = t.Step("As", "Área da armadura de tração", "cm²", [&] {
+             return rect::AsSimple<Term>(t.In("Md", u_.Md), t.In("KZ", u_.KZ), t.In("d", u_.d),
+                                         t.In("fyk", u_.fyk), t.In("γs", u_.gs));
+           }).value();
+  u_.KX = t.Step("KX", "Profundidade relativa da linha neutra, x/d", "", [&] { return xi; })
+              .value();
   if (domain == rect::Domain::D3) {
     u_.epsc = Ext(0.0035L);
     t.Constant("εc", "Encurtamento do concreto no topo (pivô a 3,5‰)", u_.epsc);
-    u_.epss = rect::EpsS3(u_.KX, u_.epsc);
-    t.Step("εs", "Alongamento do aço", "(1 − {KX})·{εc}/{KX}", {u_.KX, u_.epsc, u_.KX}, u_.epss);
+    u_.epss = t.Step("εs", "Alongamento do aço", "", [&] {
+                 return rect::EpsS3<Term>(t.In("KX", u_.KX), t.In("εc", u_.epsc));
+               }).value();
   } else {
     u_.epss = Ext(0.01L);
     t.Constant("εs", "Alongamento do aço (pivô a 10‰)", u_.epss);
-    u_.epsc = rect::EpsC2(u_.KX);
-    t.Step("εc", "Encurtamento do concreto no topo", "0.01·{KX}/(1 − {KX})", {u_.KX, u_.KX},
-           u_.epsc);
+    u_.epsc = t.Step("εc", "Encurtamento do concreto no topo", "",
+                     [&] { return rect::EpsC2<Term>(t.In("KX", u_.KX)); })
+                  .value();
   }
   u_.epss = u_.epss * 1000;
   u_.epsc = u_.epsc * 1000;
@@ -218,10 +221,12 @@ void TForm1::DesignInDomain(rect::Domain domain, Real KMD, bool atLimit) {
   Put(edtKX, u_.KX);
   Put(edtKZ, u_.KZ);
   Put(edtASSIMPLES, u_.As);
-  u_.x = u_.KX * u_.d;
-  t.Step("x", "Profundidade da linha neutra", "{KX}·{d}", {u_.KX, u_.d}, u_.x, "m");
-  u_.z = u_.KZ * u_.d;
-  t.Step("z", "Braço de alavanca", "{KZ}·{d}", {u_.KZ, u_.d}, u_.z, "m");
+  u_.x = t.Step("x", "Profundidade da linha neutra", "m",
+                [&] { return t.In("KX", u_.KX) * t.In("d", u_.d); })
+             .value();
+  u_.z = t.Step("z", "Braço de alavanca", "m",
+                [&] { return t.In("KZ", u_.KZ) * t.In("d", u_.d); })
+             .value();
   u_.x = RoundTo3(u_.x);
   u_.z = RoundTo3(u_.z);
   t.Shown("x", u_.x, CalcTrace::kRounded3);
@@ -231,35 +236,41 @@ void TForm1::DesignInDomain(rect::Domain domain, Real KMD, bool atLimit) {
 }
 
 void TForm1::Button2Click() {
-  ContinueTrace("Armadura dupla", {{&edtDLINHA, "d'", "m"},
-                                   {&ComboBox1, "x/d lim (ξlim)", "", Text(u_.xilim)}});
+  ContinueTrace("Armadura dupla (compressão e tração)",
+                {{&edtDLINHA, "d'", "m"},
+                 {&ComboBox1, "x/d lim (ξlim)", "", Text(u_.xilim)}});
   CalcTrace& t = Trace();
   const Real dl = Num(edtDLINHA);
-  const Real dM = u_.Md - u_.Mdmax;
-  t.Step("ΔM", "Momento além do limite da armadura simples", "{Md} − {Mdmax}",
-         {u_.Md, u_.Mdmax}, dM, "kN.m");
-  const Real KZlim = rect::KZlim(u_.xilim);
-  t.Step("KZlim", "Braço de alavanca relativo no limite", "1 − (99/238)·{ξlim}", {u_.xilim},
-         KZlim);
-  u_.As = rect::AsDouble(u_.Mdmax, KZlim, u_.d, u_.fyk, u_.gs, dM, dl);
-  t.Step("As", "Armadura de tração",
-         "{Mdmax}/({KZlim}·{d}·{fyk}/{γs}) + {ΔM}/(({d} − {d'})·{fyk}/{γs})",
-         {u_.Mdmax, KZlim, u_.d, u_.fyk, u_.gs, dM, u_.d, dl, u_.fyk, u_.gs}, u_.As, "cm²");
-  const Real epsl = reinforcement::EpsCompression(u_.xilim, u_.d, dl);
-  t.Step("ε's", "Encurtamento da armadura de compressão",
-         "0.0035·({ξlim}·{d} − {d'})/({ξlim}·{d})", {u_.xilim, u_.d, dl, u_.xilim, u_.d}, epsl);
+  const Term Md = t.In("Md", u_.Md);
+  const Term Mdmax = t.In("Mdmax", u_.Mdmax);
+  const Term d = t.In("d", u_.d);
+  const Term dLinha = t.In("d'", dl);
+  const Term fyk = t.In("fyk", u_.fyk);
+  const Term gs = t.In("γs", u_.gs);
+  const Term xilim = t.In("ξlim", u_.xilim);
+  const Term dM = t.Step("ΔM", "Momento além do limite da armadura simples", "kN.m",
+                         [&] { return Md - Mdmax; });
+  const Term KZlim = t.Step("KZlim", "Braço de alavanca relativo no limite", "",
+                            [&] { return rect::KZlim<Term>(xilim); });
+  u_.As = t.Step("As", "Armadura de tração", "cm²", [&] {
+             return rect::AsDouble<Term>(Mdmax, KZlim, d, fyk, gs, dM, dLinha);
+           }).value();
+  const Term epsl = t.Step("ε's", "Encurtamento da armadura de compressão", "", [&] {
+    return reinforcement::EpsCompression<Term>(xilim, d, dLinha);
+  });
   edtASDUPLA.Show();
   edtASLINHA.Show();
   Label17.Show();
   Label18.Show();
   btndet.Show();
-  const Real sigma = reinforcement::SigmaCompression(epsl, u_.fyk);
-  reinforcement::TraceSigmaCompression(t, epsl, u_.fyk, sigma);
-  const Real AsLinha = reinforcement::AsCompression(dM, u_.d, dl, sigma, u_.gs);
-  t.Step("As'", "Armadura de compressão", "{ΔM}/(({d} − {d'})·{σ's}/{γs})",
-         {dM, u_.d, dl, sigma, u_.gs}, AsLinha, "cm²");
+  const Term sigma = reinforcement::TraceSigmaCompression(t, epsl, fyk);
+  const Real AsLinha = t.Step("As'", "Armadura de compressão", "cm²", [&] {
+                          return reinforcement::AsCompression<Term>(dM, d, dLinha, sigma, gs);
+                        }).value();
   Put(edtASLINHA, AsLinha);
+  t.Shown("As'", AsLinha, CalcTrace::kAsIs);
   Put(edtASDUPLA, u_.As);
+  t.Shown("As", u_.As, CalcTrace::kAsIs);
 }
 
 const Control& TForm1::RequiredSteelField() const {

@@ -124,16 +124,17 @@ class TForm1 : public Form {
   void ShowDomain4();
   // Writes the domain's note, solves ξ for KMD (or takes ξlim when `atLimit`)
   // and stores and shows KZ, As, KX, the strains, x and z of the domain's row.
-  void DesignInDomain(rect::Domain domain, Real KMD, bool atLimit);
+  void DesignInDomain(rect::Domain domain, const Term& KMD, bool atLimit);
 
   // The memorial's side of the window (unit1_memorial.cpp): the results it
   // lists, the inputs of "Calcular", and the steps whose formula depends on
   // the domain.
   void SetUpMemorial();
   std::vector<CalcTrace::Input> CalculationInputs() const;
-  void TraceDomain(rect::Domain domain, Real KMD, Real KMDlim);
-  void TraceXi(rect::Domain domain, Real KMD, Real xi, bool atLimit);
-  void TraceKZ(rect::Domain domain, Real xi);
+  void TraceDomain(rect::Domain domain, const Term& KMD, const Term& KMDlim);
+  // ξ (found by bisection, or the limit itself) and KZ(ξ), as steps.
+  Term TraceXi(rect::Domain domain, const Term& KMD, bool atLimit);
+  Term TraceKZ(rect::Domain domain, const Term& xi);
 
   Program& program_;
   Unit1Values& u_;

@@ -43,41 +43,43 @@ std::vector<CalcTrace::Input> TForm1::CalculationInputs() const {
           {&ComboBox1, "x/d lim (ξlim)", "", Text(u_.xilim)}};
 }
 
-void TForm1::TraceDomain(rect::Domain domain, Real KMD, Real KMDlim) {
+void TForm1::TraceDomain(rect::Domain domain, const Term& KMD, const Term& KMDlim) {
   CalcTrace& t = Trace();
+  const Term lower2b(rect::kKMD2a);
+  const Term lower3(rect::kKMD2b);
   switch (domain) {
     case rect::Domain::D2a:
-      t.Case("0 ≤ {KMD} ≤ 0.1041667", {KMD},
+      t.Case(Compare(Compare(Term(0), "≤", KMD), "≤", lower2b),
              "Sub-domínio 2a: o aço está a 10‰ (pivô no aço) e o concreto do topo, abaixo "
              "de 2‰");
       return;
     case rect::Domain::D2b:
-      t.Case("0.1041667 < {KMD} < 0.1872428", {KMD},
+      t.Case(Compare(Compare(lower2b, "<", KMD), "<", lower3),
              "Sub-domínio 2b: o aço está a 10‰ (pivô no aço) e o concreto do topo, entre "
              "2‰ e 3,5‰");
       return;
     case rect::Domain::D3:
-      t.Case("0.1872428 ≤ {KMD} ≤ {KMDlim}", {KMD, KMDlim},
+      t.Case(Compare(Compare(lower3, "≤", KMD), "≤", KMDlim),
              "Domínio 3: o concreto do topo está a 3,5‰ (pivô no concreto) e o aço escoa");
       return;
     case rect::Domain::None:
       if (Ext(u_.Md) > Ext(0)) {
-        t.Case("{KMD} > {KMDlim} e {Md} ≤ {Mdmax}", {KMD, KMDlim, u_.Md, u_.Mdmax},
+        t.Case(Both(Compare(KMD, ">", KMDlim),
+                    Compare(t.In("Md", u_.Md), "≤", t.In("Mdmax", u_.Mdmax))),
                "Md passa do momento limite exato, mas não de Mdmax arredondado: a seção é "
                "dimensionada no limite, x/d = ξlim, no domínio 3");
       } else {
-        t.Case("{KMD} < 0", {KMD},
+        t.Case(Compare(KMD, "<", Term(0)),
                "nenhum domínio: nada é dimensionado e os resultados não são escritos");
       }
       return;
   }
 }
 
-void TForm1::TraceXi(rect::Domain domain, Real KMD, Real xi, bool atLimit) {
+Term TForm1::TraceXi(rect::Domain domain, const Term& KMD, bool atLimit) {
   CalcTrace& t = Trace();
   if (atLimit) {
-    t.Step("ξ", "x/d no limite", "{ξlim}", {u_.xilim}, xi);
-    return;
+    return t.Step("ξ", "x/d no limite", "", [&] { return t.In("ξlim", u_.xilim); });
   }
   const char* kmd = "";
   const char* bracket = "";
@@ -95,26 +97,22 @@ void TForm1::TraceXi(rect::Domain domain, Real KMD, Real xi, bool atLimit) {
       bracket = "[7/27; ξlim]";
       break;
   }
-  t.Step("ξ",
-         std::string("x/d em que KMD(ξ) = KMD, por bisseção em ") + bracket +
-             " até a diferença ficar abaixo de " + t.Symbols("0.0000001"),
-         std::string("raiz de ") + kmd + " = {KMD}", {KMD}, xi);
+  // ξ is found by bisection, not by a formula: the step states the equation
+  // it solves, with the value of KMD it was solved for.
+  const Real xi = rect::Bisect(domain, KMD.value(), u_.xilim);
+  return t.Step("ξ",
+                std::string("x/d em que KMD(ξ) = KMD, por bisseção em ") + bracket +
+                    " até a diferença ficar abaixo de 10⁻⁷",
+                "", [&] {
+                  return Term::Written(xi, std::string("raiz de ") + kmd + " = " + KMD.symbols(),
+                                       std::string("raiz de ") + kmd + " = " + KMD.numbers(),
+                                       Term::Rank::Sum);
+                });
 }
 
-void TForm1::TraceKZ(rect::Domain domain, Real xi) {
-  CalcTrace& t = Trace();
-  const char* what = "Braço de alavanca relativo, z/d";
-  switch (domain) {
-    case rect::Domain::D2a:
-      t.Step("KZ", what, "(12 − 9·{ξ}·(4 − {ξ}))/((3 − 8·{ξ})·4)", {xi, xi, xi}, u_.KZ);
-      return;
-    case rect::Domain::D2b:
-      t.Step("KZ", what, "(342·{ξ} − 171·{ξ}² − 21)/((16·{ξ} − 1)·20)", {xi, xi, xi}, u_.KZ);
-      return;
-    default:
-      t.Step("KZ", what, "1 − (99/238)·{ξ}", {xi}, u_.KZ);
-      return;
-  }
+Term TForm1::TraceKZ(rect::Domain domain, const Term& xi) {
+  return Trace().Step("KZ", "Braço de alavanca relativo, z/d", "",
+                      [&] { return rect::KZOf<Term>(domain, xi); });
 }
 
 std::vector<MemorialDrawing> TForm1::MemorialDrawings() const {

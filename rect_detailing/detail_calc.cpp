@@ -60,12 +60,14 @@ Ext ClearWidth(Real bw, Real c, Real phit) { return 1000 * bw - 2 * (c + phit); 
 
 Ext Spacing(Ext W, int k, Real phi) { return (W - k * Ext(1.04L) * phi) / (k - 1); }
 
+bool Fits(Ext s, Real ah) { return s >= Ext(ah) - Ext(kSpacingNoise); }
+
 Arrangement Arrange(Ext W, int N, Real phi, Real ah) {
   Arrangement a;
   for (int k = 2; k <= N; ++k) {
     a.k = k;
     const Ext s = Spacing(W, k, phi);
-    if (s >= Ext(ah)) {
+    if (Fits(s, ah)) {
       a.m = k;
       a.L = 1;
       a.s = s;

@@ -79,9 +79,17 @@ struct Arrangement {
   bool raise = false;  // an odd count in layers of two: one bar more
 };
 
+// The rounding noise allowed when a spacing is compared with a_h,min, mm:
+// 22,8 worked out as 114/5 in extended precision and as 1,2·19 stored as a
+// double differ in their last bits, yet the bars fit.
+inline constexpr long double kSpacingNoise = 1e-9L;
+
+// Whether a clear spacing s (mm) is at least a_h,min, up to rounding noise.
+bool Fits(Ext s, Real ah);
+
 // Tries k = 2, 3, … up to N bars of diameter φ across W: k fit when the
-// extended s(k), not rounded to double, is at least a_h,min; stops at the
-// first that does not fit. At most N − 1 trials.
+// extended s(k), not rounded to double, is at least a_h,min (Fits); stops at
+// the first that does not fit. At most N − 1 trials.
 Arrangement Arrange(Ext W, int N, Real phi, Real ah);
 
 // L = N / m rounded up (m at least 1).

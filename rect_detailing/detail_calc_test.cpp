@@ -220,6 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
         // s(3) = 30.172 rounds to 30.17; s(4) = 17.93.
         ArrangeCase{"rounded_spacing", 80, 7, 6.3, 22.8, 4, 3, 3, 30.17, false},
         ArrangeCase{"no_width", 0, 2, 16.0, 45.6, 2, 1, 0, 0.0, false},
+        // s(2) = 22.8 − 1e-6 is short of a_h,min by more than rounding noise.
+        ArrangeCase{"just_short_of_minimum", 68.8 - 1e-6, 2, 22.0, 22.8, 2, 1, 0, 0.0, false},
         ArrangeCase{"negative_width", -10, 3, 10.0, 20.0, 2, 1, 0, 0.0, false}),
     RowName());
 
@@ -373,6 +375,23 @@ TEST(Depth, VerdictOnlyAboveIsSafe) {
 TEST(Notes, LimitsInGeneralFormat) {
   EXPECT_EQ(MinimumNote(4.14, U','), "Armadura mínima é 4,14cm² ");
   EXPECT_EQ(MaximumNote(std::nextafter(14.4, 0.0), U','), "Armadura máxima (As+As`) é 14,4cm²");
+}
+
+// bw 0,25, c 25 mm, φt 4 mm, brita 1 (a_h,min = 1,2·19 = 22,8 mm), six bars of
+// 12,5 mm: s(6) = (192 − 78)/5 = 22,8 mm worked out in extended precision
+// differs from a_h,min stored as a double in the last bits, yet six fit. At
+// bw 0,24995, s(6) = 22,79 mm: five to a layer.
+TEST(Arrangements, SpacingEqualToTheMinimumUpToRoundingFits) {
+  struct Row {
+    double bw;
+    int m, L;
+  };
+  for (const Row& row : {Row{0.25, 6, 1}, Row{0.24995, 5, 2}}) {
+    const Real ah = MinSpacingH(12.5, 19.0);
+    const Arrangement a = Arrange(ClearWidth(row.bw, 25.0, 4.0), 6, 12.5, ah);
+    EXPECT_EQ(a.m, row.m) << row.bw;
+    EXPECT_EQ(a.L, row.L) << row.bw;
+  }
 }
 
 }  // namespace

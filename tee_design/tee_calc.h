@@ -40,6 +40,11 @@ Ext KZ(Ext kx);
 // within it: the rectangle of width bf still holds.
 bool BlockWithinFlange(Ext hf, Ext x);
 
+// The x/d limit of a rectangle of width bf: KXLIM, or 0.6283 (the boundary of
+// domains 3 and 4 for CA-50) while no limit was chosen (KXLIM = 0).
+inline constexpr double kDomain34 = 0.6283;
+inline Real FlangeLimit(Real kxlim) { return kxlim.value() == 0.0 ? Real(kDomain34) : kxlim; }
+
 // Mlim = d^2 bw fcd 0.68 KXLIM (1 - 0.4 KXLIM): largest moment of a rectangle
 // of width bw with x/d = KXLIM, kN.m.
 Ext Mlim(Ext d, Ext bw, Ext fcd, Ext kxlim);

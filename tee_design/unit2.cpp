@@ -142,6 +142,19 @@ void TForm2::PositiveMoment() {
 
 void TForm2::RectangleSteps() {
   edtNOTA2.setText(kRectangleFlange);
+  // The rectangle of width bf is held to the same x/d limit as the web: past
+  // it the steel would not yield and As worked out with fyd would be unsafe.
+  const Real limit = FlangeLimit(u_.KXLIM);
+  if (Ext(u_.KX) > Ext(limit)) {
+    Trace().Case("{KX} > {KXLIM}", {u_.KX, limit},
+                 u_.KXLIM.value() == 0.0
+                     ? "x/d passa de 0,6283, o limite entre os domínios 3 e 4 (x/d lim não "
+                       "escolhido): aumente d ou dimensione para armadura dupla"
+                     : "x/d passa do limite escolhido: aumente d ou dimensione para armadura "
+                       "dupla");
+    SectionTooSmall();
+    return;
+  }
   DomainNote();
   u_.KZ = KZ(u_.KX);
   Trace().Step("KZ", "Braço de alavanca relativo, z/d", "1 − 0.4·{KX}", {u_.KX}, u_.KZ);
@@ -241,8 +254,9 @@ void TForm2::Button2Click() {
   t.Step("ε's", "Encurtamento da armadura de compressão",
          "0.0035·({KXLIM}·{d} − {d'})/({KXLIM}·{d})",
          {u_.KXLIM, u_.d, dLinha, u_.KXLIM, u_.d}, epsLinha);
-  const Real sigmaLinha = reinforcement::SigmaCompression(epsLinha, u_.fyk);
-  reinforcement::TraceSigmaCompression(t, epsLinha, u_.fyk, sigmaLinha);
+  const Real sigmaLinha =
+      reinforcement::TraceSigmaCompression(t, t.In("ε's", epsLinha), t.In("fyk", u_.fyk))
+          .value();
   Real asLinha =
       reinforcement::AsCompression(u_.Md - u_.Mlim, u_.d, dLinha, sigmaLinha, u_.gs);
   t.Step("As'", "Armadura de compressão", "({Md} − {Mlim})/(({d} − {d'})·{σ's}/{γs})",

@@ -196,7 +196,7 @@ class Form3(FormModel):
         k = 2
         while k <= N:
             sk = sp(k)
-            if sk >= ah:
+            if sk >= E(ah) - E('1e-9'):  # rounding noise only
                 m = k; L = 1; s = store(sk)
                 k += 1
             else:

@@ -124,6 +124,16 @@ def worked_layouts():
     fill([('edtAST', "15,75")])
     calc()
     detail()
+    S.comment("bw 0,25, cover 25, stirrup 4, Brita 1: six 12,5 mm bars 22,8 mm apart,")
+    S.comment("114/5 against 1,2 x 19 differing in the last bits: one layer of six")
+    settings("I -  Fraca", "10 mm", "Brita 1  (19mm)")
+    fill([('edtBw', "0,25"), ('edtFIE', "4"), ('edtAST', "7,5")])
+    calc()
+    detail()
+    S.comment("bw 0,24995: 22,79 mm, short of the minimum: five to a layer")
+    fill([('edtBw', "0,24995")])
+    calc()
+    detail()
 
 
 def worked_limits():

@@ -18,7 +18,7 @@ for case in range(60):
         it = random.choice(list(kx)); lines.append('pick ComboBox2 "%s"' % it); KXLIM = kx[it]
     bw = random.uniform(0.12, 0.4); d = random.uniform(0.3, 1.0)
     inp = {'edtBw': num(bw, 2), 'edtD': num(d, 2), 'edtBf': num(bw + random.uniform(0, 1.2), 2),
-           'edtHf': num(random.uniform(0.05, 0.2), 2), 'edtMD': num(random.uniform(0, 900), 1),
+           'edtHf': num(random.uniform(0.05, 0.2) if random.random() < 0.8 else random.uniform(0.2, 0.6), 2), 'edtMD': num(random.uniform(0, 900), 1),
            'edtFCK': str(random.choice([20, 25, 30, 35, 40])), 'edtGAMAC': random.choice(['1,4', '1,3']),
            'edtGAMAS': random.choice(['1,15', '1,1'])}
     if random.random() < 0.05:

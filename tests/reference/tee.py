@@ -32,6 +32,10 @@ def tee(inp, sign, KXLIM):
             x = store(E(KX) * d)
             if div(hf, E('0.8')) >= E(x):
                 out['edtNOTA2'] = "Seção Retangular, y < Hf, y = 0.8x"
+                # the flange rectangle is held to the x/d limit (0.6283 when none chosen)
+                if E(KX) > E(KXLIM if KXLIM != 0 else 0.6283):
+                    toosmall()
+                    return out, msgs, vis
                 note3(KX)
                 KZ = store(1 - E('0.4') * KX)
                 As = store(div(Md, E(KZ) * d * fyd()))

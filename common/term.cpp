@@ -1,0 +1,178 @@
+#include "common/term.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+
+#include "common/number.h"
+#include "common/utf8.h"
+
+namespace dorva {
+
+namespace {
+
+using Rank = Term::Rank;
+
+std::string Wrap(const std::string& text) { return "(" + text + ")"; }
+
+// The text of an operand, in parentheses when it binds less tightly than
+// `least` asks.
+std::string Operand(const std::string& text, Rank rank, Rank least) {
+  return rank < least ? Wrap(text) : text;
+}
+
+// a op b, the left operand kept when it binds at least as tightly as the
+// operation, the right one only when it binds more tightly: a grouping on
+// the right was written, and decides the order of evaluation.
+Term Binary(const Term& a, const char* op, const Term& b, Ext value, Rank rank) {
+  const Rank rightLeast = static_cast<Rank>(static_cast<int>(rank) + 1);
+  std::string symbols = Operand(a.symbols(), a.rank(), rank) + op +
+                        Operand(b.symbols(), b.rank(), rightLeast);
+  std::string numbers = Operand(a.numbers(), a.rank(), rank) + op +
+                        Operand(b.numbers(), b.rank(), rightLeast);
+  return Term::Written(value, std::move(symbols), std::move(numbers), rank);
+}
+
+Term Call(const char* name, const Term& a, Ext value) {
+  return Term::Written(value, name + Wrap(a.symbols()), name + Wrap(a.numbers()), Rank::Atom);
+}
+
+// A number with a minus sign is put in parentheses where it is substituted.
+std::string Substituted(const std::string& shown) {
+  return !shown.empty() && shown.front() == '-' ? Wrap("−" + shown.substr(1)) : shown;
+}
+
+}  // namespace
+
+// A constant is written as the formula writes it, every digit.
+Term::Term(Ext value) : value_(value) {
+  const long double v = value.value();
+  numbers_ = std::fabs(v) <= static_cast<long double>(std::numeric_limits<double>::max())
+                 ? ShowNumber(static_cast<double>(v), U'.')
+                 : ShowSignificant(value, 15, U'.');
+  symbols_ = numbers_;
+}
+Term::Term(long double value) : Term(Ext(value)) {}
+Term::Term(double value) : Term(Ext(value)) {}
+Term::Term(int value) : Term(Ext(value)) {}
+
+Term Term::Named(std::string symbol, Ext value, std::string numbers) {
+  return Written(value, std::move(symbol), Substituted(numbers), Rank::Atom);
+}
+
+Term Term::Written(Ext value, std::string symbols, std::string numbers, Rank rank) {
+  Term t;
+  t.value_ = value;
+  t.symbols_ = std::move(symbols);
+  t.numbers_ = std::move(numbers);
+  t.rank_ = rank;
+  return t;
+}
+
+Term operator+(const Term& a, const Term& b) {
+  return Binary(a, " + ", b, a.value() + b.value(), Rank::Sum);
+}
+Term operator-(const Term& a, const Term& b) {
+  return Binary(a, " − ", b, a.value() - b.value(), Rank::Sum);
+}
+Term operator*(const Term& a, const Term& b) {
+  return Binary(a, "·", b, a.value() * b.value(), Rank::Product);
+}
+Term operator/(const Term& a, const Term& b) {
+  return Binary(a, "/", b, a.value() / b.value(), Rank::Product);
+}
+Term operator-(const Term& a) {
+  return Term::Written(-a.value(), "−" + Operand(a.symbols(), a.rank(), Rank::Atom),
+                       "−" + Operand(a.numbers(), a.rank(), Rank::Atom), Rank::Negation);
+}
+
+Term Sqrt(const Term& a) {
+  const Ext value = Sqrt(a.value());
+  return Term::Written(value, "√" + Operand(a.symbols(), a.rank(), Rank::Atom),
+                       "√" + Operand(a.numbers(), a.rank(), Rank::Atom), Rank::Atom);
+}
+Term Square(const Term& a) {
+  const Ext value = a.value() * a.value();
+  return Term::Written(value, Operand(a.symbols(), a.rank(), Rank::Atom) + "²",
+                       Operand(a.numbers(), a.rank(), Rank::Atom) + "²", Rank::Atom);
+}
+Term Compare(const Term& a, const char* op, const Term& b) {
+  const std::string sep = std::string(" ") + op + " ";
+  return Term::Written(Ext(), a.symbols() + sep + b.symbols(), a.numbers() + sep + b.numbers(),
+                       Rank::Sum);
+}
+Term Both(const Term& a, const Term& b) {
+  return Term::Written(Ext(), a.symbols() + " e " + b.symbols(),
+                       a.numbers() + " e " + b.numbers(), Rank::Sum);
+}
+
+template <>
+Term Fraction<Term>(int a, int b) {
+  const std::string text = "(" + std::to_string(a) + "/" + std::to_string(b) + ")";
+  return Term::Written(Ext(a) / Ext(b), text, text, Rank::Atom);
+}
+
+Term Exp(const Term& a) { return Call("exp", a, Exp(a.value())); }
+Term Ln(const Term& a) { return Call("ln", a, Ln(a.value())); }
+
+std::string ShowSignificant(Ext value, int digits, char32_t separator) {
+  const long double v = value.value();
+  if (v == 0.0L) return "0";
+  char buf[80];
+  std::snprintf(buf, sizeof buf, "%.*Le", digits - 1, std::fabs(v));
+  std::string mantissa;
+  const char* p = buf;
+  for (; *p && *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9') mantissa.push_back(*p);
+  }
+  const int exp10 = std::atoi(p + 1) + 1;  // value = 0.d1d2... × 10^exp10
+  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+  const std::string sep = CharToUtf8(separator);
+  std::string out = v < 0 ? "-" : "";
+  if (exp10 > 15 || exp10 < -3) {
+    out += mantissa[0];
+    if (mantissa.size() > 1) out += sep + mantissa.substr(1);
+    const int e = exp10 - 1;
+    out += "E" + std::string(e < 0 ? "-" : "") + std::to_string(std::abs(e));
+  } else if (exp10 <= 0) {
+    out += "0" + sep + std::string(static_cast<std::size_t>(-exp10), '0') + mantissa;
+  } else {
+    const auto whole = static_cast<std::size_t>(exp10);
+    if (mantissa.size() <= whole) {
+      out += mantissa + std::string(whole - mantissa.size(), '0');
+    } else {
+      out += mantissa.substr(0, whole) + sep + mantissa.substr(whole);
+    }
+  }
+  return out;
+}
+
+namespace {
+
+int SignificantDigits(const std::string& shown) {
+  int count = 0;
+  bool leading = true;
+  for (char c : shown) {
+    if (c == 'E') break;
+    if (c < '0' || c > '9') continue;
+    if (leading && c == '0') continue;
+    leading = false;
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+std::string Present(Ext value, char32_t separator) {
+  const long double v = value.value();
+  if (std::fabs(v) <= static_cast<long double>(std::numeric_limits<double>::max())) {
+    const std::string shown = ShowNumber(static_cast<double>(v), separator);
+    if (SignificantDigits(shown) <= 6) return shown;
+  }
+  return ShowSignificant(value, 4, separator);
+}
+
+}  // namespace dorva

@@ -1,0 +1,108 @@
+// A quantity of a formula together with how the formula writes it.
+//
+// A formula is written once, as an expression over values of a type V. With
+// V = Ext it evaluates, checked, in extended precision. With V = Term the
+// same expression, in the same order, evaluates to the very same value and,
+// alongside, writes itself twice: in symbols ("d²·(0,85·fck·1000/γc·bw)")
+// and with the numbers the evaluation used ("0,45²·(0,85·25·1000/1,4·0,2)").
+// The calculation memorial takes both from this one evaluation, so what it
+// states cannot differ from what the window computed.
+//
+// A Term is either a named quantity (an input or a result of an earlier step:
+// its symbol, its value and how that value is written), a constant (written
+// by its value) or an expression built from Terms by the operators and
+// functions below. Parentheses follow the expression as written: a grouping
+// that decides the order of evaluation is kept in the text.
+//
+// Texts use '.' as the decimal point of numbers; the memorial writes them
+// with the window's separator (CalcTrace does).
+#pragma once
+
+#include <string>
+#include <type_traits>
+
+#include "common/ext.h"
+
+namespace dorva {
+
+class Term {
+ public:
+  // A constant, written by its value ("0.85", "1000").
+  Term(Ext value);          // NOLINT: constants read as in a formula
+  Term(long double value);  // NOLINT
+  Term(double value);       // NOLINT
+  Term(int value);          // NOLINT
+
+  // A named quantity: `symbol` in the formula, `numbers` (its value as the
+  // memorial writes it) in the substitution.
+  static Term Named(std::string symbol, Ext value, std::string numbers);
+
+  Ext value() const { return value_; }
+  const std::string& symbols() const { return symbols_; }
+  const std::string& numbers() const { return numbers_; }
+
+  // How tightly the text binds, for parentheses: a sum, a product or
+  // quotient, a negation, an atom (a name, a number, a power, a root).
+  enum class Rank { Sum, Product, Negation, Atom };
+  Rank rank() const { return rank_; }
+
+  // A term evaluated from `value` and written as the texts given.
+  static Term Written(Ext value, std::string symbols, std::string numbers, Rank rank);
+
+ private:
+  Term() = default;
+  Ext value_;
+  std::string symbols_;
+  std::string numbers_;
+  Rank rank_ = Rank::Atom;
+};
+
+Term operator+(const Term& a, const Term& b);
+Term operator-(const Term& a, const Term& b);
+Term operator*(const Term& a, const Term& b);
+Term operator/(const Term& a, const Term& b);
+Term operator-(const Term& a);
+
+// √a, a², exp(a), ln(a): checked as their Ext counterparts.
+Term Sqrt(const Term& a);
+Term Square(const Term& a);
+Term Exp(const Term& a);
+Term Ln(const Term& a);
+
+// A condition as a case states it: "a op b" ("Md > Mdmax"), and two
+// conditions that both hold ("… e …").
+Term Compare(const Term& a, const char* op, const Term& b);
+Term Both(const Term& a, const Term& b);
+
+// --- writing a formula once, over V = Ext or V = Term -------------------
+// A parameter of such a formula: V, without taking part in deducing V, so
+// that a call with Real or double arguments evaluates over Ext (the default).
+template <class V>
+using Of = std::type_identity_t<V>;
+
+// The value of a quantity of either kind.
+inline Ext ValueOf(Ext a) { return a; }
+inline Ext ValueOf(const Term& a) { return a.value(); }
+
+// a², the product a·a.
+inline Ext Square(Ext a) { return a * a; }
+
+// The ratio a/b of two integers, evaluated as a division in extended
+// precision and written "(a/b)".
+template <class V>
+V Fraction(int a, int b) {
+  return Ext(a) / Ext(b);
+}
+template <>
+Term Fraction<Term>(int a, int b);
+
+// A number as the memorial writes a value it substitutes: as it is when it
+// has at most six significant digits (a value typed, a constant, a value the
+// window rounded), else with four; beyond the double's range too. `separator`
+// is the decimal separator.
+std::string Present(Ext value, char32_t separator);
+// `value` with `digits` significant digits, in the general format of
+// ShowNumber (trailing zeros dropped); any finite extended value.
+std::string ShowSignificant(Ext value, int digits, char32_t separator);
+
+}  // namespace dorva

@@ -4,6 +4,13 @@
 
 namespace dorva {
 
+bool SectionSketch::drawable() const {
+  const bool sized = bw > 0 && d > 0 && (h == 0 || d < h) && bw < 1e3 && d < 1e3 && h < 1e3;
+  const bool flange = !tee() || (bf >= bw && bf < 1e3 && hf < (h > 0 ? h : d));
+  const bool compression = !dLinha || (*dLinha > 0 && *dLinha < d);
+  return sized && flange && compression;
+}
+
 std::string MemorialDate() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -32,42 +39,47 @@ std::string WithUnit(const std::string& value, const std::string& unit) {
 
 class Rows {
  public:
-  void Add(MemorialStyle style, int indent, std::string text) {
-    rows_.push_back({style, indent, std::move(text), nullptr});
+  void Add(MemorialStyle style, int indent, std::string text, std::size_t symbols = 0) {
+    if (style == MemorialStyle::Formula) symbols = text.size();
+    rows_.push_back({style, indent, std::move(text), nullptr, symbols});
   }
   void AddDrawing(const MemorialDrawing& drawing) {
-    rows_.push_back({MemorialStyle::Drawing, 0, drawing.caption, &drawing});
+    rows_.push_back({MemorialStyle::Drawing, 0, drawing.caption, &drawing, 0});
   }
   void Line(const MemorialLine& line) {
     switch (line.kind) {
       case MemorialLineKind::Input: {
         std::string text = line.name + " = " + WithUnit(line.result, line.unit);
         if (!line.what.empty()) text += " (" + line.what + ")";
-        Add(MemorialStyle::Text, 2, text);
+        Add(MemorialStyle::Text, 2, text, line.name.size());
         break;
       }
       case MemorialLineKind::Step: Step(line); break;
       case MemorialLineKind::Case: {
         std::string text = line.result;
+        std::size_t symbols = 0;
         if (!line.formula.empty()) {
-          text = "Como " + line.formula + " (" + line.substituted + "): " + line.result;
+          text = "Como " + line.formula + " (" + line.substituted + ")";
+          symbols = text.size();
+          text += ": " + line.result;
         }
-        Add(MemorialStyle::Case, 1, text);
+        Add(MemorialStyle::Case, 1, text, symbols);
         break;
       }
       case MemorialLineKind::Note: Add(MemorialStyle::Text, 1, line.result); break;
       case MemorialLineKind::Result: {
         const std::vector<std::string> lines = SplitLines(line.result);
         if (lines.size() == 1) {
-          Add(MemorialStyle::Text, 1, line.name + " = " + WithUnit(line.result, line.unit));
+          Add(MemorialStyle::Text, 1, line.name + " = " + WithUnit(line.result, line.unit),
+              line.name.size());
           break;
         }
-        Add(MemorialStyle::Text, 1, line.name + ":");
+        Add(MemorialStyle::Text, 1, line.name + ":", line.name.size());
         for (const std::string& l : lines) Add(MemorialStyle::Formula, 2, l);
         break;
       }
       case MemorialLineKind::Verdict:
-        Add(MemorialStyle::Verdict, 1, line.name + ": " + line.result);
+        Add(MemorialStyle::Verdict, 1, line.name + ": " + line.result, line.name.size());
         break;
       case MemorialLineKind::Warning: Add(MemorialStyle::Warning, 1, line.result); break;
     }
@@ -78,8 +90,9 @@ class Rows {
   void Step(const MemorialLine& s) {
     ++steps_;
     std::string head = std::to_string(steps_) + ". " + s.name;
+    const std::size_t symbols = head.size();
     if (!s.what.empty()) head += ": " + s.what;
-    Add(MemorialStyle::StepHead, 1, head);
+    Add(MemorialStyle::StepHead, 1, head, symbols);
     std::string result = s.result;
     if (!s.shown.empty()) {
       result += " → " + WithUnit(s.shown, s.unit);

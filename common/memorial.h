@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "common/section_sketch.h"
+
 namespace dorva {
 
 // The geometry of the drawings that carry one (common/strain.h,
@@ -68,6 +70,7 @@ enum class DrawingKind {
   BarLayers,     // the layers of bars at the bottom of a web, a_h, a_v
   StrainDiagram, // `strain`
   BarLayout,     // `bars`
+  Section,       // `section`: the section as designed, with its dimensions
 };
 
 struct MemorialDrawing {
@@ -75,6 +78,7 @@ struct MemorialDrawing {
   std::string caption;
   std::shared_ptr<const strain::StrainGeometry> strain;      // StrainDiagram
   std::shared_ptr<const detailing::BarLayoutGeometry> bars;  // BarLayout
+  std::shared_ptr<const SectionSketch> section = nullptr;     // Section
 };
 
 struct Memorial {
@@ -107,6 +111,10 @@ struct MemorialRow {
   int indent = 0;  // levels
   std::string text;
   const MemorialDrawing* drawing = nullptr;
+  // How many bytes at the start of `text` are symbols and formulas, to be
+  // typeset with their indices and exponents (common/symbols.h); the rest
+  // is prose.
+  std::size_t symbols = 0;
 };
 
 // The rows of `memorial`; they point into it for the drawings.

@@ -46,12 +46,22 @@ std::string Substituted(const std::string& shown) {
 
 }  // namespace
 
+namespace {
+
+// Whether a value shows as a double does: within the double's range and not
+// lost below its smallest value.
+bool WithinDouble(long double v) {
+  return std::fabs(v) <= static_cast<long double>(std::numeric_limits<double>::max()) &&
+         (v == 0.0L || static_cast<double>(v) != 0.0);
+}
+
+}  // namespace
+
 // A constant is written as the formula writes it, every digit.
 Term::Term(Ext value) : value_(value) {
   const long double v = value.value();
-  numbers_ = std::fabs(v) <= static_cast<long double>(std::numeric_limits<double>::max())
-                 ? ShowNumber(static_cast<double>(v), U'.')
-                 : ShowSignificant(value, 15, U'.');
+  numbers_ = WithinDouble(v) ? ShowNumber(static_cast<double>(v), U'.')
+                             : ShowSignificant(value, 15, U'.');
   symbols_ = numbers_;
 }
 Term::Term(long double value) : Term(Ext(value)) {}
@@ -168,11 +178,18 @@ int SignificantDigits(const std::string& shown) {
 
 std::string Present(Ext value, char32_t separator) {
   const long double v = value.value();
-  if (std::fabs(v) <= static_cast<long double>(std::numeric_limits<double>::max())) {
+  if (WithinDouble(v)) {
     const std::string shown = ShowNumber(static_cast<double>(v), separator);
     if (SignificantDigits(shown) <= 6) return shown;
   }
-  return ShowSignificant(value, 4, separator);
+  // Four significant digits, but never fewer than the whole part has: a
+  // reviewer reads 17857, not 17860.
+  int digits = 4;
+  const long double magnitude = std::fabs(v);
+  if (magnitude >= 1e4L && magnitude < 1e15L) {
+    digits = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+  }
+  return ShowSignificant(value, digits, separator);
 }
 
 }  // namespace dorva

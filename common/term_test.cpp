@@ -12,7 +12,7 @@
 namespace dorva {
 namespace {
 
-template <class V>
+template <class V = Ext>
 V Sample(Of<V> a, Of<V> b, Of<V> c) {
   return Square(a) * (V(0.85L) * b * 1000 / c * a) - Sqrt(b / (a + c));
 }
@@ -79,7 +79,8 @@ TEST(Present, ShortValuesAsTheyAreLongOnesWithFourDigits) {
   const Case cases[] = {
       {0.45L, "0,45"},         {25.0L, "25"},
       {0.6283L, "0,6283"},     {6.71999999999999L, "6,72"},
-      {0.19456789L, "0,1946"}, {-1234567.0L, "-1235000"},
+      {0.19456789L, "0,1946"}, {-1234567.4L, "-1234567"},
+      {17857.142857L, "17857"},   {1.5e20L, "1,5E20"},
       {1e400L, "1E400"},       {-2.5e-600L, "-2,5E-600"},
       {123456.0L, "123456"},   {0.0L, "0"},
   };

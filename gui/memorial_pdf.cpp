@@ -1,6 +1,8 @@
 #include "gui/memorial_pdf.h"
 
 #include <algorithm>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include <QFileInfo>
@@ -11,10 +13,14 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextDocument>
+#include <QAbstractTextDocumentLayout>
 
 #include "common/strain.h"
+#include "common/symbols.h"
 #include "gui/diagrams.h"
 #include "gui/pictures.h"
+#include "gui/section_sketch.h"
 #include "rect_detailing/bar_layout.h"
 
 namespace dorva::gui {
@@ -89,6 +95,12 @@ QSize DrawingHint(const MemorialDrawing& d) {
     case DrawingKind::BarLayers: return PictureSizeHint(PictureKind::BarLayers);
     case DrawingKind::StrainDiagram: return StrainDiagramSizeHint();
     case DrawingKind::BarLayout: return BarLayoutSizeHint();
+    case DrawingKind::Section:
+      if (d.section) {
+        const QRectF b = LayOutSection(*d.section).bounds;
+        if (!b.isEmpty()) return b.size().toSize();
+      }
+      break;
   }
   return {100, 100};
 }
@@ -107,8 +119,44 @@ void PaintDrawing(QPainter& p, const QRectF& area, const MemorialDrawing& d) {
     case DrawingKind::BarLayout:
       if (d.bars) PaintBarLayout(p, area, *d.bars);
       break;
+    case DrawingKind::Section:
+      if (d.section) PaintSection(p, area, *d.section);
+      break;
   }
   p.restore();
+}
+
+QString Escaped(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
+}
+
+// A row whose symbols are typeset, as rich text: the indices lowered and the
+// exponents raised, the letters full size; blanks kept as they are.
+QString RichText(const MemorialRow& row) {
+  const std::string_view text(row.text);
+  const std::size_t symbols = std::min(row.symbols, text.size());
+  QString html = QStringLiteral("<span style=\"white-space:pre-wrap\">");
+  for (const TypesetRun& run : Typeset(text.substr(0, symbols))) {
+    switch (run.level) {
+      case TypesetRun::Level::Base: html += Escaped(run.text); break;
+      case TypesetRun::Level::Index: html += "<sub>" + Escaped(run.text) + "</sub>"; break;
+      case TypesetRun::Level::Exponent: html += "<sup>" + Escaped(run.text) + "</sup>"; break;
+    }
+  }
+  html += Escaped(text.substr(symbols)) + QStringLiteral("</span>");
+  return html;
+}
+
+// The rich text of a row laid out over `width` on `device`.
+std::unique_ptr<QTextDocument> Document(const MemorialRow& row, qreal width,
+                                        QPaintDevice& device) {
+  auto doc = std::make_unique<QTextDocument>();
+  doc->documentLayout()->setPaintDevice(&device);
+  doc->setDocumentMargin(0);
+  doc->setDefaultFont(FontOf(row.style));
+  doc->setTextWidth(width);
+  doc->setHtml(RichText(row));
+  return doc;
 }
 
 // One row placed on a page: its text box, or its drawing's caption and area.
@@ -160,6 +208,9 @@ class Layout {
     return w;
   }
   qreal TextHeight(const MemorialRow& row, qreal width = 0) const {
+    if (row.symbols > 0) {
+      return Document(row, width > 0 ? width : TextWidth(row), device_)->size().height();
+    }
     const QFontMetricsF metrics(FontOf(row.style), &device_);
     const QString text = QString::fromStdString(row.text);
     const QRectF room(0, 0, width > 0 ? width : TextWidth(row), 1e9);
@@ -225,7 +276,18 @@ void Draw(QPainter& p, const Placed& placed) {
   p.setFont(FontOf(row.style));
   p.setPen(InkOf(row.style));
   p.setBrush(Qt::NoBrush);
-  p.drawText(placed.box, kTextFlags, text);
+  if (row.symbols > 0) {
+    const std::unique_ptr<QTextDocument> doc =
+        Document(row, placed.box.width(), *p.device());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, InkOf(row.style));
+    p.save();
+    p.translate(placed.box.topLeft());
+    doc->documentLayout()->draw(&p, context);
+    p.restore();
+  } else {
+    p.drawText(placed.box, kTextFlags, text);
+  }
   if (row.style == MemorialStyle::Heading) {
     p.setPen(QPen(kRule, Mm(0.25)));
     const qreal y = placed.box.bottom() + Mm(0.6);

@@ -104,6 +104,8 @@ void TForm1::Button1Click() {
   // The diagram of an earlier run goes at once: it returns only if this one
   // completes.
   reached_.reset();
+  sectionRead_ = false;
+  dLinha_.reset();
   std::optional<strain::Domain> reached;
   BeginTrace("Dimensionamento da armadura simples", CalculationInputs());
   CalcTrace& t = Trace();
@@ -117,6 +119,7 @@ void TForm1::Button1Click() {
   u_.fck = Num(edtFCK);
   u_.gc = Num(edtGAMAC);
   u_.gs = Num(edtGAMAS);
+  sectionRead_ = true;
   u_.fyk = reinforcement::kFyk;
   t.Constant("fyk", "Resistência característica do aço CA-50", u_.fyk, "kN/cm²");
   u_.Md = t.Step("Md", "Momento de cálculo", "kN.m", [&] {
@@ -240,6 +243,7 @@ void TForm1::Button2Click() {
                 {{&edtDLINHA, "d'", "m"},
                  {&ComboBox1, "x/d lim (ξlim)", "", Text(u_.xilim)}});
   CalcTrace& t = Trace();
+  dLinha_.reset();
   const Real dl = Num(edtDLINHA);
   const Term Md = t.In("Md", u_.Md);
   const Term Mdmax = t.In("Mdmax", u_.Mdmax);
@@ -269,6 +273,7 @@ void TForm1::Button2Click() {
                         }).value();
   Put(edtASLINHA, AsLinha);
   t.Shown("As'", AsLinha, CalcTrace::kAsIs);
+  dLinha_ = dl;
   Put(edtASDUPLA, u_.As);
   t.Shown("As", u_.As, CalcTrace::kAsIs);
 }

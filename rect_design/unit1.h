@@ -139,6 +139,10 @@ class TForm1 : public Form {
   Program& program_;
   Unit1Values& u_;
   std::optional<strain::Domain> reached_;
+  // The section the memorial draws: read whole by "Calcular", with the d'
+  // of a double reinforcement computed since.
+  bool sectionRead_ = false;
+  std::optional<Real> dLinha_;
 };
 
 }  // namespace dorva

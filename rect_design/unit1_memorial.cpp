@@ -116,8 +116,26 @@ Term TForm1::TraceKZ(rect::Domain domain, const Term& xi) {
 }
 
 std::vector<MemorialDrawing> TForm1::MemorialDrawings() const {
-  std::vector<MemorialDrawing> drawings{
-      {DrawingKind::RectSection, "Seção retangular: bw, dt e d'", nullptr, nullptr}};
+  std::vector<MemorialDrawing> drawings;
+  if (sectionRead_) {
+    SectionSketch s;
+    s.bw = u_.bw.value();
+    s.h = u_.h.value();
+    s.d = u_.d.value();
+    s.bwText = Text(u_.bw) + " m";
+    s.hText = Text(u_.h) + " m";
+    s.dText = Text(u_.d) + " m";
+    if (dLinha_) {
+      s.dLinha = dLinha_->value();
+      s.dLinhaText = Text(*dLinha_) + " m";
+    }
+    if (s.drawable()) {
+      drawings.push_back({DrawingKind::Section,
+                          dLinha_ ? "Seção dimensionada, com armadura dupla"
+                                  : "Seção dimensionada, com armadura simples",
+                          nullptr, nullptr, std::make_shared<const SectionSketch>(s)});
+    }
+  }
   if (std::optional<strain::StrainGeometry> g = StrainOf(*this)) {
     drawings.push_back({DrawingKind::StrainDiagram, "Diagrama de deformações: " + g->domainName,
                         std::make_shared<const strain::StrainGeometry>(*g), nullptr});

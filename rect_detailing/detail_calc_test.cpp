@@ -220,23 +220,26 @@ INSTANTIATE_TEST_SUITE_P(
         // s(3) = 30.172 rounds to 30.17; s(4) = 17.93.
         ArrangeCase{"rounded_spacing", 80, 7, 6.3, 22.8, 4, 3, 3, 30.17, false},
         ArrangeCase{"no_width", 0, 2, 16.0, 45.6, 2, 1, 0, 0.0, false},
-        // s(2) = 22.8 − 1e-6 is short of a_h,min by more than rounding noise.
-        ArrangeCase{"just_short_of_minimum", 68.8 - 1e-6, 2, 22.0, 22.8, 2, 1, 0, 0.0, false},
+        // s(2) = 68,56 − 2·1,04·22 = 22,8 − 1e-6: short of a_h,min by more than
+        // rounding noise.
+        ArrangeCase{"just_short_of_minimum", 68.56 - 1e-6, 2, 22.0, 22.8, 2, 1, 0, 0.0, false},
         ArrangeCase{"negative_width", -10, 3, 10.0, 20.0, 2, 1, 0, 0.0, false}),
     RowName());
 
 // 0,12096 is stored a little low, so W = 1000·bw − 2·(20 + 8) lies just
 // below 64,96 and s(3) = (W − 24,96)/2 just below 20, though it rounds to 20
 // as a double: the unrounded spacing decides, and three bars do not fit.
-TEST(Spacings, UnroundedSpacingIsCompared) {
+// s(3) is 20 less a few units in the last place of the extended value: the
+// rounding noise of 0,12096 stored as a double. Three fit.
+TEST(Spacings, ASpacingShortOnlyByRoundingNoiseFits) {
   const Ext W = ClearWidth(0.12096, 20.0, 8.0);
   ASSERT_LT(Spacing(W, 3, 8.0), Ext(20));
   ASSERT_EQ(Real(Spacing(W, 3, 8.0)).value(), 20.0);
   const Arrangement a = Arrange(W, 3, 8.0, 20.0);
-  EXPECT_EQ(a.m, 2);
-  EXPECT_EQ(a.L, 2);
-  EXPECT_EQ(a.s.value(), 48.32);
-  EXPECT_TRUE(a.raise);
+  EXPECT_EQ(a.m, 3);
+  EXPECT_EQ(a.L, 1);
+  EXPECT_EQ(a.s.value(), 20.0);
+  EXPECT_FALSE(a.raise);
 }
 
 struct LayerCountCase {

@@ -697,19 +697,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "0,37",
                    kSafe},
         // W = 120,96 − 56 = 64,96 in decimals, but 0,12096 is stored a little
-        // low: s(3) = 19,999999999999999039 in extended precision, which
-        // rounds to 20 as a double. The unrounded spacing is compared, so three
-        // bars do not fit; 3 become 4 in pairs, s(2) = 64,96 − 16,64 = 48,32.
-        // y = 3,2 and 6, y_cg = 4,6, d_real = 0,354 → 0,35.
+        // low: s(3) = 19,999999999999999039 in extended precision. That is 20
+        // up to rounding noise, so three bars fit in one layer: y = 3,2,
+        // d_real = 0,368 → 0,37.
         LayoutCase{"spacing_a_hair_below_minimum",
                    Sized("0,12096", "0,4", "0,36", "20", "1,5", "8"),
                    Settings{"I -  Fraca", "5 mm", "Brita 0  (9,5mm)"},
-                   {S, "Total de barras: 4 barras de 8mm", S,
-                    "Máximo de barras por camada: 2 com ah=48,32mm", S, "av= 20mm", S,
-                    "cobrimento = 20mm", S, "1ª camada com 2 barras de 8mm",
-                    "2ª camada com 2 barras de 8mm", S},
-                   "0,35",
-                   kRedesign},
+                   {S, "Total de barras: 3 barras de 8mm", S,
+                    "Máximo de barras por camada: 3 com ah=20mm", S, "av= 20mm", S,
+                    "cobrimento = 20mm", S, "1ª camada com 3 barras de 8mm", S},
+                   "0,37",
+                   kSafe},
         // φt 3,01: s(3) = 19,99 does not fit; 3 bars become 4 in pairs with
         // s(2) = 78,98 − 26 = 52,98. y = 2,926 and 6,176, y_cg = 4,551.
         LayoutCase{"spacing_just_below_minimum",

@@ -1,0 +1,144 @@
+// The section as designed: bars only where they were designed, and no text
+// of the drawing touching a line, a bar or another text, over a table of
+// sections that stress the room for texts.
+#include "gui/section_sketch.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "gui/drawing_kit.h"
+
+namespace dorva::gui {
+namespace {
+
+bool Crosses(const QLineF& line, const QRectF& box) {
+  if (box.contains(line.p1()) || box.contains(line.p2())) return true;
+  const QPointF c[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+  for (int i = 0; i < 4; ++i) {
+    if (line.intersects(QLineF(c[i], c[(i + 1) % 4]), nullptr) == QLineF::BoundedIntersection) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<QLineF> Strokes(const SketchLayout& g) {
+  std::vector<QLineF> lines = g.dimensions;
+  lines.insert(lines.end(), g.extensions.begin(), g.extensions.end());
+  for (int i = 0; i < g.outline.size(); ++i) {
+    lines.emplace_back(g.outline[i], g.outline[(i + 1) % g.outline.size()]);
+  }
+  const QRectF s = g.stirrup;
+  lines.emplace_back(s.topLeft(), s.topRight());
+  lines.emplace_back(s.topRight(), s.bottomRight());
+  lines.emplace_back(s.bottomRight(), s.bottomLeft());
+  lines.emplace_back(s.bottomLeft(), s.topLeft());
+  return lines;
+}
+
+SectionSketch Rect(double bw, double h, double d, std::optional<double> dl = {}) {
+  SectionSketch s;
+  s.bw = bw;
+  s.h = h;
+  s.d = d;
+  s.dLinha = dl;
+  s.bwText = "0,2 m";
+  s.hText = "0,5 m";
+  s.dText = "0,45 m";
+  s.dLinhaText = "0,04 m";
+  return s;
+}
+
+SectionSketch Tee(double bf, double hf, bool below, std::optional<double> dl = {}) {
+  SectionSketch s = Rect(0.2, 0, 0.5, dl);
+  s.hText.clear();
+  s.bf = bf;
+  s.hf = hf;
+  s.bfText = "0,8 m";
+  s.hfText = "0,08 m";
+  s.compressedBelow = below;
+  return s;
+}
+
+TEST(SectionSketch, TextsTouchNoLineNoBarAndNoOtherText) {
+  struct Case {
+    const char* name;
+    SectionSketch sketch;
+    std::size_t tension, compression, labels;
+  };
+  SectionSketch longTexts = Rect(0.2, 0.5, 0.45, 0.04);
+  longTexts.bwText = "1,23456789012345E+300 m";
+  longTexts.dText = "0,123456789012345 m";
+  const Case cases[] = {
+      {"simple", Rect(0.2, 0.5, 0.45), 3, 0, 3},
+      {"double", Rect(0.2, 0.5, 0.45, 0.04), 3, 2, 4},
+      {"tiny d'", Rect(0.2, 0.5, 0.45, 0.005), 3, 2, 4},
+      {"d' near d", Rect(0.2, 0.5, 0.45, 0.44), 3, 2, 4},
+      {"d near h", Rect(0.2, 0.5, 0.499), 3, 0, 3},
+      {"wide and shallow", Rect(1.5, 0.2, 0.17, 0.03), 3, 2, 4},
+      {"narrow and deep", Rect(0.12, 1.2, 1.1), 2, 0, 3},
+      {"long texts", longTexts, 3, 2, 4},
+      {"T positive", Tee(0.8, 0.08, false), 3, 0, 4},
+      {"T negative", Tee(0.8, 0.08, true), 3, 0, 4},
+      {"T double", Tee(0.8, 0.08, false, 0.04), 3, 2, 5},
+      {"T negative double", Tee(0.8, 0.08, true, 0.04), 3, 2, 5},
+      {"T deep flange", Tee(0.6, 0.45, false), 3, 0, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SketchLayout g = LayOutSection(c.sketch);
+    ASSERT_FALSE(g.bounds.isEmpty());
+    EXPECT_EQ(g.tensionBars.size(), c.tension);
+    EXPECT_EQ(g.compressionBars.size(), c.compression);
+    ASSERT_EQ(g.labels.size(), c.labels);
+    const std::vector<QLineF> lines = Strokes(g);
+    for (std::size_t i = 0; i < g.labels.size(); ++i) {
+      const QRectF box = g.labels[i].box;
+      EXPECT_TRUE(g.bounds.contains(box)) << g.labels[i].text.toStdString();
+      for (const QLineF& l : lines) {
+        EXPECT_FALSE(Crosses(l, box)) << g.labels[i].text.toStdString() << " crosses a line";
+      }
+      for (const auto* bars : {&g.tensionBars, &g.compressionBars}) {
+        for (QPointF b : *bars) {
+          const QRectF bar(b - QPointF(kit::kBarRadius, kit::kBarRadius),
+                           QSizeF(2 * kit::kBarRadius, 2 * kit::kBarRadius));
+          EXPECT_FALSE(box.intersects(bar)) << g.labels[i].text.toStdString() << " on a bar";
+        }
+      }
+      for (std::size_t j = i + 1; j < g.labels.size(); ++j) {
+        EXPECT_FALSE(box.intersects(g.labels[j].box))
+            << g.labels[i].text.toStdString() << " on " << g.labels[j].text.toStdString();
+      }
+    }
+  }
+}
+
+TEST(SectionSketch, UnderANegativeMomentTheTensionBarsStandInTheFlange) {
+  const SketchLayout pos = LayOutSection(Tee(0.8, 0.08, false));
+  const SketchLayout neg = LayOutSection(Tee(0.8, 0.08, true));
+  const qreal flange = pos.outline[2].y();  // the underside of the flange
+  EXPECT_GT(pos.tensionBars[0].y(), flange);
+  EXPECT_LT(neg.tensionBars[0].y(), flange);
+}
+
+TEST(SectionSketch, NothingForASectionThatCannotBeDrawn) {
+  for (const SectionSketch& s : {Rect(0, 0.5, 0.45), Rect(0.2, 0.5, 0.6), Rect(0.2, 0.5, -1),
+                                 Rect(0.2, 0.5, 0.45, 0.5), Rect(1e300, 0.5, 0.45)}) {
+    EXPECT_TRUE(LayOutSection(s).bounds.isEmpty());
+    QImage image(100, 100, QImage::Format_ARGB32);
+    QPainter p(&image);
+    PaintSection(p, QRectF(0, 0, 100, 100), s);  // paints nothing, and does not fail
+  }
+}
+
+}  // namespace
+}  // namespace dorva::gui
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -623,6 +623,11 @@ const PathCase kPaths[] = {
      {"sinal de Md = negativo", "Md negativo: a alma está comprimida",
       "dmin = √(Md/((0,68·KXLIM − 0,272·KXLIM²)·bw·fcd))", "Como d ≥ dmin",
       "KMD = Md/(d²·bw·fcd)", "As = Md/(KZ·d·fyd)"}},
+    // KX = 0,278: the face the negative moment compresses is the bottom one.
+    {"tee_negative_domain3", TEE_SECTION("150") "pick ComboBox1 \"negativo\"\nclick Button1\n"
+                             "expect edtNOTA3 \"Domínio 3\"\n" SAVE,
+     {"Md negativo: a alma está comprimida", "Como KX > 0,259",
+      "Domínio 3: o concreto da face inferior está a 3,5‰ (pivô no concreto)"}},
     // As' = (700 − 242,857)/(0,46·50/1,15); then d' at the neutral axis: ε's = 0.
     {"tee_too_small_double_then_stopped",
      TEE_SECTION("700") "pick ComboBox1 \"positivo\"\nclick Button1\n"

@@ -51,23 +51,6 @@ QFont Font(qreal size, bool bold = false, bool italic = false) {
   return f;
 }
 
-// `text` in `box`, moved inside `bounds` when it would stick out.
-void Text(QPainter& p, QRectF box, int flags, const QString& text, const QRectF& bounds) {
-  const QRectF used = QFontMetricsF(p.font()).boundingRect(box, flags, text);
-  if (used.left() < bounds.left()) box.translate(bounds.left() - used.left(), 0);
-  if (used.right() > bounds.right()) box.translate(bounds.right() - used.right(), 0);
-  p.drawText(box, flags, text);
-}
-
-// Text turned a quarter left (read from the bottom up), centred on `centre`.
-void UpwardText(QPainter& p, QPointF centre, const QString& text) {
-  p.save();
-  p.translate(centre);
-  p.rotate(-90);
-  p.drawText(QRectF(-80, -8, 160, 16), Qt::AlignCenter, text);
-  p.restore();
-}
-
 // A dimension line from a to b with slash ticks at its ends.
 void Dimension(QPainter& p, QPointF a, QPointF b, qreal tick = 3) {
   p.setPen(QPen(kInk, 0.8, Qt::SolidLine, Qt::FlatCap));
@@ -128,7 +111,7 @@ bool Crosses(const Stroke& s, const QRectF& rect) {
 // they meet nothing already there.
 class Layout {
  public:
-  Layout(QRectF room, DrawingLayout& out) : out(out), room_(room) {}
+  Layout(QRectF room, DrawingLayout& into) : out(into), room_(room) {}
 
   void Line(QPointF a, QPointF b, qreal width) { out.strokes.push_back({QLineF(a, b), width}); }
   void Polyline(std::initializer_list<QPointF> points, qreal width) {
@@ -516,11 +499,31 @@ void Bar(QPainter& p, QPointF centre, qreal radius) {
 
 }  // namespace
 
-void PaintBarLayout(QPainter& p, const QRectF& area, const detailing::BarLayoutGeometry& g) {
-  if (!(g.bw > 0) || !(g.h > 0)) return;
-  p.save();
-  FitInto(p, area, kLayoutBox);
+namespace {
+
+// Lays out the bar layout and, with a painter, draws it: every line drawn
+// is recorded among the strokes, and the texts are placed where they meet
+// none of them and no other text.
+DrawingLayout BarLayoutDrawn(QPainter* p, const detailing::BarLayoutGeometry& g) {
+  DrawingLayout out;
   const QRectF& box = kLayoutBox;
+  Layout lay(QRectF(0, 0, box.width(), kSectionRoom.bottom() + 40), out);
+  auto pen = [&](const QPen& chosen) {
+    if (p) p->setPen(chosen);
+  };
+  auto line = [&](QPointF a, QPointF b, qreal width) {
+    lay.Line(a, b, width);
+    if (p) p->drawLine(a, b);
+  };
+  auto dimension = [&](QPointF a, QPointF b, qreal tick) {
+    pen(QPen(kInk, 0.8, Qt::SolidLine, Qt::FlatCap));
+    line(a, b, 0.8);
+    for (QPointF end : {a, b}) line(end + QPointF(-tick, tick), end + QPointF(tick, -tick), 0.8);
+  };
+  auto extension = [&](QPointF a, QPointF b) {
+    pen(QPen(kFaint, 0.6, Qt::DashLine));
+    line(a, b, 0.6);
+  };
 
   // Scale: the section's width and the heights shown fill the room.
   const double shown = g.whole ? g.h : g.bottomShown + g.topShown;
@@ -546,36 +549,60 @@ void PaintBarLayout(QPainter& p, const QRectF& area, const detailing::BarLayoutG
 
   for (const Band& band : bands) {
     auto yOf = [&](double y) { return band.bottom - (y - band.from) * scale; };
-    p.save();
-    p.setClipRect(QRectF(QPointF(left - 4, band.top), QPointF(right + 4, band.bottom)));
-    // Concrete.
-    p.setPen(Qt::NoPen);
-    p.setBrush(kConcrete);
-    p.drawRect(QRectF(QPointF(left, band.top), QPointF(right, band.bottom)));
-    p.setPen(QPen(kConcreteEdge, 1.4));
-    p.drawLine(QPointF(left, band.top), QPointF(left, band.bottom));
-    p.drawLine(QPointF(right, band.top), QPointF(right, band.bottom));
-    if (!band.brokenBottom) p.drawLine(QPointF(left, band.bottom), QPointF(right, band.bottom));
-    if (!band.brokenTop) p.drawLine(QPointF(left, band.top), QPointF(right, band.top));
-    // The stirrup: its axis φt/2 inside the cover, drawn φt thick.
+    const QRectF clip(QPointF(left - 4, band.top), QPointF(right + 4, band.bottom));
+    if (p) {
+      p->save();
+      p->setClipRect(clip);
+      p->setPen(Qt::NoPen);
+      p->setBrush(kConcrete);
+      p->drawRect(QRectF(QPointF(left, band.top), QPointF(right, band.bottom)));
+    }
+    pen(QPen(kConcreteEdge, 1.4));
+    line({left, band.top}, {left, band.bottom}, 1.4);
+    line({right, band.top}, {right, band.bottom}, 1.4);
+    if (!band.brokenBottom) line({left, band.bottom}, {right, band.bottom}, 1.4);
+    if (!band.brokenTop) line({left, band.top}, {right, band.top}, 1.4);
+    // The stirrup: its axis φt/2 inside the cover, drawn φt thick; as lines,
+    // the part of it within the band.
     const qreal inset = (g.cover + g.phit / 2) * scale;
     const QRectF stirrup(QPointF(left + inset, yOf(g.h) + inset),
                          QPointF(right - inset, yOf(0) - inset));
-    const qreal bend = std::max<qreal>(2 * g.phit * scale, 2);
-    p.setPen(QPen(kStirrup, std::max<qreal>(g.phit * scale, 0.8), Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(stirrup, bend, bend);
+    const qreal thick = std::max<qreal>(g.phit * scale, 0.8);
+    const QRectF seen = stirrup.intersected(clip.adjusted(0, -thick, 0, thick));
+    if (!seen.isEmpty()) {
+      lay.Polyline({seen.topLeft(), seen.topRight(), seen.bottomRight(), seen.bottomLeft(),
+                    seen.topLeft()},
+                   thick);
+    }
+    if (p) {
+      const qreal bend = std::max<qreal>(2 * g.phit * scale, 2);
+      p->setPen(QPen(kStirrup, thick, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p->setBrush(Qt::NoBrush);
+      p->drawRoundedRect(stirrup, bend, bend);
+    }
     // Bars.
     for (const auto* layers : {&g.tension, &g.compression}) {
       for (const detailing::BarLayer& layer : *layers) {
         if (layer.y < band.from || layer.y > band.to) continue;
-        for (double x : layer.x) Bar(p, {left + x * scale, yOf(layer.y)}, layer.phi / 2 * scale);
+        for (double x : layer.x) {
+          const QPointF centre(left + x * scale, yOf(layer.y));
+          const qreal r = layer.phi / 2 * scale;
+          lay.Circle(centre, r, 0.8);
+          if (p) Bar(*p, centre, r);
+        }
       }
     }
-    p.restore();
-    if (band.brokenTop) BreakLine(p, left, right, band.top);
-    if (band.brokenBottom) BreakLine(p, left, right, band.bottom);
+    if (p) p->restore();
+    for (const auto& [broken, y] : {std::pair{band.brokenTop, band.top},
+                                    std::pair{band.brokenBottom, band.bottom}}) {
+      if (!broken) continue;
+      const qreal mid = (left + right) / 2, a = 4;
+      lay.Polyline({QPointF(left - 6, y), QPointF(mid - a, y), QPointF(mid - a / 2, y - a * 1.5),
+                    QPointF(mid + a / 2, y + a * 1.5), QPointF(mid + a, y),
+                    QPointF(right + 6, y)},
+                   1.0);
+      if (p) BreakLine(*p, left, right, y);
+    }
   }
 
   // Where a height is drawn (null when it falls in the part left out).
@@ -586,39 +613,34 @@ void PaintBarLayout(QPainter& p, const QRectF& area, const detailing::BarLayoutG
     return std::nullopt;
   };
 
-  // The layers' labels beside them.
-  p.setFont(Font(12.5));
-  for (const auto* layers : {&g.tension, &g.compression}) {
-    for (const detailing::BarLayer& layer : *layers) {
-      const std::optional<qreal> row = rowOf(layer.y);
-      if (!row) continue;
-      Extension(p, {right + 2, *row}, {kLabelLeft - 3, *row});
-      p.setPen(kInk);
-      p.drawText(QRectF(kLabelLeft, *row - 9, box.right() - kLabelLeft, 18),
-                 Qt::AlignLeft | Qt::AlignVCenter, Q(layer.label));
-    }
+  // bw beneath, h on the left (when the top face is drawn, else written).
+  const qreal dimY = bottomFace + 14;
+  extension({left, bottomFace + 2}, {left, dimY + 4});
+  extension({right, bottomFace + 2}, {right, dimY + 4});
+  dimension({left, dimY}, {right, dimY}, 3);
+  const bool hDrawn = g.whole || g.topShown > 0;
+  const qreal dimX = left - 16;
+  if (hDrawn) {
+    extension({left - 2, top}, {dimX - 4, top});
+    extension({left - 2, bottomFace}, {dimX - 4, bottomFace});
+    dimension({dimX, top}, {dimX, bottomFace}, 3);
   }
 
   // a_h between the first two bars of the first layer (above them), a_v
-  // between the first two layers (beside the last bar), each where its name
-  // has room; the legend beneath gives both in any case.
-  p.setFont(Font(11));
-  const std::optional<qreal> y1 =
-      g.tension.empty() ? std::nullopt : rowOf(g.tension[0].y);
+  // between the first two layers (beside the last bar), each where its
+  // name has room; the legend beneath gives both in any case.
+  const std::optional<qreal> y1 = g.tension.empty() ? std::nullopt : rowOf(g.tension[0].y);
   const std::optional<qreal> y2 = g.tension.size() < 2 ? std::nullopt : rowOf(g.tension[1].y);
+  std::optional<QPointF> ahAt, avAt;
   if (y1 && g.tension[0].x.size() >= 2) {
     const detailing::BarLayer& first = g.tension[0];
     const qreal r = first.phi / 2 * scale;
-    // Free height above the first layer: up to the next layer, or the
-    // stirrup of a layer alone.
     const qreal above = y2 ? *y1 - *y2 - r - g.tension[1].phi / 2 * scale : 3 * r + 20;
     const qreal y = *y1 - r - 4;
     const QPointF a(left + first.x[0] * scale + r, y), b(left + first.x[1] * scale - r, y);
     if (above >= 22 && b.x() - a.x() > 12) {
-      Dimension(p, a, b, 2);
-      p.setPen(kInk);
-      p.drawText(QRectF((a.x() + b.x()) / 2 - 20, y - 14, 40, 12), Qt::AlignCenter,
-                 QStringLiteral("aₕ"));
+      dimension(a, b, 2);
+      ahAt = QPointF((a.x() + b.x()) / 2, y - 8);
     }
   }
   if (y1 && y2) {
@@ -630,51 +652,95 @@ void PaintBarLayout(QPainter& p, const QRectF& area, const detailing::BarLayoutG
                              ? (l1.x.back() - l1.x[l1.x.size() - 2] - l1.phi) * scale
                              : 0;
     if (a.y() - b.y() > 6 && beside > 20) {
-      Dimension(p, a, b, 2);
-      p.setPen(kInk);
-      p.drawText(QRectF(x - 30, (a.y() + b.y()) / 2 - 6, 26, 12),
-                 Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("aᵥ"));
+      dimension(a, b, 2);
+      avAt = QPointF(x - 12, (a.y() + b.y()) / 2);
     }
   }
 
-  // bw beneath, h on the left (when the top face is drawn, else written).
-  p.setFont(Font(12.5));
-  const qreal dimY = bottomFace + 14;
-  Extension(p, {left, bottomFace + 2}, {left, dimY + 4});
-  Extension(p, {right, bottomFace + 2}, {right, dimY + 4});
-  Dimension(p, {left, dimY}, {right, dimY});
-  p.setPen(kInk);
-  Text(p, QRectF((left + right) / 2 - 60, dimY + 2, 120, 16), Qt::AlignCenter,
-       QStringLiteral("bw = %1 m").arg(Q(g.bwText)), box);
+  // The texts. Each layer's label to the right of the section, level with
+  // its layer or as near as it finds room, with a leader to it.
+  const QFont label = Font(12.5);
+  const qreal labelRow = TextSize(label, QStringLiteral("1ª")).height();
+  std::vector<std::pair<qreal, const detailing::BarLayer*>> rows;
+  for (const auto* layers : {&g.compression, &g.tension}) {
+    for (const detailing::BarLayer& layer : *layers) {
+      if (std::optional<qreal> row = rowOf(layer.y)) rows.push_back({*row, &layer});
+    }
+  }
+  std::sort(rows.begin(), rows.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  QStringList legend;
+  for (const auto& [row, layer] : rows) {
+    const QString text = Q(layer->label);
+    const QSizeF size = TextSize(label, text);
+    const qreal cx = kLabelLeft + size.width() / 2;
+    bool placed = false;
+    for (qreal dy = 0; dy <= 3 * labelRow && !placed; dy += 1) {
+      for (qreal sign : {1.0, -1.0}) {
+        if (lay.Place(text, label, kInk, {QPointF(cx, row + sign * dy)})) {
+          placed = true;
+          const qreal at = out.texts.back().rect.center().y();
+          extension({right + 2, row}, {kLabelLeft - 3, at});
+          break;
+        }
+        if (dy == 0) break;
+      }
+    }
+    if (!placed) legend << text;
+  }
+  const QFont small = Font(11);
+  if (ahAt) lay.Place(QStringLiteral("aₕ"), small, kInk, {*ahAt, *ahAt - QPointF(0, 4)});
+  if (avAt) lay.Place(QStringLiteral("aᵥ"), small, kInk, {*avAt, *avAt - QPointF(6, 0)});
+  const QString bwText = QStringLiteral("bw = %1 m").arg(Q(g.bwText));
+  const qreal bwWidth = TextSize(label, bwText).width();
+  const qreal bwX = std::clamp((left + right) / 2, bwWidth / 2, box.width() - bwWidth / 2);
+  if (!lay.Place(bwText, label, kInk, {QPointF(bwX, dimY + 10), QPointF(bwX, dimY + 13)})) {
+    legend << bwText;
+  }
   const QString hText = QStringLiteral("h = %1 m").arg(Q(g.hText));
-  if (g.whole || g.topShown > 0) {
-    const qreal dimX = left - 16;
-    Extension(p, {left - 2, top}, {dimX - 4, top});
-    Extension(p, {left - 2, bottomFace}, {dimX - 4, bottomFace});
-    Dimension(p, {dimX, top}, {dimX, bottomFace});
-    p.setPen(kInk);
-    UpwardText(p, {dimX - 9, (top + bottomFace) / 2}, hText);
-  } else {
-    p.setPen(kInk);
-    p.drawText(QRectF(left - 60, top - 16, width + 120, 15), Qt::AlignCenter, hText);
+  if (hDrawn) {
+    const qreal half = TextSize(label, hText, true).width() / 2;
+    if (!lay.Place(hText, label, kInk, {QPointF(dimX - 3 - half, (top + bottomFace) / 2)},
+                   true)) {
+      legend << hText;
+    }
+  } else if (!lay.Place(hText, label, kInk, {QPointF((left + right) / 2, top - 9)})) {
+    legend << hText;
   }
 
   // What the memo says, beneath.
-  p.setFont(Font(12.5));
-  const qreal legendY = dimY + 21;
   const QString permm = QStringLiteral(" mm");
   QString spacings = QStringLiteral("aₕ = %1").arg(Q(g.spacingText)) + permm;
   if (!g.compressionSpacingText.empty()) {
     spacings += QStringLiteral("  (As': %1").arg(Q(g.compressionSpacingText)) + permm + ")";
   }
-  const QString lines[] = {
-      QStringLiteral("c = %1 mm    φt = %2 mm").arg(Q(g.coverText), Q(g.phitText)),
-      spacings + QStringLiteral("    aᵥ = %1 mm").arg(Q(g.avText)),
-      QStringLiteral("d real = %1 m").arg(Q(g.drealText)),
-  };
-  for (int i = 0; i < 3; ++i) {
-    p.drawText(QRectF(0, legendY + i * 16, box.width(), 16), Qt::AlignCenter, lines[i]);
+  qreal y = kSectionRoom.bottom() + 40;
+  for (const QString& text : legend) y = lay.Column(text, label, kInk, y);
+  for (const QString& text :
+       {QStringLiteral("c = %1 mm    φt = %2 mm").arg(Q(g.coverText), Q(g.phitText)),
+        spacings + QStringLiteral("    aᵥ = %1 mm").arg(Q(g.avText)),
+        QStringLiteral("d real = %1 m").arg(Q(g.drealText))}) {
+    y = lay.Column(text, label, kInk, y);
   }
+  out.box = QRectF(0, 0, box.width(), std::max(box.height(), y + 4));
+  if (p) PaintTexts(*p, out);
+  return out;
+}
+
+}  // namespace
+
+DrawingLayout LayOutBarLayout(const detailing::BarLayoutGeometry& g) {
+  if (!(g.bw > 0) || !(g.h > 0)) return {};
+  return BarLayoutDrawn(nullptr, g);
+}
+
+void PaintBarLayout(QPainter& p, const QRectF& area, const detailing::BarLayoutGeometry& g) {
+  if (!(g.bw > 0) || !(g.h > 0)) return;
+  // The box follows the legend's lines: laid out once to know it.
+  const DrawingLayout d = BarLayoutDrawn(nullptr, g);
+  p.save();
+  FitInto(p, area, d.box);
+  BarLayoutDrawn(&p, g);
   p.restore();
 }
 

@@ -79,6 +79,10 @@ QSize StrainDiagramSizeHint();
 // tall section drawn as its bottom (and top) with the height between left
 // out. Dimensions bw and h, a_h and a_v, and the cover, stirrup, spacings
 // and real depth written beneath.
+// The bar layout as laid out (nothing for a section without width or
+// height): a layer's label that finds no room level with its layer goes as
+// near as it can, with a leader, or to the legend beneath.
+DrawingLayout LayOutBarLayout(const detailing::BarLayoutGeometry& g);
 void PaintBarLayout(QPainter& p, const QRectF& area, const detailing::BarLayoutGeometry& g);
 QSize BarLayoutSizeHint();
 

@@ -217,8 +217,12 @@ TEST(StrainDiagramLayout, NegativeMomentCompressedBelow) {
     EXPECT_EQ(d.lengthening.boundingRect().center().y() < axis, negative);
     EXPECT_DOUBLE_EQ(d.pivot.y(), face);
     for (const PlacedText& t : d.texts) {
-      if (t.text.startsWith(QStringLiteral("εc"))) EXPECT_EQ(t.rect.center().y() > axis, negative);
-      if (t.text.startsWith(QStringLiteral("εs"))) EXPECT_EQ(t.rect.center().y() < axis, negative);
+      if (t.text.startsWith(QStringLiteral("εc"))) {
+        EXPECT_EQ(t.rect.center().y() > axis, negative);
+      }
+      if (t.text.startsWith(QStringLiteral("εs"))) {
+        EXPECT_EQ(t.rect.center().y() < axis, negative);
+      }
       if (t.text.startsWith(QStringLiteral("pivô"))) {
         EXPECT_EQ(t.text.contains(QStringLiteral("face inferior")), negative) << t.text.toStdString();
       }
@@ -311,6 +315,41 @@ TEST(BarLayoutPainting, StaysInsideItsArea) {
       });
       EXPECT_GT(ink.inside, 0);
       EXPECT_EQ(ink.outside, 0);
+    }
+  }
+}
+
+// The labels of the layers, a_h, a_v, the dimensions and the legend meet
+// no line (section, stirrup, bars, dimension and leader lines) and no other
+// text, however the layers crowd.
+TEST(BarLayoutLayout, NoTextCrossesALineOrAnotherText) {
+  EnsureQtApplication();
+  struct Case {
+    const char* name;
+    detailing::LayoutRecord record;
+  };
+  detailing::LayoutRecord tight = Record(0.15, 0.6, 3, true);
+  for (int i = 0; i < 3; ++i) tight.y[static_cast<std::size_t>(i)] = 4.5 + 2.2 * i;
+  detailing::LayoutRecord huge = Record(0.2, 0.5, 2, true);
+  huge.bw = 123456.789;
+  huge.h = 98765.4321;
+  huge.dreal = 98765.4;
+  const Case cases[] = {
+      {"three layers and compression, broken", Record(0.15, 0.6, 3, true)},
+      {"one layer", Record(0.2, 0.5, 1, false)},
+      {"squat, whole", Record(0.3, 0.4, 2, true)},
+      {"very tall", Record(0.12, 1.5, 2, true)},
+      {"very wide", Record(1.2, 0.3, 1, false)},
+      {"layers crowded", tight},
+      {"huge numbers", huge},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const detailing::BarLayoutGeometry g = detailing::BarLayoutOf(c.record, U',');
+    const DrawingLayout d = LayOutBarLayout(g);
+    ExpectTextsClear(d);
+    for (const detailing::BarLayer& layer : g.tension) {
+      EXPECT_TRUE(HasText(d, QString::fromStdString(layer.label))) << layer.label;
     }
   }
 }

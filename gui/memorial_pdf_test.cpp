@@ -285,7 +285,11 @@ dump
       "ε's = 0,0035·(ξlim·d − d')/(ξlim·d) = 0,0035·(0,6283·0,45 − 0,04)/(0,6283·0,45)",
       "Como ε's ≥ 0,00207", "a armadura de compressão escoa: σ's = fyk", "σ's = fyk = 50 kN/cm²",
       "As' = ΔM/((d − d')·σ's/γs) = 35,05/((0,45 − 0,04)·50/1,15)",
-      "Resultados, como a janela os mostra", "Diagrama de deformações: Domínio 4"},
+      "Resultados, como a janela os mostra",
+      // The strains drawn (εs = 2,07‰, yielding) are domain 3's; the window's
+      // domain 4 is said to mean beyond the limit.
+      "Diagrama de deformações: x/d no limite 0,628 (domínio 3)",
+      "Domínio 4 na janela: Md além do limite de x/d; armadura dupla"},
      {{"edtMD2", "Md", "kN.m"},
       {"edtASLINHA", "As'", "cm²"},
       {"edtASDUPLA", "As", "cm²"},

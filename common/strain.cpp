@@ -6,6 +6,17 @@
 
 namespace dorva::strain {
 
+namespace {
+
+// "Domínio 3" → "domínio 3", for a name within a sentence (the names begin
+// with an ASCII letter).
+std::string Lowercase(std::string name) {
+  if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z') name[0] = static_cast<char>(name[0] - 'A' + 'a');
+  return name;
+}
+
+}  // namespace
+
 std::string DomainName(Domain domain) {
   switch (domain) {
     case Domain::D2: return "Domínio 2";
@@ -26,6 +37,11 @@ Pivot PivotOf(Domain domain) {
     case Domain::D4: return Pivot::Concrete;
   }
   return Pivot::Concrete;
+}
+
+Domain DomainOfStrains(Domain named, const Strains& s) {
+  if (PivotOf(named) == Pivot::Steel) return named;
+  return s.epss < kSteelYield ? Domain::D4 : Domain::D3;
 }
 
 std::optional<double> RoundedTo(int decimals, double value) {
@@ -54,7 +70,7 @@ std::optional<Strains> StrainsAt(Pivot pivot, double xi) {
   return s;
 }
 
-std::optional<StrainGeometry> Describe(Domain domain, std::optional<double> h, double d,
+std::optional<StrainGeometry> Describe(Domain named, std::optional<double> h, double d,
                                        double x, Strains strains, bool atLimit,
                                        char32_t separator) {
   if (h && !(*h > 0 && std::isfinite(*h))) h.reset();
@@ -63,23 +79,37 @@ std::optional<StrainGeometry> Describe(Domain domain, std::optional<double> h, d
     return std::nullopt;
   }
   StrainGeometry g;
-  g.domain = domain;
-  g.pivot = PivotOf(domain);
+  g.domain = DomainOfStrains(named, strains);
+  g.pivot = PivotOf(named);
   g.h = h;
   g.d = d;
   g.x = x;
   g.epsc = strains.epsc;
   g.epss = strains.epss;
   g.atLimit = atLimit;
-  g.domainName = DomainName(domain);
-  if (atLimit) g.note = "x no limite x/d lim: armadura dupla";
   g.hText = h ? ShowNumber(*h, separator) : std::string();
   g.dText = ShowNumber(d, separator);
   g.xText = ShowNumber(x, separator);
   g.epscText = ShowNumber(strains.epsc, separator);
   g.epssText = ShowNumber(strains.epss, separator);
   g.pivotText = ShowNumber(g.pivot == Pivot::Steel ? kSteelLimit : kConcreteLimit, separator);
+  g.domainName = DomainName(g.domain);
+  if (g.domain != named) {
+    // Only about the compressed face, where the steel's yielding decides.
+    const bool yields = g.domain == Domain::D3;
+    g.note = "εs = " + g.epssText + (yields ? "‰ ≥ εyd = " : "‰ < εyd = ") +
+             ShowNumber(kSteelYield, separator) +
+             (yields ? "‰: o aço escoa" : "‰: o aço não escoa") + " (a janela indica " +
+             Lowercase(DomainName(named)) + ")";
+  }
   return g;
+}
+
+void HeldAtLimit(StrainGeometry& g, double xilim, char32_t separator) {
+  g.atLimit = true;
+  const std::optional<double> shown = RoundedTo(3, xilim);
+  g.domainName = "x/d no limite " + ShowNumber(shown.value_or(xilim), separator) + " (" +
+                 Lowercase(DomainName(g.domain)) + ")";
 }
 
 std::optional<StrainGeometry> AtLimit(double xilim, std::optional<double> h, double d,
@@ -88,7 +118,12 @@ std::optional<StrainGeometry> AtLimit(double xilim, std::optional<double> h, dou
   const std::optional<Strains> strains = StrainsAt(Pivot::Concrete, xilim);
   const std::optional<double> x = RoundedTo(3, xilim * d);
   if (!strains || !x) return std::nullopt;
-  return Describe(Domain::D4, h, d, *x, *strains, true, separator);
+  std::optional<StrainGeometry> g =
+      Describe(Domain::D3, h, d, *x, *strains, true, separator);
+  if (!g) return std::nullopt;
+  HeldAtLimit(*g, xilim, separator);
+  g->note = "Md além do limite de x/d: armadura dupla";
+  return g;
 }
 
 }  // namespace dorva::strain

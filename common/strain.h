@@ -8,6 +8,11 @@
 // at its limit). With ξ = x/d the other strain follows by similar triangles:
 // εc = 10·ξ/(1 − ξ) about the steel, εs = 3.5·(1 − ξ)/ξ about the top face.
 //
+// The diagram names the domain by the strains it draws, whatever the window's
+// note says: about the compressed face, domain 3 while the steel yields
+// (εs ≥ εyd) and domain 4 once it does not. Where that differs from the
+// window's words the note says why.
+//
 // Lengths in m, strains in ‰ (both positive: εc shortening, εs lengthening).
 // Texts are written as the windows write numbers, with the run's decimal
 // separator. Nothing here depends on a toolkit: the drawing functions and
@@ -54,25 +59,37 @@ struct Strains {
 };
 std::optional<Strains> StrainsAt(Pivot pivot, double xi);
 
+// The domain of the strains `s` of a section rotated about the pivot of
+// `named` (the domain the window names): about the steel the window's own
+// (2, 2a or 2b), about the compressed face 3 while εs ≥ εyd, 4 below it.
+Domain DomainOfStrains(Domain named, const Strains& s);
+
 // `value` rounded to 2 or 3 `decimals` as the windows round; std::nullopt for
 // a value too large to round (or not finite), where rounding would fail.
 std::optional<double> RoundedTo(int decimals, double value);
 
 // What a strain diagram draws.
 struct StrainGeometry {
-  Domain domain = Domain::D2;
+  Domain domain = Domain::D2;  // by the strains drawn (DomainOfStrains)
   Pivot pivot = Pivot::Steel;
   std::optional<double> h;  // section height, m; none when the window has no h
                             // (the diagram then ends at the steel)
   double d = 0;             // depth of the tension steel, m
-  double x = 0;             // depth of the neutral axis, m
-  double epsc = 0;          // shortening of the top face, ‰
+  double x = 0;             // depth of the neutral axis, m (both from the
+                            // compressed face)
+  double epsc = 0;          // shortening of the compressed face, ‰
   double epss = 0;          // lengthening of the tension steel, ‰
-  bool atLimit = false;     // x held at the limit x/d: double reinforcement
+  bool atLimit = false;     // x held at the limit x/d
+  // A negative moment on a T: the bottom face (the web) is compressed and
+  // the tension steel lies near the top, in the flange. The diagram is then
+  // drawn mirrored, the compressed face at the bottom.
+  bool compressedBelow = false;
 
   // The texts written beside the drawing.
-  std::string domainName;  // DomainName(domain)
-  std::string note;        // one line on the state drawn, or empty
+  std::string domainName;  // the title: DomainName(domain), or at the limit
+                           // "x/d no limite 0,5 (domínio 3)"
+  std::string note;        // on the state drawn, or empty: why the name
+                           // differs from the window's
   std::string hText;       // "0,5" (empty without h)
   std::string dText;       // "0,45"
   std::string xText;       // "0,146"
@@ -82,17 +99,24 @@ struct StrainGeometry {
 };
 
 // The geometry of a domain's state with the values as the window shows them,
-// texts written with `separator`. std::nullopt when d is not positive, x is
+// texts written with `separator`. `named` is the domain the window names;
+// the geometry names the domain of its strains, and when they lie in
+// another one its note says so (εs below εyd while the window says 3). std::nullopt when d is not positive, x is
 // negative or a value is not finite (nothing sensible to draw); an h that is
 // not positive counts as none.
-std::optional<StrainGeometry> Describe(Domain domain, std::optional<double> h, double d,
+std::optional<StrainGeometry> Describe(Domain named, std::optional<double> h, double d,
                                        double x, Strains strains, bool atLimit,
                                        char32_t separator);
 
+// Marks `g` as drawn with x/d held at the limit ξlim: the title names the
+// limit and the domain of the strains, "x/d no limite 0,5 (domínio 3)".
+void HeldAtLimit(StrainGeometry& g, double xilim, char32_t separator);
+
 // The state at the limit x/d = ξlim of a section that needs double
-// reinforcement (domain 4 of the simple design): x = ξlim·d rounded to
-// 3 decimals, the top face at 3.5‰. std::nullopt when ξlim is not within
-// (0, 1) or d is not positive.
+// reinforcement (what the windows call domain 4: beyond the limit of simple
+// reinforcement): x = ξlim·d rounded to 3 decimals, the top face at 3.5‰,
+// titled by HeldAtLimit with a note on the double reinforcement.
+// std::nullopt when ξlim is not within (0, 1) or d is not positive.
 std::optional<StrainGeometry> AtLimit(double xilim, std::optional<double> h, double d,
                                       char32_t separator);
 

@@ -121,6 +121,41 @@ TEST(Describe, WritesNumbersWithTheRunsSeparator) {
   EXPECT_EQ(steel->pivotText, "10");
 }
 
+// About the compressed face the strains name the domain: 3 while the steel
+// yields, 4 below εyd, whatever the window named; about the steel the
+// window's own sub-domain stands.
+TEST(Describe, NamesTheDomainOfTheStrainsDrawn) {
+  struct Row {
+    const char* name;
+    Domain named;
+    double x, epsc, epss;
+    Domain drawn;
+    const char* note;  // "" when none
+  };
+  const Row rows[] = {
+      {"3, yielding", Domain::D3, 0.146, 3.5, 7.26, Domain::D3, ""},
+      {"3, at εyd", Domain::D3, 0.283, 3.5, 2.07, Domain::D3, ""},
+      {"3 named, just below εyd", Domain::D3, 0.283, 3.5, 2.06, Domain::D4,
+       "εs = 2,06‰ < εyd = 2,07‰: o aço não escoa (a janela indica domínio 3)"},
+      {"3 named, steel compressed", Domain::D3, 0.5, 3.5, -0.58, Domain::D4,
+       "εs = -0,58‰ < εyd = 2,07‰: o aço não escoa (a janela indica domínio 3)"},
+      {"4 named, yielding", Domain::D4, 0.225, 3.5, 3.5, Domain::D3,
+       "εs = 3,5‰ ≥ εyd = 2,07‰: o aço escoa (a janela indica domínio 4)"},
+      {"2a", Domain::D2a, 0.069, 1.81, 10, Domain::D2a, ""},
+      {"2 undivided", Domain::D2, 0.065, 1.49, 10, Domain::D2, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const std::optional<StrainGeometry> g =
+        Describe(r.named, 0.5, 0.45, r.x, {r.epsc, r.epss}, false, U',');
+    ASSERT_TRUE(g.has_value());
+    EXPECT_EQ(g->domain, r.drawn);
+    EXPECT_EQ(g->domainName, DomainName(r.drawn));
+    EXPECT_EQ(g->pivot, PivotOf(r.named));
+    EXPECT_EQ(g->note, r.note);
+  }
+}
+
 TEST(Describe, HeightIsOptional) {
   struct Row {
     const char* name;
@@ -177,14 +212,19 @@ TEST(AtLimit, TopFaceAtItsLimitWithTheAxisAtTheLimitRatio) {
   const Row rows[] = {
       {"0,628", 0.6283, 0.5, 0.45, 0.283, 2.07, "0,283", "2,07"},  // 0.282735
       {"0,5", 0.5, 0.5, 0.45, 0.225, 3.5, "0,225", "3,5"},
-      {"0,4 without h", 0.4, std::nullopt, 0.5, 0.2, 5.25, "0,2", "5,25"},
+      {"0,4", 0.4, std::nullopt, 0.5, 0.2, 5.25, "0,2", "5,25"},  // without h
+      // No window offers it: the steel would not yield, domain 4 by the strains.
+      {"0,7", 0.7, 0.5, 0.45, 0.315, 1.5, "0,315", "1,5"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     const std::optional<StrainGeometry> g = AtLimit(r.xilim, r.h, r.d, U',');
     ASSERT_TRUE(g.has_value());
-    EXPECT_EQ(g->domain, Domain::D4);
-    EXPECT_EQ(g->domainName, "Domínio 4");
+    // Named by the strains drawn: the steel at or above εyd = 2,07‰ yields.
+    const bool yields = r.epss >= 2.07;
+    EXPECT_EQ(g->domain, yields ? Domain::D3 : Domain::D4);
+    EXPECT_EQ(g->domainName, std::string("x/d no limite ") + r.name +
+                                 (yields ? " (domínio 3)" : " (domínio 4)"));
     EXPECT_EQ(g->pivot, Pivot::Concrete);
     EXPECT_TRUE(g->atLimit);
     EXPECT_FALSE(g->note.empty());

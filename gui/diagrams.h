@@ -11,9 +11,15 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include <QColor>
+#include <QFont>
+#include <QLineF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSize>
+#include <QString>
 
 #include "common/strain.h"
 #include "gui/pictures.h"
@@ -23,10 +29,48 @@ class QPainter;
 
 namespace dorva::gui {
 
+// A drawing as laid out, in its own units: every line it strokes and every
+// text with the room it takes. The texts are placed so that none crosses a
+// line or another text; the tests read this to check it.
+struct Stroke {
+  QLineF line;
+  qreal width = 1;  // the pen's
+};
+struct PlacedText {
+  QString text;
+  QRectF rect;  // the room it takes, a little more than its glyphs
+  QFont font;
+  QColor colour;
+  bool upward = false;  // turned a quarter left, read from the bottom up
+};
+struct DrawingLayout {
+  QRectF box;  // the drawing's own box, fitted into the area drawn in
+  std::vector<Stroke> strokes;
+  std::vector<PlacedText> texts;
+};
+
+// The strain diagram's parts besides (each also among the strokes).
+struct StrainLayout : DrawingLayout {
+  QRectF sectionSide;          // the strip of the section seen from its side
+  bool sectionClosed = true;   // false without h: open at the far end
+  qreal sectionFace = 0;       // the row of the compressed face
+  QPointF steel;               // the bar
+  QPointF pivot;
+  std::vector<QLineF> dimensions, extensions, limits;
+  QPolygonF shortening, lengthening;
+  QLineF zeroLine, strainLine, faceLine, steelLine, axis;
+};
+
 // The strain diagram: the section's side with its height (or the depth d
-// when the window has no h), the neutral axis at x, εc at the top face and
-// εs at the steel as a straight line, the pivot of the domain marked, the
-// domain named above and its note below.
+// when the window has no h), the neutral axis at x, εc at the compressed
+// face and εs at the steel as a straight line, the pivot of the domain
+// marked, the domain named above and its note below. The compressed face is
+// the top one, or the bottom one for a negative moment on a T (drawn so,
+// with the steel near the top). A text with no room beside the lines goes
+// to a legend beneath the drawing.
+StrainLayout LayOutStrainDiagram(const strain::StrainGeometry& g);
+// The texts of `layout` alone, as its drawing paints them into `area`.
+void PaintLaidOutTexts(QPainter& p, const QRectF& area, const DrawingLayout& layout);
 void PaintStrainDiagram(QPainter& p, const QRectF& area, const strain::StrainGeometry& g);
 QSize StrainDiagramSizeHint();
 
@@ -35,6 +79,10 @@ QSize StrainDiagramSizeHint();
 // tall section drawn as its bottom (and top) with the height between left
 // out. Dimensions bw and h, a_h and a_v, and the cover, stirrup, spacings
 // and real depth written beneath.
+// The bar layout as laid out (nothing for a section without width or
+// height): a layer's label that finds no room level with its layer goes as
+// near as it can, with a leader, or to the legend beneath.
+DrawingLayout LayOutBarLayout(const detailing::BarLayoutGeometry& g);
 void PaintBarLayout(QPainter& p, const QRectF& area, const detailing::BarLayoutGeometry& g);
 QSize BarLayoutSizeHint();
 

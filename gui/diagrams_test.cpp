@@ -22,6 +22,8 @@
 #include "gui/views.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
+#include "tee_design/strain_geometry.h"
+#include "tee_design/unit2_values.h"
 
 namespace dorva::gui {
 namespace {
@@ -98,6 +100,186 @@ TEST(StrainDiagramPainting, StaysInsideItsArea) {
   }
 }
 
+// Whether a line drawn `width` wide passes through `r`, found by walking
+// along it in steps far below a pixel.
+bool StrokeMeets(const Stroke& s, const QRectF& r) {
+  const QRectF grown = r.adjusted(-s.width / 2, -s.width / 2, s.width / 2, s.width / 2);
+  const int steps = std::max(1, static_cast<int>(s.line.length() / 0.1));
+  for (int i = 0; i <= steps; ++i) {
+    if (grown.contains(s.line.pointAt(static_cast<qreal>(i) / steps))) return true;
+  }
+  return false;
+}
+
+// Every text within the drawing's box, clear of every line and of every
+// other text.
+void ExpectTextsClear(const DrawingLayout& d) {
+  ASSERT_FALSE(d.texts.empty());
+  for (std::size_t i = 0; i < d.texts.size(); ++i) {
+    const PlacedText& t = d.texts[i];
+    SCOPED_TRACE(t.text.toStdString());
+    EXPECT_TRUE(d.box.contains(t.rect));
+    for (const Stroke& s : d.strokes) {
+      EXPECT_FALSE(StrokeMeets(s, t.rect))
+          << "crosses the line " << s.line.x1() << "," << s.line.y1() << " – " << s.line.x2()
+          << "," << s.line.y2();
+    }
+    for (std::size_t j = i + 1; j < d.texts.size(); ++j) {
+      EXPECT_FALSE(t.rect.intersects(d.texts[j].rect))
+          << "meets " << d.texts[j].text.toStdString();
+    }
+  }
+}
+
+bool HasText(const DrawingLayout& d, const QString& text) {
+  for (const PlacedText& t : d.texts) {
+    if (t.text == text) return true;
+  }
+  return false;
+}
+
+strain::StrainGeometry Tee(double kx, strain::Domain named, bool negative) {
+  Unit2Values u;
+  u.d = 0.5;
+  u.KX = kx;
+  u.KXLIM = 0.5;
+  std::optional<strain::StrainGeometry> g = TeeStrain(u, named, negative, U',');
+  EXPECT_TRUE(g.has_value());
+  return g.value_or(strain::StrainGeometry{});
+}
+
+strain::StrainGeometry Limit(double xilim, std::optional<double> h, double d, bool below = false) {
+  std::optional<strain::StrainGeometry> g = strain::AtLimit(xilim, h, d, U',');
+  EXPECT_TRUE(g.has_value());
+  if (g) g->compressedBelow = below;
+  return g.value_or(strain::StrainGeometry{});
+}
+
+// States from every domain and both moment signs, with long texts too.
+std::vector<std::pair<const char*, strain::StrainGeometry>> StrainStates() {
+  using strain::Domain;
+  return {
+      {"2a, tiny x/d", Strain(Domain::D2a, 0.5, 0.45, 0.005, 0.11, 10)},
+      {"2a, x = 0,046", Strain(Domain::D2a, 0.5, 0.45, 0.046, 1.14, 10)},
+      {"2a", Strain(Domain::D2a, 0.5, 0.45, 0.069, 1.81, 10)},
+      {"2b", Strain(Domain::D2b, 0.5, 0.45, 0.098, 2.77, 10)},
+      {"3", Strain(Domain::D3, 0.5, 0.45, 0.146, 3.5, 7.26)},
+      {"3, steel near εyd", Strain(Domain::D3, 0.5, 0.45, 0.28, 3.5, 2.08)},
+      {"limit 0,628", Limit(0.6283, 0.5, 0.45)},
+      {"limit 0,5", Limit(0.5, 0.5, 0.45)},
+      {"limit 0,4", Limit(0.4, 0.5, 0.45)},
+      {"no moment", Strain(Domain::D2a, 0.5, 0.45, 0, 0, 10)},
+      {"h below d", Strain(Domain::D3, 0.3, 0.45, 0.146, 3.5, 7.26)},
+      {"T, domain 2", Tee(0.13, Domain::D2, false)},
+      {"T, domain 3", Tee(0.31, Domain::D3, false)},
+      {"T, deep flange: 4 by the strains", Tee(0.7, Domain::D3, false)},
+      {"T, x > d", Tee(1.028, Domain::D3, false)},
+      {"T, x = d", Tee(1.0, Domain::D3, false)},
+      {"T, too small", Limit(0.5, std::nullopt, 0.5)},
+      {"T negative, domain 2", Tee(0.1, Domain::D2, true)},
+      {"T negative, domain 3", Tee(0.278, Domain::D3, true)},
+      {"T negative, tiny x/d", Tee(0.01, Domain::D2, true)},
+      {"T negative, too small", Limit(0.4, std::nullopt, 0.5, true)},
+      {"huge numbers", Strain(Domain::D3, 123456789.123, 98765432.1, 45678901.234, 3.5,
+                              4.07)},
+      {"huge strains", Strain(Domain::D2b, 0.5, 0.45, 0.2, 12345678.91, 98765432.1)},
+  };
+}
+
+// The texts of the strain diagram meet no line and no other text, in every
+// state, as laid out for any device.
+TEST(StrainDiagramLayout, NoTextCrossesALineOrAnotherText) {
+  EnsureQtApplication();
+  for (const auto& [name, g] : StrainStates()) {
+    SCOPED_TRACE(name);
+    const StrainLayout d = LayOutStrainDiagram(g);
+    ExpectTextsClear(d);
+    // Nothing is lost: each value is written, beside the lines or beneath.
+    EXPECT_TRUE(HasText(d, QString::fromStdString(g.domainName)) ||
+                g.domainName.size() > 30);
+    EXPECT_TRUE(HasText(d, QStringLiteral("LN  x = %1 m").arg(QString::fromStdString(g.xText))));
+    EXPECT_TRUE(HasText(d, QStringLiteral("εs = %1‰").arg(QString::fromStdString(g.epssText))));
+    EXPECT_TRUE(HasText(d, QStringLiteral("εc = %1‰").arg(QString::fromStdString(g.epscText))));
+  }
+}
+
+// A negative moment on a T is drawn as it acts: the compressed face and its
+// shortening below, the steel above, each text on its own side.
+TEST(StrainDiagramLayout, NegativeMomentCompressedBelow) {
+  EnsureQtApplication();
+  for (bool negative : {false, true}) {
+    SCOPED_TRACE(negative ? "negative" : "positive");
+    const StrainLayout d = LayOutStrainDiagram(Tee(0.278, strain::Domain::D3, negative));
+    const qreal face = d.faceLine.y1(), steel = d.steelLine.y1(), axis = d.axis.y1();
+    EXPECT_EQ(face > steel, negative);
+    EXPECT_EQ(d.steel.y() < axis, negative);
+    EXPECT_EQ(d.shortening.boundingRect().center().y() > axis, negative);
+    EXPECT_EQ(d.lengthening.boundingRect().center().y() < axis, negative);
+    EXPECT_DOUBLE_EQ(d.pivot.y(), face);
+    for (const PlacedText& t : d.texts) {
+      if (t.text.startsWith(QStringLiteral("εc"))) {
+        EXPECT_EQ(t.rect.center().y() > axis, negative);
+      }
+      if (t.text.startsWith(QStringLiteral("εs"))) {
+        EXPECT_EQ(t.rect.center().y() < axis, negative);
+      }
+      if (t.text.startsWith(QStringLiteral("pivô"))) {
+        EXPECT_EQ(t.text.contains(QStringLiteral("face inferior")), negative) << t.text.toStdString();
+      }
+    }
+  }
+}
+
+// Every glyph painted falls within the room its text was given, at the
+// screen's scale, at twice it (a high-resolution screen) and on a page of
+// a printer's resolution, so that the geometry the tests read is the one
+// drawn.
+TEST(StrainDiagramLayout, GlyphsStayInTheirRoomAtEveryScale) {
+  EnsureQtApplication();
+  struct Scale {
+    const char* name;
+    QSize canvas;
+    qreal ratio;
+  };
+  const Scale scales[] = {{"1", {300, 260}, 1}, {"2", {300, 260}, 2}, {"page", {1240, 1070}, 1}};
+  for (const auto& [name, g] : StrainStates()) {
+    const StrainLayout d = LayOutStrainDiagram(g);
+    for (const Scale& sc : scales) {
+      SCOPED_TRACE(std::string(name) + " at " + sc.name);
+      QImage image(sc.canvas * sc.ratio, QImage::Format_ARGB32);
+      image.setDevicePixelRatio(sc.ratio);
+      image.fill(kPaper);
+      const QRectF area(QPointF(0, 0), QSizeF(sc.canvas));
+      QTransform toDevice;
+      {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        PaintLaidOutTexts(p, area, d);
+        const qreal k = std::min(area.width() / d.box.width(), area.height() / d.box.height());
+        toDevice.translate(area.center().x(), area.center().y());
+        toDevice.scale(k, k);
+        toDevice.translate(-d.box.center().x(), -d.box.center().y());
+        toDevice *= QTransform::fromScale(sc.ratio, sc.ratio);
+      }
+      std::vector<QRect> rooms;
+      for (const PlacedText& t : d.texts) {
+        rooms.push_back(toDevice.mapRect(t.rect).toAlignedRect().adjusted(-1, -1, 1, 1));
+      }
+      int stray = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          if (image.pixelColor(x, y) == kPaper) continue;
+          bool within = false;
+          for (const QRect& r : rooms) within = within || r.contains(x, y);
+          if (!within) ++stray;
+        }
+      }
+      EXPECT_EQ(stray, 0);
+    }
+  }
+}
+
 detailing::LayoutRecord Record(double bw, double h, int layers, bool compression) {
   detailing::LayoutRecord r;
   r.bw = bw;
@@ -133,6 +315,41 @@ TEST(BarLayoutPainting, StaysInsideItsArea) {
       });
       EXPECT_GT(ink.inside, 0);
       EXPECT_EQ(ink.outside, 0);
+    }
+  }
+}
+
+// The labels of the layers, a_h, a_v, the dimensions and the legend meet
+// no line (section, stirrup, bars, dimension and leader lines) and no other
+// text, however the layers crowd.
+TEST(BarLayoutLayout, NoTextCrossesALineOrAnotherText) {
+  EnsureQtApplication();
+  struct Case {
+    const char* name;
+    detailing::LayoutRecord record;
+  };
+  detailing::LayoutRecord tight = Record(0.15, 0.6, 3, true);
+  for (int i = 0; i < 3; ++i) tight.y[static_cast<std::size_t>(i)] = 4.5 + 2.2 * i;
+  detailing::LayoutRecord huge = Record(0.2, 0.5, 2, true);
+  huge.bw = 123456.789;
+  huge.h = 98765.4321;
+  huge.dreal = 98765.4;
+  const Case cases[] = {
+      {"three layers and compression, broken", Record(0.15, 0.6, 3, true)},
+      {"one layer", Record(0.2, 0.5, 1, false)},
+      {"squat, whole", Record(0.3, 0.4, 2, true)},
+      {"very tall", Record(0.12, 1.5, 2, true)},
+      {"very wide", Record(1.2, 0.3, 1, false)},
+      {"layers crowded", tight},
+      {"huge numbers", huge},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const detailing::BarLayoutGeometry g = detailing::BarLayoutOf(c.record, U',');
+    const DrawingLayout d = LayOutBarLayout(g);
+    ExpectTextsClear(d);
+    for (const detailing::BarLayer& layer : g.tension) {
+      EXPECT_TRUE(HasText(d, QString::fromStdString(layer.label))) << layer.label;
     }
   }
 }

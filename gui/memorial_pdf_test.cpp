@@ -285,7 +285,11 @@ dump
       "ε's = 0,0035·(ξlim·d − d')/(ξlim·d) = 0,0035·(0,6283·0,45 − 0,04)/(0,6283·0,45)",
       "Como ε's ≥ 0,00207", "a armadura de compressão escoa: σ's = fyk", "σ's = fyk = 50 kN/cm²",
       "As' = ΔM/((d − d')·σ's/γs) = 35,05/((0,45 − 0,04)·50/1,15)",
-      "Resultados, como a janela os mostra", "Diagrama de deformações: Domínio 4"},
+      "Resultados, como a janela os mostra",
+      // The strains drawn (εs = 2,07‰, yielding) are domain 3's; the window's
+      // domain 4 is said to mean beyond the limit.
+      "Diagrama de deformações: x/d no limite 0,628 (domínio 3)",
+      "Domínio 4 na janela: Md além do limite de x/d; armadura dupla"},
      {{"edtMD2", "Md", "kN.m"},
       {"edtASLINHA", "As'", "cm²"},
       {"edtASDUPLA", "As", "cm²"},
@@ -623,6 +627,11 @@ const PathCase kPaths[] = {
      {"sinal de Md = negativo", "Md negativo: a alma está comprimida",
       "dmin = √(Md/((0,68·KXLIM − 0,272·KXLIM²)·bw·fcd))", "Como d ≥ dmin",
       "KMD = Md/(d²·bw·fcd)", "As = Md/(KZ·d·fyd)"}},
+    // KX = 0,278: the face the negative moment compresses is the bottom one.
+    {"tee_negative_domain3", TEE_SECTION("150") "pick ComboBox1 \"negativo\"\nclick Button1\n"
+                             "expect edtNOTA3 \"Domínio 3\"\n" SAVE,
+     {"Md negativo: a alma está comprimida", "Como KX > 0,259",
+      "Domínio 3: o concreto da face inferior está a 3,5‰ (pivô no concreto)"}},
     // As' = (700 − 242,857)/(0,46·50/1,15); then d' at the neutral axis: ε's = 0.
     {"tee_too_small_double_then_stopped",
      TEE_SECTION("700") "pick ComboBox1 \"positivo\"\nclick Button1\n"

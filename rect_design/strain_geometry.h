@@ -3,11 +3,13 @@
 // them (h, d, x, εc, εs).
 //
 // In domains 2a, 2b and 3 the diagram is the window's own result: x, εc and
-// εs as written in its fields. In domain 4 (Md above Mdmax) the window shows
-// no strains, since the section cannot be designed with tension steel alone;
-// the diagram then shows the state the double reinforcement is designed at,
-// x = ξlim·d with the top face at 3.5‰, still named domain 4 as the window
-// names it, with a note saying so.
+// εs as written in its fields; with x/d held at ξlim (a Md just within Mdmax)
+// its title says so. When Md passes Mdmax the window's note says "Domínio 4"
+// (x/d would pass the chosen limit) and shows no strains; the diagram then
+// shows the state the double reinforcement is designed at, x = ξlim·d with
+// the top face at 3.5‰, titled by the domain of those strains
+// ("x/d no limite 0,5 (domínio 3)"), with a note on what the window's
+// domain 4 means.
 #pragma once
 
 #include <optional>

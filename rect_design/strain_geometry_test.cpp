@@ -58,6 +58,7 @@ class RectStrainTest : public ::testing::Test {
 struct DomainCase {
   const char* name;
   const char *mg1, *mg2, *mq, *xilim;
+  const char* title;  // what the diagram is titled
   Domain domain;
   Pivot pivot;
   bool atLimit;
@@ -66,25 +67,26 @@ struct DomainCase {
 };
 
 // ξ by hand from KMD, then x = ξ·d and the strains of the domain's pivot;
-// in domain 4 the limit state x = ξlim·d (ξlim 0,6283 or 0,5).
+// in the window's domain 4 the limit state x = ξlim·d (ξlim 0,6283 or 0,5),
+// where the steel still yields: domain 3 by the strains drawn.
 const DomainCase kDomainCases[] = {
     // ξ = 0,1534: εc = 10·0,1534/0,8466 = 1,81; x = 0,069.
-    {"2a", "20", "10", "10", "0,628", Domain::D2a, Pivot::Steel, false, 0.069, 1.81, 10, "0,069",
+    {"2a", "20", "10", "10", "0,628", "Sub-domínio 2a", Domain::D2a, Pivot::Steel, false, 0.069, 1.81, 10, "0,069",
      "1,81", "10"},
     // ξ = 0,2168: εc = 2,77; x = 0,098.
-    {"2b", "40", "10", "16", "0,628", Domain::D2b, Pivot::Steel, false, 0.098, 2.77, 10, "0,098",
+    {"2b", "40", "10", "16", "0,628", "Sub-domínio 2b", Domain::D2b, Pivot::Steel, false, 0.098, 2.77, 10, "0,098",
      "2,77", "10"},
     // ξ = 0,3252: εs = 3,5·0,6748/0,3252 = 7,26; x = 0,146.
-    {"3", "50", "30", "20", "0,628", Domain::D3, Pivot::Concrete, false, 0.146, 3.5, 7.26,
+    {"3", "50", "30", "20", "0,628", "Domínio 3", Domain::D3, Pivot::Concrete, false, 0.146, 3.5, 7.26,
      "0,146", "3,5", "7,26"},
     // 0,6283·0,45 = 0,2827; εs = 3,5·0,3717/0,6283 = 2,07.
-    {"4", "90", "40", "60", "0,628", Domain::D4, Pivot::Concrete, true, 0.283, 3.5, 2.07,
+    {"4", "90", "40", "60", "0,628", "x/d no limite 0,628 (domínio 3)", Domain::D3, Pivot::Concrete, true, 0.283, 3.5, 2.07,
      "0,283", "3,5", "2,07"},
     // 0,5·0,45 = 0,225; εs = 3,5.
-    {"4 at 0,5", "90", "40", "60", "0,5", Domain::D4, Pivot::Concrete, true, 0.225, 3.5, 3.5,
+    {"4 at 0,5", "90", "40", "60", "0,5", "x/d no limite 0,5 (domínio 3)", Domain::D3, Pivot::Concrete, true, 0.225, 3.5, 3.5,
      "0,225", "3,5", "3,5"},
     // No moment: ξ = 0, the axis at the top face, the steel at 10‰.
-    {"no moment", "0", "0", "0", "0,628", Domain::D2a, Pivot::Steel, false, 0, 0, 10, "0", "0",
+    {"no moment", "0", "0", "0", "0,628", "Sub-domínio 2a", Domain::D2a, Pivot::Steel, false, 0, 0, 10, "0", "0",
      "10"},
 };
 
@@ -102,10 +104,13 @@ TEST_F(RectStrainTest, EachDomainAsTheWindowLeavesIt) {
     const std::optional<StrainGeometry> g = Diagram();
     ASSERT_TRUE(g.has_value());
     EXPECT_EQ(g->domain, c.domain);
-    EXPECT_EQ(g->domainName, strain::DomainName(c.domain));
+    EXPECT_EQ(g->domainName, c.title);
     EXPECT_EQ(g->pivot, c.pivot);
     EXPECT_EQ(g->atLimit, c.atLimit);
-    EXPECT_EQ(g->note.empty(), !c.atLimit);
+    EXPECT_FALSE(g->compressedBelow);
+    // The window's "Domínio 4" is said to mean beyond the limit.
+    EXPECT_EQ(g->note, c.atLimit ? "Domínio 4 na janela: Md além do limite de x/d; armadura dupla"
+                                 : "");
     ASSERT_TRUE(g->h.has_value());
     EXPECT_DOUBLE_EQ(*g->h, 0.5);
     EXPECT_DOUBLE_EQ(g->d, 0.45);
@@ -196,7 +201,7 @@ TEST_F(RectStrainTest, FollowsEveryCalculation) {
   form->Click(form->Button2);
   ASSERT_TRUE(host.TakeMessages().empty());
   ASSERT_TRUE(Diagram().has_value());
-  EXPECT_EQ(Diagram()->domain, Domain::D4);
+  EXPECT_TRUE(Diagram()->atLimit);
   EXPECT_EQ(Diagram()->xText, "0,283");
 }
 
@@ -221,6 +226,38 @@ TEST_F(RectStrainTest, NumbersWithTheRunsSeparator) {
   EXPECT_EQ(g->epssText, "7.26");
   EXPECT_EQ(g->pivotText, "3.5");
   EXPECT_EQ(Diagram()->epssText, form->edtEPSONS.text());
+}
+
+// A domain-3 design whose x/d is the limit's (a Md just within Mdmax as
+// shown, designed at ξlim) is titled by the limit; one below it is not.
+TEST(RectStrain, TitledByTheLimitWhenXdIsHeldThere) {
+  struct Row {
+    const char* name;
+    double kx, xilim, epss;
+    const char* title;
+  };
+  const Row rows[] = {
+      {"at 0,5", 0.5, 0.5, 3.5, "x/d no limite 0,5 (domínio 3)"},
+      {"at 0,628", 0.628, 0.6283, 2.07, "x/d no limite 0,628 (domínio 3)"},
+      {"at 0,4", 0.4, 0.4, 5.25, "x/d no limite 0,4 (domínio 3)"},
+      {"below 0,5", 0.499, 0.5, 3.51, "Domínio 3"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Unit1Values u;
+    u.h = 0.5;
+    u.d = 0.45;
+    u.KX = r.kx;
+    u.xilim = r.xilim;
+    u.x = 0.45 * r.kx;
+    u.epsc = 3.5;
+    u.epss = r.epss;
+    const std::optional<StrainGeometry> g = RectStrain(u, Domain::D3, U',');
+    ASSERT_TRUE(g.has_value());
+    EXPECT_EQ(g->domain, Domain::D3);
+    EXPECT_EQ(g->domainName, r.title);
+    EXPECT_EQ(g->note, "");
+  }
 }
 
 }  // namespace

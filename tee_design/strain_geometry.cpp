@@ -7,31 +7,32 @@ namespace dorva {
 
 std::optional<strain::StrainGeometry> TeeStrain(const Unit2Values& u,
                                                 std::optional<strain::Domain> reached,
-                                                char32_t separator) {
+                                                bool negative, char32_t separator) {
   if (!reached) return std::nullopt;
   const double d = u.d.value();
+  std::optional<strain::StrainGeometry> g;
   if (*reached == strain::Domain::D4) {
-    return strain::AtLimit(u.KXLIM.value(), std::nullopt, d, separator);
+    g = strain::AtLimit(u.KXLIM.value(), std::nullopt, d, separator);
+  } else {
+    const double xi = u.KX.value();  // as shown: 3 decimals
+    const std::optional<strain::Strains> strains =
+        strain::StrainsAt(strain::PivotOf(*reached), xi);
+    const std::optional<double> x = strain::RoundedTo(3, xi * d);
+    if (!strains || !x) return std::nullopt;
+    g = strain::Describe(*reached, std::nullopt, d, *x, *strains, false, separator);
+    if (g && g->domain != *reached) {
+      // The window's note knows only 2 and 3, split at x/d = 0,259.
+      g->note = "εs = " + g->epssText + "‰ < εyd = " +
+                ShowNumber(strain::kSteelYield, separator) +
+                "‰: domínio 4 (a janela indica domínio 3 pela razão x/d)";
+    }
   }
-  const double xi = u.KX.value();  // as shown: 3 decimals
-  const std::optional<strain::Strains> strains = strain::StrainsAt(strain::PivotOf(*reached), xi);
-  if (!strains) return std::nullopt;
-  strain::Domain domain = *reached;
-  const bool yielded = !(strains->epss < strain::kSteelYield);
-  if (domain == strain::Domain::D3 && !yielded) domain = strain::Domain::D4;
-  const std::optional<double> x = strain::RoundedTo(3, xi * d);
-  if (!x) return std::nullopt;
-  std::optional<strain::StrainGeometry> g =
-      strain::Describe(domain, std::nullopt, d, *x, *strains, false, separator);
-  if (g && domain == strain::Domain::D4) {
-    g->note = "εs abaixo de " + ShowNumber(strain::kSteelYield, separator) +
-              "‰: o aço não escoa";
-  }
+  if (g) g->compressedBelow = negative;
   return g;
 }
 
 std::optional<strain::StrainGeometry> StrainOf(const TForm2& form) {
-  return TeeStrain(form.values(), form.reached(), form.separator());
+  return TeeStrain(form.values(), form.reached(), form.reachedNegative(), form.separator());
 }
 
 }  // namespace dorva

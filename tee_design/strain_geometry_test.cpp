@@ -57,36 +57,44 @@ struct WorkedCase {
   const char* name;
   TeeRun run;
   const char* kxShown;  // the window's KX, "" when it shows none
+  const char* title;    // named by the strains drawn
   Domain domain;
   Pivot pivot;
   bool atLimit;
   double x, epsc, epss;
   const char *xText, *epscText, *epssText;
+  const char* note;
 };
+
+constexpr const char* kDoubleNote = "Md além do limite de x/d: armadura dupla";
 
 TEST_F(TeeStrainTest, WorkedCases) {
   const WorkedCase cases[] = {
       // KX 0,13: εc = 1,3/0,87 = 1,494.
-      {"domain 2, block in the flange", {"0,1", "300", "positivo", ""}, "0,13", Domain::D2,
-       Pivot::Steel, false, 0.065, 1.49, 10, "0,065", "1,49", "10"},
+      {"domain 2, block in the flange", {"0,1", "300", "positivo", ""}, "0,13", "Domínio 2",
+       Domain::D2, Pivot::Steel, false, 0.065, 1.49, 10, "0,065", "1,49", "10", ""},
       // KX 0,31: εs = 3,5·0,69/0,31 = 7,790.
-      {"domain 3, T", {"0,08", "500", "positivo", "0,5"}, "0,31", Domain::D3, Pivot::Concrete,
-       false, 0.155, 3.5, 7.79, "0,155", "3,5", "7,79"},
+      {"domain 3, T", {"0,08", "500", "positivo", "0,5"}, "0,31", "Domínio 3", Domain::D3,
+       Pivot::Concrete, false, 0.155, 3.5, 7.79, "0,155", "3,5", "7,79", ""},
       // KX 0,278: εs = 3,5·0,722/0,278 = 9,090.
-      {"domain 3, negative", {"0,08", "150", "negativo", "0,5"}, "0,278", Domain::D3,
-       Pivot::Concrete, false, 0.139, 3.5, 9.09, "0,139", "3,5", "9,09"},
+      {"domain 3, negative", {"0,08", "150", "negativo", "0,5"}, "0,278", "Domínio 3",
+       Domain::D3, Pivot::Concrete, false, 0.139, 3.5, 9.09, "0,139", "3,5", "9,09", ""},
       // KMD = 1224/3571,43 = 0,34272, KX = 0,700 within hf = 0,3 ≥ 0,8x:
-      // εs = 3,5·0,3/0,7 = 1,5, below the yield strain 2,07.
+      // εs = 3,5·0,3/0,7 = 1,5, below the yield strain 2,07, while the
+      // window's note says domain 3.
       {"domain 4, deep block in the flange", {"0,3", "1224", "positivo", "0,628"}, "0,7",
-       Domain::D4, Pivot::Concrete, false, 0.35, 3.5, 1.5, "0,35", "3,5", "1,5"},
-      // Too small: x = 0,5·0,5, the top face at 3,5‰, εs = 3,5.
-      {"too small, T", {"0,08", "700", "positivo", "0,5"}, "", Domain::D4, Pivot::Concrete, true,
-       0.25, 3.5, 3.5, "0,25", "3,5", "3,5"},
-      {"too small, negative", {"0,08", "300", "negativo", "0,5"}, "", Domain::D4,
-       Pivot::Concrete, true, 0.25, 3.5, 3.5, "0,25", "3,5", "3,5"},
+       "Domínio 4", Domain::D4, Pivot::Concrete, false, 0.35, 3.5, 1.5, "0,35", "3,5", "1,5",
+       "εs = 1,5‰ < εyd = 2,07‰: domínio 4 (a janela indica domínio 3 pela razão x/d)"},
+      // Too small: x = 0,5·0,5, the top face at 3,5‰, εs = 3,5: yielding.
+      {"too small, T", {"0,08", "700", "positivo", "0,5"}, "", "x/d no limite 0,5 (domínio 3)",
+       Domain::D3, Pivot::Concrete, true, 0.25, 3.5, 3.5, "0,25", "3,5", "3,5", kDoubleNote},
+      {"too small, negative", {"0,08", "300", "negativo", "0,5"}, "",
+       "x/d no limite 0,5 (domínio 3)", Domain::D3, Pivot::Concrete, true, 0.25, 3.5, 3.5,
+       "0,25", "3,5", "3,5", kDoubleNote},
       // KXLIM 0,4: εs = 3,5·0,6/0,4 = 5,25.
-      {"too small at 0,4", {"0,08", "300", "negativo", "0,4"}, "", Domain::D4, Pivot::Concrete,
-       true, 0.2, 3.5, 5.25, "0,2", "3,5", "5,25"},
+      {"too small at 0,4", {"0,08", "300", "negativo", "0,4"}, "",
+       "x/d no limite 0,4 (domínio 3)", Domain::D3, Pivot::Concrete, true, 0.2, 3.5, 5.25,
+       "0,2", "3,5", "5,25", kDoubleNote},
   };
   for (const WorkedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,11 +105,11 @@ TEST_F(TeeStrainTest, WorkedCases) {
     const std::optional<StrainGeometry> g = Diagram();
     ASSERT_TRUE(g.has_value());
     EXPECT_EQ(g->domain, c.domain);
-    EXPECT_EQ(g->domainName, strain::DomainName(c.domain));
+    EXPECT_EQ(g->domainName, c.title);
     EXPECT_EQ(g->pivot, c.pivot);
     EXPECT_EQ(g->atLimit, c.atLimit);
-    // Domain 4 always says why: at the limit, or the steel not yielding.
-    EXPECT_EQ(g->note.empty(), c.domain != Domain::D4);
+    EXPECT_EQ(g->note, c.note);
+    EXPECT_EQ(g->compressedBelow, std::string(c.run.sign) == "negativo");
     EXPECT_FALSE(g->h.has_value());
     EXPECT_EQ(g->hText, "");
     EXPECT_DOUBLE_EQ(g->d, 0.5);
@@ -113,6 +121,19 @@ TEST_F(TeeStrainTest, WorkedCases) {
     EXPECT_EQ(g->epscText, c.epscText);
     EXPECT_EQ(g->epssText, c.epssText);
   }
+}
+
+// The side drawn compressed is that of the last "Calcular": picking the
+// other sign afterwards does not turn the diagram over.
+TEST_F(TeeStrainTest, CompressedSideFollowsTheCalculationNotTheList) {
+  Calcular({"0,08", "150", "negativo", "0,5"});
+  ASSERT_TRUE(Diagram().has_value());
+  EXPECT_TRUE(Diagram()->compressedBelow);
+  form->Pick(form->ComboBox1, "positivo");
+  EXPECT_TRUE(Diagram()->compressedBelow);
+  form->Click(form->Button1);
+  ASSERT_TRUE(Diagram().has_value());
+  EXPECT_FALSE(Diagram()->compressedBelow);
 }
 
 // The pivot follows the window's note, decided on the unrounded x/d; at
@@ -139,7 +160,7 @@ TEST(TeeStrain, PivotAtTheBoundaryOfDomain2) {
     Unit2Values u;
     u.d = 0.5;
     u.KX = r.kx;
-    const std::optional<StrainGeometry> g = TeeStrain(u, r.reached, U',');
+    const std::optional<StrainGeometry> g = TeeStrain(u, r.reached, false, U',');
     ASSERT_TRUE(g.has_value());
     EXPECT_EQ(g->domain, r.reached);
     EXPECT_EQ(g->pivot, r.pivot);

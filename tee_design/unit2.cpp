@@ -65,6 +65,7 @@ void TForm2::Button1Click() {
     Trace().Note("Sem o sinal de Md escolhido, nada é dimensionado.");
   }
   reached_ = reaching_;
+  reachedNegative_ = u_.sign == 2;
 }
 
 void TForm2::ShowResultsPlace() {

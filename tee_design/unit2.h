@@ -101,6 +101,9 @@ class TForm2 : public Form {
   // stopped with an error or with no sign chosen. With values() it gives the
   // strain diagram (strain_geometry.h).
   const std::optional<strain::Domain>& reached() const { return reached_; }
+  // Whether the moment of that "Calcular" was negative (the sign may have
+  // been changed in its list since).
+  bool reachedNegative() const { return reachedNegative_; }
   const Unit2Values& values() const { return u_; }
 
   // The section drawing and, after a "Calcular" that reached a domain, its
@@ -150,6 +153,7 @@ class TForm2 : public Form {
   Unit2Values& u_;
   std::optional<strain::Domain> reached_;
   std::optional<strain::Domain> reaching_;  // while "Calcular" runs
+  bool reachedNegative_ = false;  // the sign of the "Calcular" that reached it
 };
 
 }  // namespace dorva

@@ -67,7 +67,9 @@ void TForm2::TraceDomain() {
   if (u_.KX < 0.259L) {
     t.Case("{KX} < 0.259", {u_.KX}, "Domínio 2: o aço está a 10‰ (pivô no aço)");
   } else if (u_.KX > 0.259L) {
-    t.Case("{KX} > 0.259", {u_.KX}, "Domínio 3: o concreto do topo está a 3,5‰ (pivô no concreto)");
+    t.Case("{KX} > 0.259", {u_.KX},
+           u_.sign == 2 ? "Domínio 3: o concreto da face inferior está a 3,5‰ (pivô no concreto)"
+                        : "Domínio 3: o concreto do topo está a 3,5‰ (pivô no concreto)");
   } else {
     t.Case("{KX} = 0.259", {u_.KX}, "no limite entre os domínios 2 e 3: nenhuma nota é escrita");
   }

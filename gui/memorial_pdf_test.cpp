@@ -316,11 +316,11 @@ dump
 )scn",
      {"DORVA - Dimensionamento da Seção T", "Dados de entrada", "bf = 0,8 m", "hf = 0,08 m",
       "|Md| = 500 kN.m", "sinal de Md = positivo", "KXLIM = 0,5", "fyk = 50 kN/cm²",
-      "Md positivo: a mesa está comprimida.", "fcd = 1000·fck/γc = 1000·25/1,4",
+      "Md positivo: a mesa está comprimida.", "fcd = fck·1000/γc = 25·1000/1,4",
       "KMD = Md/(d²·bf·fcd) = 500/(0,5²·0,8·", "D = 0,68² − 1,088·KMD",
       "KX = (0,68 − √D)/0,544", "x = KX·d", "Como hf/0,8 < x (0,08/0,8 <",
       "passa da mesa: seção T", "Mlim = d²·bw·fcd·0,68·KXLIM·(1 − 0,4·KXLIM)",
-      "Mf = fcd·0,85·hf·(bf − bw)·(d − hf/2)", "= 335,1428571", "Mw = Md − Mf = 500 − 335,1428571",
+      "Mf = fcd·0,85·hf·(bf − bw)·(d − hf/2)", "= 335,1", "Mw = Md − Mf = 500 − 335,1",
       "Como Mw ≤ Mlim", "KMD = Mw/(d²·bw·fcd)", "Como KX > 0,259", "Domínio 3",
       "KZ = 1 − 0,4·KX", "fyd = fyk/γs = 50/1,15",
       "As = Mw/(KZ·d·fyd) + Mf/((d − hf/2)·fyd)", "→ 25,41 cm² (arredondado a 2 casas)",
@@ -631,11 +631,12 @@ const PathCase kPaths[] = {
                         "set edtDLINHA \"0,04\"\nclick Button2\nexpect-no-message\n"
                         "set edtDLINHA \"0,25\"\nclick Button2\n"
                         "expect-message \"Floating point division by zero.\"\n" SAVE,
-     {"Atenção: o cálculo \"Armadura dupla\" parou no passo seguinte a σ's",
+     {"Atenção: o cálculo \"Armadura dupla (compressão e tração)\" parou no passo As' "
+      "(Armadura de compressão)",
       "Como Mw > Mlim", "a alma não resiste só com armadura de tração", "2. Armadura dupla",
       "d' = 0,25 m", "As = Mlim/((1 − 0,4·KXLIM)·d·fyd) + (Md − Mlim)/((d − d')·fyd)",
       "ε's = 0,0035·(KXLIM·d − d')/(KXLIM·d)", "= 0", "Como ε's < 0,00207",
-      "σ's = 21000·ε's", "O cálculo parou aqui, no passo seguinte a σ's",
+      "σ's = 21000·ε's", "O cálculo parou aqui, no passo As' (Armadura de compressão)",
       "Resultados escritos antes da parada"}},
     {"tee_no_sign", TEE_SECTION("100") "click Button1\n" SAVE,
      {"sinal de Md = nenhum (a lista mostra \"Selecionar\")", "fyk = 50 kN/cm²",

@@ -30,19 +30,6 @@ std::string OptionText(const BarOption& option, char32_t separator) {
          ShowNumber(option.area, separator) + "cm²)";
 }
 
-Ext AsMin(Real bw, Real h, Real fck, Real gs, Real gc) {
-  return Ext(0.035L) * bw * h * fck * 1000 * gs / (50 * gc);
-}
-
-Ext AsMax(Real bw, Real h) { return Ext(0.04L) * bw * h * 10000; }
-
-Ext Cover(Real cmin, Real dc) {
-  const Real sum = cmin + dc;
-  return sum * 1000;
-}
-
-namespace {
-
 Ext Largest(Ext a, Ext b, Ext c) {
   Ext out = a;
   if (b > out) out = b;
@@ -50,15 +37,12 @@ Ext Largest(Ext a, Ext b, Ext c) {
   return out;
 }
 
-}  // namespace
-
-Ext MinSpacingH(Real phi, Real dmax) { return Largest(20, phi, Ext(1.2L) * dmax); }
-
-Ext MinSpacingV(Real phi, Real dmax) { return Largest(20, phi, Ext(0.5L) * dmax); }
-
-Ext ClearWidth(Real bw, Real c, Real phit) { return 1000 * bw - 2 * (c + phit); }
-
-Ext Spacing(Ext W, int k, Real phi) { return (W - k * Ext(1.04L) * phi) / (k - 1); }
+Term Largest(const Term& a, const Term& b, const Term& c) {
+  const std::string symbols = "máx(" + a.symbols() + "; " + b.symbols() + "; " + c.symbols() + ")";
+  const std::string numbers = "máx(" + a.numbers() + "; " + b.numbers() + "; " + c.numbers() + ")";
+  return Term::Written(Largest(a.value(), b.value(), c.value()), symbols, numbers,
+                       Term::Rank::Atom);
+}
 
 bool Fits(Ext s, Real ah) { return s >= Ext(ah) - Ext(kSpacingNoise); }
 
@@ -86,6 +70,13 @@ Arrangement Arrange(Ext W, int N, Real phi, Real ah) {
 
 int LayerCount(int N, int m) {
   return static_cast<int>(IntDiv(N, m) + (IntMod(N, m) != 0 ? 1 : 0));
+}
+
+Term LayerCount(const Term& N, const Term& m) {
+  const int count = LayerCount(static_cast<int>(N.value().value()),
+                               static_cast<int>(m.value().value()));
+  return Term::Written(count, "⌈" + N.symbols() + "/" + m.symbols() + "⌉",
+                       "⌈" + N.numbers() + "/" + m.numbers() + "⌉", Term::Rank::Atom);
 }
 
 namespace {
@@ -132,18 +123,10 @@ std::vector<std::string> LayerLines(int N, Real phi, int m, int L, char32_t sepa
   return lines;
 }
 
-Ext FirstLayer(Real c, Real phi, Real phit) { return c / 10 + phi / 20 + phit / 10; }
-
-Ext NextLayer(Real previous, Real av, Real phi) { return previous + av / 10 + phi / 10; }
-
 int BarsInLayer(int i, int N, int m, int L) {
   if (i < L) return m;
   const int rest = static_cast<int>(IntMod(N, m));
   return rest == 0 ? m : rest;
-}
-
-Ext AddLayer(Real ycg, Real y, Real A, int N, int n, Real AsOpt) {
-  return ycg + y * (A / N) * n / AsOpt;
 }
 
 Centroid LayerCentroid(Real c, Real phi, Real phit, Real av, int N, int m, int L, Real A,
@@ -156,18 +139,17 @@ Centroid LayerCentroid(Real c, Real phi, Real phit, Real av, int N, int m, int L
   }
   for (int i = 2; i <= L; ++i) out.y.at(i - 1) = NextLayer(out.y.at(i - 2), av, phi);
   out.remainder = static_cast<int>(IntMod(N, m));
-  out.ycg = 0.0;
+  std::vector<Ext> y;
+  std::vector<Ext> n;
   for (int i = 1; i <= L; ++i) {
-    out.ycg = AddLayer(out.ycg, out.y[i - 1], A, N, BarsInLayer(i, N, m, L), AsOpt);
+    y.push_back(out.y[i - 1]);
+    n.push_back(BarsInLayer(i, N, m, L));
   }
+  out.ycg = CentroidOfLayers<Ext>(y, A, N, n, AsOpt);
   return out;
 }
 
-Real RealDepth(Real h, Real ycg) {
-  const Real difference = 100 * h - ycg;
-  const Real quotient = difference / 100;
-  return RoundTo2(quotient);
-}
+Real RealDepth(Real h, Real ycg) { return RoundTo2(Real(DepthOfCentroid(h, ycg))); }
 
 const char* Verdict(Real dreal, Real d) { return Ext(dreal) > Ext(d) ? kSafe : kRedesign; }
 

@@ -5,10 +5,11 @@
 //
 // Units: bw, h and d in m; cover, spacings, widths and bar and stirrup
 // diameters in mm; steel areas in cm²; distances of the layers from the
-// bottom face in cm; fck in MPa. Every formula is evaluated in checked
-// extended precision exactly in the written form and order; functions that
-// return an Ext leave the storing (rounding to double) to the caller, those
-// that return a Real store their steps as the detailing stores them.
+// bottom face in cm; fck in MPa. Every formula is written once, over V: with
+// Ext (the default) it evaluates in checked extended precision exactly in the
+// written form and order; with Term it also writes itself for the memorial
+// (common/term.h). The caller stores the result (rounding it to double) where
+// the detailing stores it; a value stored within a formula is marked Stored.
 #pragma once
 
 #include <array>
@@ -16,8 +17,20 @@
 #include <vector>
 
 #include "common/ext.h"
+#include "common/term.h"
 
 namespace dorva::detailing {
+
+// `x` rounded to a double, as the detailing stores it before it goes on,
+// and written as `x` is.
+inline Ext Stored(Ext x) { return Store(x); }
+inline Term Stored(const Term& x) {
+  return Term::Written(Store(x.value()), x.symbols(), x.numbers(), x.rank());
+}
+
+// The largest of a, b and c, the first of equals; written "máx(a; b; c)".
+Ext Largest(Ext a, Ext b, Ext c);
+Term Largest(const Term& a, const Term& b, const Term& c);
 
 // One row of the bar-option table: a count of bars of one diameter.
 struct BarOption {
@@ -45,29 +58,50 @@ std::string OptionText(const BarOption& option, char32_t separator);
 // Written in place of an option when the area lies above the table.
 inline constexpr const char* kAboveTable = "Armadura acima de 40 cm²: detalhe manualmente";
 
-// As_min = 0.035·bw·h·fck·1000·γs / (50·γc) [cm²]: the rate 0.035 fcd/fyd on
+// As_min = 0.035·bw·h·fck·1000·γs/(50·γc) [cm²]: the rate 0.035 fcd/fyd on
 // bw·h (bw, h in m; fck in MPa; fyk = 50 kN/cm²).
-Ext AsMin(Real bw, Real h, Real fck, Real gs, Real gc);
+template <class V = Ext>
+V AsMin(Of<V> bw, Of<V> h, Of<V> fck, Of<V> gs, Of<V> gc) {
+  return V(0.035L) * bw * h * fck * 1000 * gs / (50 * gc);
+}
 
 // As_max = 0.04·bw·h·10000 [cm²]: 4 % of the concrete section (bw, h in m).
-Ext AsMax(Real bw, Real h);
+template <class V = Ext>
+V AsMax(Of<V> bw, Of<V> h) {
+  return V(0.04L) * bw * h * 10000;
+}
 
 // c = (c_min + Δc)·1000 [mm]; the sum (m) is stored as a double first.
-Ext Cover(Real cmin, Real dc);
+template <class V = Ext>
+V Cover(Of<V> cmin, Of<V> dc) {
+  return Stored(cmin + dc) * 1000;
+}
 
-// a_h,min = the largest of 20, φ and 1.2·d_max [mm]: clear horizontal spacing.
-Ext MinSpacingH(Real phi, Real dmax);
+// a_h,min = máx(20; φ; 1.2·d_max) [mm]: clear horizontal spacing.
+template <class V = Ext>
+V MinSpacingH(Of<V> phi, Of<V> dmax) {
+  return Largest(V(20), phi, V(1.2L) * dmax);
+}
 
-// a_v,min = the largest of 20, φ and 0.5·d_max [mm]: clear vertical spacing.
-Ext MinSpacingV(Real phi, Real dmax);
+// a_v,min = máx(20; φ; 0.5·d_max) [mm]: clear vertical spacing.
+template <class V = Ext>
+V MinSpacingV(Of<V> phi, Of<V> dmax) {
+  return Largest(V(20), phi, V(0.5L) * dmax);
+}
 
 // W = 1000·bw − 2·(c + φt) [mm]: clear width inside the stirrup legs
 // (bw in m, c and φt in mm).
-Ext ClearWidth(Real bw, Real c, Real phit);
+template <class V = Ext>
+V ClearWidth(Of<V> bw, Of<V> c, Of<V> phit) {
+  return 1000 * bw - 2 * (c + phit);
+}
 
-// s(k) = (W − k·1.04·φ) / (k − 1) [mm]: clear spacing of k bars across W,
-// each bar taking 1.04 φ. k is at least 2.
-Ext Spacing(Ext W, int k, Real phi);
+// s(k) = (W − k·1.04·φ)/(k − 1) [mm]: clear spacing of k bars across W,
+// each bar taking 1.04 φ. k is at least 2; k − 1, an integer, is exact.
+template <class V = Ext>
+V Spacing(Of<V> W, int k, Of<V> phi) {
+  return (W - k * V(1.04L) * phi) / (V(k) - 1);
+}
 
 // How many bars of a row go side by side in one layer.
 struct Arrangement {
@@ -92,8 +126,10 @@ bool Fits(Ext s, Real ah);
 // the first that does not fit. At most N − 1 trials.
 Arrangement Arrange(Ext W, int N, Real phi, Real ah);
 
-// L = N / m rounded up (m at least 1).
+// L = ⌈N/m⌉, N / m rounded up (m at least 1); over Terms written "⌈N/m⌉",
+// the counts taken as the integers they hold.
 int LayerCount(int N, int m);
+Term LayerCount(const Term& N, const Term& m);
 
 // "=============================" (29 equals signs).
 inline constexpr const char* kSeparator = "=============================";
@@ -118,18 +154,47 @@ std::vector<std::string> LayerLines(int N, Real phi, int m, int L, char32_t sepa
 inline constexpr int kMaxLayers = 12;
 
 // y_1 = c/10 + φ/20 + φt/10 [cm]: cover, stirrup and half a bar (c, φ, φt in mm).
-Ext FirstLayer(Real c, Real phi, Real phit);
+template <class V = Ext>
+V FirstLayer(Of<V> c, Of<V> phi, Of<V> phit) {
+  return c / 10 + phi / 20 + phit / 10;
+}
 
 // y_i = y_(i−1) + a_v,min/10 + φ/10 [cm]: one clear gap and one diameter above.
-Ext NextLayer(Real previous, Real av, Real phi);
+template <class V = Ext>
+V NextLayer(Of<V> previous, Of<V> av, Of<V> phi) {
+  return previous + av / 10 + phi / 10;
+}
 
 // n_i, the bars of layer i (1 to L): m below the last layer, the last
 // N mod m, or m when that is 0.
 int BarsInLayer(int i, int N, int m, int L);
 
-// y_cg + y_i·(A/N)·n_i / As_opt [cm]: the centroid with layer i added
-// (A the row's area, cm², N its count; A/N is one bar's area).
-Ext AddLayer(Real ycg, Real y, Real A, int N, int n, Real AsOpt);
+// y_i·(A/N)·n_i/As_opt [cm]: the share of layer i in the centroid (A the
+// row's area, cm², N its count; A/N is one bar's area).
+template <class V = Ext>
+V LayerShare(Of<V> y, Of<V> A, Of<V> N, Of<V> n, Of<V> AsOpt) {
+  return y * (A / N) * n / AsOpt;
+}
+
+// y_cg + y_i·(A/N)·n_i/As_opt [cm]: the centroid with layer i added.
+template <class V = Ext>
+V AddLayer(Of<V> ycg, Of<V> y, Of<V> A, Of<V> N, Of<V> n, Of<V> AsOpt) {
+  return ycg + LayerShare<V>(y, A, N, n, AsOpt);
+}
+
+// y_cg = y_1·(A/N)·n_1/As_opt + y_2·(A/N)·n_2/As_opt + … [cm] of the layers
+// y and their counts n (as many, at least one), the sum stored after each
+// layer is added. The sum starts from the first layer's share: a sum of
+// zero and a share that is never −0 (y_1 > 0 or +0) is the share itself.
+template <class V = Ext>
+V CentroidOfLayers(const std::vector<V>& y, Of<V> A, Of<V> N, const std::vector<V>& n,
+                   Of<V> AsOpt) {
+  V sum = Stored(LayerShare<V>(y.at(0), A, N, n.at(0), AsOpt));
+  for (std::size_t i = 1; i < y.size(); ++i) {
+    sum = Stored(AddLayer<V>(sum, y[i], A, N, n.at(i), AsOpt));
+  }
+  return sum;
+}
 
 // The distances of the layers and the centroid of the bars, from the bottom.
 struct Centroid {
@@ -144,8 +209,15 @@ struct Centroid {
 Centroid LayerCentroid(Real c, Real phi, Real phit, Real av, int N, int m, int L, Real A,
                        Real AsOpt);
 
-// d_real = (100·h − y_cg)/100 rounded to 2 decimals [m] (h in m, y_cg in cm);
-// the difference and the quotient are each stored before the rounding.
+// d_real = (100·h − y_cg)/100 [m] (h in m, y_cg in cm), the difference
+// stored before the division.
+template <class V = Ext>
+V DepthOfCentroid(Of<V> h, Of<V> ycg) {
+  return Stored(100 * h - ycg) / 100;
+}
+
+// d_real as the window shows it: DepthOfCentroid stored, then rounded to 2
+// decimals.
 Real RealDepth(Real h, Real ycg);
 
 // The verdict on d_real against the design's d: in favour of safety only

@@ -84,7 +84,8 @@ bool TForm3::ChooseOption(Real As, int& row, Real& AsOpt, Control& field) {
   if (row == 0) {
     // No option covers it: nothing is left for "Detalhar" to lay out, and
     // the caller disables it.
-    Trace().Case("{" + name + "} > {maior área da tabela}", {As, u_.table.back().area},
+    Trace().Case(Compare(Trace().In(name, As), ">",
+                         Trace().In("maior área da tabela", u_.table.back().area)),
                  "nenhuma opção da tabela cobre " + name + ": detalhe manualmente");
     AsOpt = 0.0;
     field.setText(detailing::kAboveTable);
@@ -93,7 +94,7 @@ bool TForm3::ChooseOption(Real As, int& row, Real& AsOpt, Control& field) {
   const detailing::BarOption& option = u_.table[row - 1];
   AsOpt = option.area;
   field.setText(detailing::OptionText(option, separator()));
-  Trace().Case("{" + name + "} ≤ {área da opção}", {As, AsOpt},
+  Trace().Case(Compare(Trace().In(name, As), "≤", Trace().In("área da opção", AsOpt)),
                "a primeira opção da tabela que cobre " + name + ": " + field.text());
   return true;
 }
@@ -101,7 +102,7 @@ bool TForm3::ChooseOption(Real As, int& row, Real& AsOpt, Control& field) {
 void TForm3::Button2Click() {
   // New options: the bars drawn go with the layout lines.
   laidOut_.reset();
-  BeginTrace("Escolha das barras (Calcular)", OptionInputs());
+  BeginTrace("Escolha das opções de barras da tabela", OptionInputs());
   u_.table = detailing::StandardOptions();
   Memo1.clearLines();
   Memo2.clearLines();

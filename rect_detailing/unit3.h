@@ -133,20 +133,21 @@ class TForm3 : public Form {
   // the bars per layer, and raises an odd count in layers of two.
   detailing::Arrangement ArrangeRow(int row, Ext W, Real ah);
   // Tension steel: arrangement, memo lines, centroid, d_real and verdict.
-  void LayOutTension(Ext W, Real ah, Real av, Real c, Real phit, Real h, Real d);
+  void LayOutTension(const Term& W, Real ah, Real av, Real c, Real phit, Real h, Real d);
   // Compression steel: arrangement and memo lines only.
-  void LayOutCompression(Ext W, Real ah, Real av);
+  void LayOutCompression(const Term& W, Real ah, Real av);
 
   // The memorial's side of the window (unit3_memorial.cpp): the results it
   // lists, the inputs of each button, how the bars of a row were arranged
-  // (`which`: "tração" or "compressão") and the centroid of the layers.
+  // (`which`: "tração" or "compressão"), its spacing s taken from the step,
+  // and the layers and their centroid, the window's values as the steps
+  // worked them out.
   void SetUpMemorial();
   std::vector<CalcTrace::Input> OptionInputs() const;
   std::vector<CalcTrace::Input> LayoutInputs() const;
-  void TraceArrangement(const detailing::Arrangement& a, int row, Ext W, Real ah,
+  void TraceArrangement(detailing::Arrangement& a, int row, const Term& W, Real ah,
                         const std::string& which);
-  void TraceCentroid(const detailing::Centroid& cg, Real c, Real phit, Real av,
-                     const detailing::Arrangement& a);
+  detailing::Centroid TraceCentroid(Real c, Real phit, Real av, const detailing::Arrangement& a);
 
   Program& program_;
   Unit3Values& u_;

@@ -21,7 +21,7 @@ void TForm3::Button1Click() {
   // lays the tension bars out.
   laidOut_.reset();
   laying_.reset();
-  ContinueTrace("Detalhamento (Detalhar)", LayoutInputs());
+  ContinueTrace("Disposição das barras e altura útil real", LayoutInputs());
   CalcTrace& t = Trace();
   const Real bw = Num(edtBw);
   const Real h = Num(edtH);
@@ -31,28 +31,36 @@ void TForm3::Button1Click() {
   const Real gc = Num(edtGAMAC);
   const Real gs = Num(edtGAMAS);
 
-  const Real AsMin = detailing::AsMin(bw, h, fck, gs, gc);
-  t.Step("As,mín", "Armadura mínima", "0.035·{bw}·{h}·{fck}·1000·{γs}/(50·{γc})",
-         {bw, h, fck, gs, gc}, AsMin, "cm²");
-  const Real AsMax = detailing::AsMax(bw, h);
-  t.Step("As,máx", "Armadura máxima", "0.04·{bw}·{h}·10000", {bw, h}, AsMax, "cm²");
+  const Real AsMin = t.Step("As,mín", "Armadura mínima", "cm²", [&] {
+                        return detailing::AsMin<Term>(t.In("bw", bw), t.In("h", h),
+                                                      t.In("fck", fck), t.In("γs", gs),
+                                                      t.In("γc", gc));
+                      }).value();
+  const Real AsMax = t.Step("As,máx", "Armadura máxima", "cm²", [&] {
+                        return detailing::AsMax<Term>(t.In("bw", bw), t.In("h", h));
+                      }).value();
 
   // The button is enabled only while a tension option is chosen.
   if (u_.row == 0) return;
   const Real phi = u_.table[u_.row - 1].phi;
   t.Constant("φ", "Diâmetro das barras de tração escolhidas", phi, "mm");
 
-  const Real ah = detailing::MinSpacingH(phi, u_.dmax);
-  t.Step("ah,mín", "Espaçamento horizontal livre mínimo", "máx(20; {φ}; 1.2·{dmáx})",
-         {phi, u_.dmax}, ah, "mm");
-  const Real c = detailing::Cover(u_.cmin, u_.dc);
-  t.Step("c", "Cobrimento", "({cmín} + {Δc})·1000", {u_.cmin, u_.dc}, c, "mm");
-  const Real av = detailing::MinSpacingV(phi, u_.dmax);
-  t.Step("av,mín", "Espaçamento vertical livre mínimo", "máx(20; {φ}; 0.5·{dmáx})",
-         {phi, u_.dmax}, av, "mm");
+  const Real ah = t.Step("ah,mín", "Espaçamento horizontal livre mínimo", "mm", [&] {
+                    return detailing::MinSpacingH<Term>(t.In("φ", phi), t.In("dmáx", u_.dmax));
+                  }).value();
+  const Real c = t.Step("c", "Cobrimento, a soma guardada antes de passar a mm", "mm", [&] {
+                   return detailing::Cover<Term>(t.In("cmín", u_.cmin), t.In("Δc", u_.dc));
+                 }).value();
+  const Real av = t.Step("av,mín", "Espaçamento vertical livre mínimo", "mm", [&] {
+                    return detailing::MinSpacingV<Term>(t.In("φ", phi), t.In("dmáx", u_.dmax));
+                  }).value();
 
+  const Term asMin = t.In("As,mín", AsMin);
+  const Term asMax = t.In("As,máx", AsMax);
+  const Term asOpt = t.In("As,opção", u_.AsOpt);
+  const Term both = asOpt + t.In("As',opção", u_.AsLOpt);
   if (Ext(AsMin) > Ext(u_.AsOpt)) {
-    t.Case("{As,mín} > {As,opção}", {AsMin, u_.AsOpt},
+    t.Case(Compare(asMin, ">", asOpt),
            "a opção escolhida fica abaixo da armadura mínima: nada é detalhado");
     edtNOTA1.Show();
     edtNOTA2.Show();
@@ -60,8 +68,8 @@ void TForm3::Button1Click() {
     edtNOTA2.setText(detailing::MinimumNote(AsMin, separator()));
     return;
   }
-  if (u_.AsOpt + u_.AsLOpt > Ext(AsMax)) {
-    t.Case("{As,opção} + {As',opção} > {As,máx}", {u_.AsOpt, u_.AsLOpt, AsMax},
+  if (both.value() > Ext(AsMax)) {
+    t.Case(Compare(both, ">", asMax),
            "as opções escolhidas passam da armadura máxima: nada é detalhado");
     edtNOTA1.Show();
     edtNOTA2.Show();
@@ -72,19 +80,19 @@ void TForm3::Button1Click() {
   // Within both limits: an earlier note no longer applies.
   edtNOTA1.Hide();
   edtNOTA2.Hide();
-  t.Case("{As,mín} ≤ {As,opção} e {As,opção} + {As',opção} ≤ {As,máx}",
-         {AsMin, u_.AsOpt, u_.AsOpt, u_.AsLOpt, AsMax}, "dentro dos limites de armadura");
+  t.Case(Both(Compare(asMin, "≤", asOpt), Compare(both, "≤", asMax)),
+         "dentro dos limites de armadura");
 
-  const Ext W = detailing::ClearWidth(bw, c, phit);
-  t.Step("W", "Largura livre entre os ramos do estribo", "1000·{bw} − 2·({c} + {φt})",
-         {bw, c, phit}, W, "mm");
+  const Term W = t.Held("W", "Largura livre entre os ramos do estribo", "mm", [&] {
+    return detailing::ClearWidth<Term>(t.In("bw", bw), t.In("c", c), t.In("φt", phit));
+  });
   laying_.emplace();
   laying_->bw = bw.value();
   laying_->h = h.value();
   laying_->c = c.value();
   laying_->phit = phit.value();
   laying_->av = av.value();
-  laying_->W = static_cast<double>(W.value());
+  laying_->W = static_cast<double>(W.value().value());
   LayOutTension(W, ah, av, c, phit, h, d);
   // Without a compression option chosen during the run there is nothing to
   // lay out, and Memo2 keeps its lines.
@@ -102,8 +110,9 @@ detailing::Arrangement TForm3::ArrangeRow(int row, Ext W, Real ah) {
   return a;
 }
 
-void TForm3::LayOutTension(Ext W, Real ah, Real av, Real c, Real phit, Real h, Real d) {
-  const detailing::Arrangement a = ArrangeRow(u_.row, W, ah);
+void TForm3::LayOutTension(const Term& W, Real ah, Real av, Real c, Real phit, Real h, Real d) {
+  CalcTrace& t = Trace();
+  detailing::Arrangement a = ArrangeRow(u_.row, W.value(), ah);
   TraceArrangement(a, u_.row, W, ah, "tração");
   if (a.m < 2) {
     Memo1.clearLines();
@@ -118,17 +127,21 @@ void TForm3::LayOutTension(Ext W, Real ah, Real av, Real c, Real phit, Real h, R
   Append(lines, detailing::CoverLines(c, sep));
   Append(lines, detailing::LayerLines(N, option.phi, a.m, a.L, sep));
   Memo1.setLines(std::move(lines));
+  t.Shown("s", a.s, a.L == 1 ? CalcTrace::kAsIs : CalcTrace::kRounded2);
+  t.Shown("av,mín", av, CalcTrace::kAsIs);
+  t.Shown("c", c, CalcTrace::kAsIs);
 
-  const detailing::Centroid cg =
-      detailing::LayerCentroid(c, option.phi, phit, av, N, a.m, a.L, option.area, u_.AsOpt);
+  const detailing::Centroid cg = TraceCentroid(c, phit, av, a);
   for (int i = 0; i < a.L; ++i) u_.y.at(i) = cg.y.at(i);
   if (a.L > 1) u_.remainder = cg.remainder;
   u_.ycg = cg.ycg;
-  TraceCentroid(cg, c, phit, av, a);
-  u_.dreal = detailing::RealDepth(h, u_.ycg);
-  Trace().Step("d real", "Altura útil real, arredondada a 2 casas", "(100·{h} − {ycg})/100",
-               {h, u_.ycg}, u_.dreal, "m");
+  const Real depth = t.Step("d real", "Altura útil real", "m", [&] {
+                       return detailing::DepthOfCentroid<Term>(t.In("h", h),
+                                                               t.In("ycg", u_.ycg));
+                     }).value();
+  u_.dreal = RoundTo2(depth);
   Put(edtdrap, u_.dreal);
+  t.Shown("d real", u_.dreal, CalcTrace::kRounded2);
   if (laying_) {
     laying_->tension = {N, option.phi.value(), a.m, a.L, a.s.value()};
     for (int i = 0; i < a.L; ++i) laying_->y.at(i) = u_.y.at(i).value();
@@ -138,15 +151,17 @@ void TForm3::LayOutTension(Ext W, Real ah, Real av, Real c, Real phit, Real h, R
   // One layer gets its verdict too, so that no verdict of an earlier layout
   // stands beside a new d_real.
   edtNOTA3.setText(detailing::Verdict(u_.dreal, d));
+  const Term dreal = t.In("d real", u_.dreal);
+  const Term dd = t.In("d", d);
   if (Ext(u_.dreal) > Ext(d)) {
-    Trace().Case("{d real} > {d}", {u_.dreal, d}, edtNOTA3.text());
+    t.Case(Compare(dreal, ">", dd), edtNOTA3.text());
   } else {
-    Trace().Case("{d real} ≤ {d}", {u_.dreal, d}, edtNOTA3.text());
+    t.Case(Compare(dreal, "≤", dd), edtNOTA3.text());
   }
 }
 
-void TForm3::LayOutCompression(Ext W, Real ah, Real av) {
-  const detailing::Arrangement a = ArrangeRow(u_.rowL, W, ah);
+void TForm3::LayOutCompression(const Term& W, Real ah, Real av) {
+  detailing::Arrangement a = ArrangeRow(u_.rowL, W.value(), ah);
   TraceArrangement(a, u_.rowL, W, ah, "compressão");
   if (a.m < 2) {
     Memo2.clearLines();
@@ -159,6 +174,9 @@ void TForm3::LayOutCompression(Ext W, Real ah, Real av) {
       detailing::HeadLines(option.bars, option.phi, a.m, a.s, av, sep);
   Append(lines, detailing::LayerLines(option.bars, option.phi, a.m, a.L, sep));
   Memo2.setLines(std::move(lines));
+  // The window keeps this memo hidden: only a spacing it rounds is stated
+  // as rounded, for the bars drawn.
+  if (a.L > 1) Trace().Shown("s", a.s, CalcTrace::kRounded2);
   if (laying_) laying_->compression = {option.bars, option.phi.value(), a.m, a.L, a.s.value()};
 }
 

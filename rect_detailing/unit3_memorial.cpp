@@ -42,57 +42,79 @@ std::vector<CalcTrace::Input> TForm3::LayoutInputs() const {
           {&ComboBox2, "Δc (tolerância de execução)", "m", Text(u_.dc)}};
 }
 
-void TForm3::TraceArrangement(const detailing::Arrangement& a, int row, Ext W, Real ah,
+void TForm3::TraceArrangement(detailing::Arrangement& a, int row, const Term& W, Real ah,
                               const std::string& which) {
   CalcTrace& t = Trace();
   const detailing::BarOption& option = u_.table[row - 1];
-  const std::string k = std::to_string(a.k);
+  const Term ahMin = t.In("ah,mín", ah);
+  // s(k) of the count that did not fit, as the arrangement compared it.
+  auto tried = [&](int k) {
+    return t.In("s(" + std::to_string(k) + ")", detailing::Spacing(W.value(), k, option.phi));
+  };
   if (a.m < 2) {
-    t.Case("{s(2)} < {ah,mín}", {detailing::Spacing(W, 2, option.phi), ah},
+    t.Case(Compare(tried(2), "<", ahMin),
            "nem duas barras de " + which + " cabem lado a lado: " + detailing::kTooNarrow);
     return;
   }
   const std::string m = std::to_string(a.m);
-  t.Step("s", "Espaçamento livre de " + m + " barras de " + which + " numa camada",
-         "({W} − " + m + "·1.04·{φ})/(" + m + " − 1)", {W, option.phi}, a.s, "mm");
+  const Term s =
+      t.Step("s", "Espaçamento livre de " + m + " barras de " + which + " numa camada", "mm",
+             [&] { return detailing::Spacing<Term>(W, a.m, t.In("φ", option.phi)); });
+  // The spacing the window shows: s itself for one layer, rounded otherwise.
+  a.s = a.L == 1 ? Real(s.value()) : RoundTo2(Real(s.value()));
   if (a.L == 1) {
-    t.Case("{s} ≥ {ah,mín}", {a.s, ah}, "as " + m + " barras cabem numa só camada");
+    t.Case(Compare(s, "≥", ahMin), "as " + m + " barras cabem numa só camada");
     return;
   }
-  t.Case("{s(" + k + ")} < {ah,mín}", {detailing::Spacing(W, a.k, option.phi), ah},
-         "cabem " + m + " barras por camada");
+  t.Case(Compare(tried(a.k), "<", ahMin), "cabem " + m + " barras por camada");
   if (a.raise) {
     t.Note("Número ímpar de barras em camadas de duas: uma barra a mais, " +
            std::to_string(option.bars) + " barras.");
   }
-  t.Step("L", "Camadas de barras de " + which, "⌈{N}/{m}⌉", {option.bars, a.m}, a.L);
+  t.Step("L", "Camadas de barras de " + which, "", [&] {
+    return detailing::LayerCount(t.In("N", option.bars), t.In("m", a.m));
+  });
 }
 
-void TForm3::TraceCentroid(const detailing::Centroid& cg, Real c, Real phit, Real av,
-                           const detailing::Arrangement& a) {
+detailing::Centroid TForm3::TraceCentroid(Real c, Real phit, Real av,
+                                          const detailing::Arrangement& a) {
   CalcTrace& t = Trace();
   const detailing::BarOption& option = u_.table[u_.row - 1];
-  t.Step("y1", "Altura do centro da 1ª camada sobre a face inferior", "{c}/10 + {φ}/20 + {φt}/10",
-         {c, option.phi, phit}, cg.y[0], "cm");
+  const Term phi = t.In("φ", option.phi);
+  detailing::Centroid cg;
+  std::vector<Term> y{t.Step("y1", "Altura do centro da 1ª camada sobre a face inferior", "cm",
+                             [&] {
+                               return detailing::FirstLayer<Term>(t.In("c", c), phi,
+                                                                  t.In("φt", phit));
+                             })};
+  cg.y.at(0) = y[0].value();
   for (int i = 1; i < a.L; ++i) {
-    const std::string y = "y" + std::to_string(i + 1);
-    t.Step(y, "Altura do centro da " + std::to_string(i + 1) + "ª camada",
-           "{y" + std::to_string(i) + "} + {av,mín}/10 + {φ}/10", {cg.y[i - 1], av, option.phi},
-           cg.y[i], "cm");
+    const std::string layer = std::to_string(i + 1);
+    y.push_back(t.Step("y" + layer, "Altura do centro da " + layer + "ª camada", "cm", [&] {
+      return detailing::NextLayer<Term>(y.back(), t.In("av,mín", av), phi);
+    }));
+    cg.y.at(i) = y.back().value();
   }
   if (a.L == 1) {
-    t.Step("ycg", "Centro de gravidade das barras: uma camada", "{y1}", {cg.y[0]}, cg.ycg, "cm");
-    return;
+    cg.ycg = t.Step("ycg", "Centro de gravidade das barras: uma camada", "cm", [&] {
+                return y[0];
+              }).value();
+    return cg;
   }
-  std::string formula;
-  std::vector<Ext> values;
-  for (int i = 1; i <= a.L; ++i) {
-    const int n = detailing::BarsInLayer(i, option.bars, a.m, a.L);
-    if (i > 1) formula += " + ";
-    formula += "{y" + std::to_string(i) + "}·({A}/{N})·{n" + std::to_string(i) + "}/{As,opção}";
-    values.insert(values.end(), {cg.y[i - 1], option.area, option.bars, n, u_.AsOpt});
-  }
-  t.Step("ycg", "Centro de gravidade das barras de tração", formula, values, cg.ycg, "cm");
+  cg.remainder = static_cast<int>(IntMod(option.bars, a.m));
+  cg.ycg = t.Step("ycg",
+                  "Centro de gravidade das barras de tração, a soma guardada a cada camada",
+                  "cm", [&] {
+                    std::vector<Term> n;
+                    for (int i = 1; i <= a.L; ++i) {
+                      n.push_back(t.In("n" + std::to_string(i),
+                                       detailing::BarsInLayer(i, option.bars, a.m, a.L)));
+                    }
+                    return detailing::CentroidOfLayers<Term>(y, t.In("A", option.area),
+                                                             t.In("N", option.bars), n,
+                                                             t.In("As,opção", u_.AsOpt));
+                  }).value();
+  return cg;
 }
 
 std::vector<MemorialDrawing> TForm3::MemorialDrawings() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "common/memorial.h"
 #include "common/testing/fake_host.h"
 
 namespace dorva {
@@ -1045,6 +1046,85 @@ TEST_F(DetailWindow, HiddenEmptyCompressionFieldFailsInANewWindow) {
   EXPECT_FALSE(form->Button1.enabled());
   EXPECT_EQ(u.As.value(), 5.0);
 }
+
+// --- the calculation memorial -----------------------------------------------
+
+// The memorial states each value the memo and d real show as the window shows
+// it, after the value its step worked out: a cover just below 35 mm shown
+// as 35, a spacing rounded over several layers, a spacing of one layer whole.
+struct MemorialCase {
+  const char* name;
+  Section section;
+  Settings settings;
+  const char* sHow;  // how the memo's spacing follows from its step
+  int layers;
+};
+
+// The number a memo line shows between `before` and "mm".
+std::string MmAfter(const std::string& line, const std::string& before) {
+  const std::size_t at = line.find(before);
+  if (at == std::string::npos) return "(" + line + ")";
+  const std::size_t from = at + before.size();
+  return line.substr(from, line.find("mm", from) - from);
+}
+
+class DetailMemorial : public DetailWindow, public ::testing::WithParamInterface<MemorialCase> {
+ protected:
+  const MemorialLine* Last(const Memorial& m, const std::string& name) {
+    const MemorialLine* found = nullptr;
+    for (const MemorialSection& sec : m.sections) {
+      for (const MemorialLine& l : sec.lines) {
+        if (l.kind == MemorialLineKind::Step && l.name == name) found = &l;
+      }
+    }
+    return found;
+  }
+};
+
+TEST_P(DetailMemorial, ValuesShownFollowTheirSteps) {
+  const MemorialCase& c = GetParam();
+  Detail(c.section, c.settings);
+  const Memorial m = form->MemorialOf();
+  EXPECT_TRUE(m.warnings.empty());
+  ASSERT_GE(m.sections.size(), 2u);
+  EXPECT_EQ(m.sections[0].heading, "Escolha das opções de barras da tabela");
+  EXPECT_EQ(m.sections[1].heading, "Disposição das barras e altura útil real");
+  const MemorialLine* cover = Last(m, "c");
+  const MemorialLine* spacing = Last(m, "s");
+  const MemorialLine* depth = Last(m, "d real");
+  ASSERT_TRUE(cover && spacing && depth);
+  const Lines memo = MemoLines("Memo1");
+  ASSERT_GE(memo.size(), 8u);
+  EXPECT_EQ(cover->shown, MmAfter(memo[7], "cobrimento = "));
+  EXPECT_EQ(cover->shownHow, CalcTrace::kAsIs);
+  EXPECT_EQ(spacing->shown, MmAfter(memo[3], "ah="));
+  EXPECT_EQ(spacing->shownHow, c.sHow);
+  EXPECT_EQ(spacing->formula, "(W − " + std::to_string(u.m) + "·1,04·φ)/(" +
+                                  std::to_string(u.m) + " − 1)");
+  EXPECT_EQ(depth->shown, Text("edtdrap"));
+  EXPECT_EQ(depth->formula, "(100·h − ycg)/100");
+  // One step per layer, and the layers as the window keeps them.
+  for (int i = 1; i <= c.layers; ++i) {
+    const MemorialLine* y = Last(m, "y" + std::to_string(i));
+    ASSERT_TRUE(y) << i;
+  }
+  EXPECT_EQ(Last(m, "y" + std::to_string(c.layers + 1)), nullptr);
+  EXPECT_EQ(Last(m, "L") != nullptr, c.layers > 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Detailing, DetailMemorial,
+    ::testing::Values(
+        MemorialCase{"one_layer", Section{}, {"I -  Fraca", "10 mm", "Brita 1  (19mm)"},
+                     CalcTrace::kAsIs, 1},
+        // c = (0,03 + 0,005)·1000 lies just below 35; the bars take two layers.
+        MemorialCase{"cover_below_35", Section{}, {"III- Forte", "5 mm", "Brita 1  (19mm)"},
+                     CalcTrace::kRounded2, 2},
+        // bw 0,15 and 7 bars of 10 mm: 3 to a layer, s(3) = 29,4.
+        MemorialCase{"three_layers", Section{"0,15", "0,4", "0,35", "5", "20", "1,4", "1,15",
+                                             "5,2", ""},
+                     {"I -  Fraca", "10 mm", "Brita 1  (19mm)"}, CalcTrace::kRounded2, 3}),
+    RowName());
 
 }  // namespace
 }  // namespace dorva

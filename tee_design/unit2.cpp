@@ -54,7 +54,7 @@ void TForm2::Button1Click() {
   // completes.
   reached_.reset();
   reaching_.reset();
-  BeginTrace("Dimensionamento (Calcular)", CalculationInputs());
+  BeginTrace("Dimensionamento da armadura de tração", CalculationInputs());
   ReadSection();
   Memo1.Show();
   if (u_.sign == 1) {
@@ -107,98 +107,95 @@ void TForm2::WriteResults() {
   Put(edtKZ, u_.KZ);
 }
 
-void TForm2::NeutralAxis(Real M, Real b, Ext fcd, const char* m, const char* width) {
+void TForm2::NeutralAxis(const Term& M, const Term& b, const Term& fcd) {
   CalcTrace& t = Trace();
-  u_.KMD = KMD(M, u_.d, b, fcd);
-  t.Step("KMD", "Momento adimensional",
-         std::string("{") + m + "}/({d}²·{" + width + "}·{fcd})", {M, u_.d, b, fcd}, u_.KMD);
-  u_.D = Discriminant(u_.KMD);
-  t.Step("D", "Discriminante de 0,272·KX² − 0,68·KX + KMD = 0", "0.68² − 1.088·{KMD}",
-         {u_.KMD}, u_.D);
-  u_.KX = KXSmallerRoot(u_.D);
-  t.Step("KX", "Profundidade relativa da linha neutra, x/d (a menor raiz)",
-         "(0.68 − √{D})/0.544", {u_.D}, u_.KX);
+  const Term kmd = t.Step("KMD", "Momento adimensional", "",
+                          [&] { return KMD<Term>(M, t.In("d", u_.d), b, fcd); });
+  u_.KMD = kmd.value();
+  const Term D = t.Step("D", "Discriminante de 0,272·KX² − 0,68·KX + KMD = 0", "",
+                        [&] { return Discriminant<Term>(kmd); });
+  u_.D = D.value();
+  u_.KX = t.Step("KX", "Profundidade relativa da linha neutra, x/d (a menor raiz)", "",
+                 [&] { return KXSmallerRoot<Term>(D); })
+              .value();
 }
 
 void TForm2::PositiveMoment() {
+  CalcTrace& t = Trace();
   ShowResultsPlace();
   edtNOTA1.setText(kPositive);
-  Trace().Note("Md positivo: a mesa está comprimida.");
-  const Ext fcd = Fcd(u_.fck, u_.gc);
-  TraceFcd(fcd);
-  NeutralAxis(u_.Md, u_.bf, fcd, "Md", "bf");
-  u_.x = u_.KX * u_.d;
-  Trace().Step("x", "Profundidade da linha neutra", "{KX}·{d}", {u_.KX, u_.d}, u_.x, "m");
+  t.Note("Md positivo: a mesa está comprimida.");
+  const Term fcd = TraceFcd();
+  NeutralAxis(t.In("Md", u_.Md), t.In("bf", u_.bf), fcd);
+  const Term x = t.Step("x", "Profundidade da linha neutra", "m",
+                        [&] { return t.In("KX", u_.KX) * t.In("d", u_.d); });
+  u_.x = x.value();
+  const Term filled = FlangeFilled<Term>(t.In("hf", u_.hf));
   // A block that exactly fills the flange is still a rectangle of width bf.
   if (BlockWithinFlange(u_.hf, u_.x)) {
-    Trace().Case("{hf}/0.8 ≥ {x}", {u_.hf, u_.x},
-                 "o bloco de tensões (y = 0,8x) fica na mesa: seção retangular de largura bf");
+    t.Case(Compare(filled, "≥", x),
+           "o bloco de tensões (y = 0,8x) fica na mesa: seção retangular de largura bf");
     RectangleSteps();
   } else {
-    Trace().Case("{hf}/0.8 < {x}", {u_.hf, u_.x},
-                 "o bloco de tensões (y = 0,8x) passa da mesa: seção T");
-    TeeSteps();
+    t.Case(Compare(filled, "<", x), "o bloco de tensões (y = 0,8x) passa da mesa: seção T");
+    TeeSteps(fcd);
   }
 }
 
 void TForm2::RectangleSteps() {
+  CalcTrace& t = Trace();
   edtNOTA2.setText(kRectangleFlange);
   // The rectangle of width bf is held to the same x/d limit as the web: past
   // it the steel would not yield and As worked out with fyd would be unsafe.
   const Real limit = FlangeLimit(u_.KXLIM);
   if (Ext(u_.KX) > Ext(limit)) {
-    Trace().Case("{KX} > {KXLIM}", {u_.KX, limit},
-                 u_.KXLIM.value() == 0.0
-                     ? "x/d passa de 0,6283, o limite entre os domínios 3 e 4 (x/d lim não "
-                       "escolhido): aumente d ou dimensione para armadura dupla"
-                     : "x/d passa do limite escolhido: aumente d ou dimensione para armadura "
-                       "dupla");
+    const bool chosen = u_.KXLIM.value() != 0.0;
+    t.Case(Compare(t.In("KX", u_.KX), ">", chosen ? t.In("KXLIM", limit) : Term(limit)),
+           chosen ? "x/d passa do limite escolhido: aumente d ou dimensione para armadura "
+                    "dupla"
+                  : "x/d passa de 0,6283, o limite entre os domínios 3 e 4 (x/d lim não "
+                    "escolhido): aumente d ou dimensione para armadura dupla");
     SectionTooSmall();
     return;
   }
   DomainNote();
-  u_.KZ = KZ(u_.KX);
-  Trace().Step("KZ", "Braço de alavanca relativo, z/d", "1 − 0.4·{KX}", {u_.KX}, u_.KZ);
-  const Ext fyd = Fyd(u_.fyk, u_.gs);
-  TraceFyd(fyd);
-  u_.As = AsRectangle(u_.Md, u_.KZ, u_.d, fyd);
-  Trace().Step("As", "Área da armadura de tração", "{Md}/({KZ}·{d}·{fyd})",
-               {u_.Md, u_.KZ, u_.d, fyd}, u_.As, "cm²");
+  const Term kz = TraceKZ();
+  const Term fyd = TraceFyd();
+  u_.As = t.Step("As", "Área da armadura de tração", "cm²", [&] {
+             return AsRectangle<Term>(t.In("Md", u_.Md), kz, t.In("d", u_.d), fyd);
+           }).value();
   WriteResults();
 }
 
-void TForm2::TeeSteps() {
+void TForm2::TeeSteps(const Term& fcd) {
   CalcTrace& t = Trace();
   edtNOTA2.setText(kTee);
-  const Ext fcd = Fcd(u_.fck, u_.gc);
-  u_.Mlim = Mlim(u_.d, u_.bw, fcd, u_.KXLIM);
-  t.Step("Mlim", "Maior momento da alma com x/d = KXLIM",
-         "{d}²·{bw}·{fcd}·0.68·{KXLIM}·(1 − 0.4·{KXLIM})",
-         {u_.d, u_.bw, fcd, u_.KXLIM, u_.KXLIM}, u_.Mlim, "kN.m");
-  u_.Mf = Mf(fcd, u_.hf, u_.bf, u_.bw, u_.d);
-  t.Step("Mf", "Momento resistido pelas abas da mesa",
-         "{fcd}·0.85·{hf}·({bf} − {bw})·({d} − {hf}/2)",
-         {fcd, u_.hf, u_.bf, u_.bw, u_.d, u_.hf}, u_.Mf, "kN.m");
-  u_.Mw = u_.Md - u_.Mf;
-  t.Step("Mw", "Momento que cabe à alma", "{Md} − {Mf}", {u_.Md, u_.Mf}, u_.Mw, "kN.m");
+  const Term d = t.In("d", u_.d);
+  const Term bw = t.In("bw", u_.bw);
+  const Term hf = t.In("hf", u_.hf);
+  const Term mlim = TraceMlim(fcd);
+  const Term mf = t.Step("Mf", "Momento resistido pelas abas da mesa", "kN.m", [&] {
+    return Mf<Term>(fcd, hf, t.In("bf", u_.bf), bw, d);
+  });
+  u_.Mf = mf.value();
+  const Term mw = t.Step("Mw", "Momento que cabe à alma", "kN.m",
+                         [&] { return t.In("Md", u_.Md) - mf; });
+  u_.Mw = mw.value();
   if (u_.Mw > u_.Mlim) {
-    t.Case("{Mw} > {Mlim}", {u_.Mw, u_.Mlim},
+    t.Case(Compare(mw, ">", mlim),
            "a alma não resiste só com armadura de tração: aumente d ou dimensione para "
            "armadura dupla");
     SectionTooSmall();
     return;
   }
-  t.Case("{Mw} ≤ {Mlim}", {u_.Mw, u_.Mlim}, "a alma resiste com armadura de tração");
-  NeutralAxis(u_.Mw, u_.bw, fcd, "Mw", "bw");
+  t.Case(Compare(mw, "≤", mlim), "a alma resiste com armadura de tração");
+  NeutralAxis(mw, bw, fcd);
   DomainNote();
-  u_.KZ = KZ(u_.KX);
-  t.Step("KZ", "Braço de alavanca relativo, z/d", "1 − 0.4·{KX}", {u_.KX}, u_.KZ);
-  const Ext fyd = Fyd(u_.fyk, u_.gs);
-  TraceFyd(fyd);
-  u_.As = AsTee(u_.Mw, u_.KZ, u_.d, u_.Mf, u_.hf, fyd);
-  t.Step("As", "Área da armadura de tração (alma e abas)",
-         "{Mw}/({KZ}·{d}·{fyd}) + {Mf}/(({d} − {hf}/2)·{fyd})",
-         {u_.Mw, u_.KZ, u_.d, fyd, u_.Mf, u_.d, u_.hf, fyd}, u_.As, "cm²");
+  const Term kz = TraceKZ();
+  const Term fyd = TraceFyd();
+  u_.As = t.Step("As", "Área da armadura de tração (alma e abas)", "cm²", [&] {
+             return AsTee<Term>(mw, kz, d, mf, hf, fyd);
+           }).value();
   WriteResults();
 }
 
@@ -208,64 +205,61 @@ void TForm2::NegativeMoment() {
   edtNOTA1.setText(kNegative);
   edtNOTA2.setText(kRectangle);
   t.Note("Md negativo: a alma está comprimida; seção retangular de largura bw.");
-  const Ext fcd = Fcd(u_.fck, u_.gc);
-  TraceFcd(fcd);
-  u_.dmin = Dmin(u_.Md, u_.KXLIM, u_.bw, fcd);
-  t.Step("dmin", "Menor altura útil com x/d = KXLIM",
-         "√({Md}/((0.68·{KXLIM} − 0.272·{KXLIM}²)·{bw}·{fcd}))",
-         {u_.Md, u_.KXLIM, u_.KXLIM, u_.bw, fcd}, u_.dmin, "m");
+  const Term fcd = TraceFcd();
+  const Term Md = t.In("Md", u_.Md);
+  const Term bw = t.In("bw", u_.bw);
+  const Term d = t.In("d", u_.d);
+  const Term dmin = t.Step("dmin", "Menor altura útil com x/d = KXLIM", "m", [&] {
+    return Dmin<Term>(Md, t.In("KXLIM", u_.KXLIM), bw, fcd);
+  });
+  u_.dmin = dmin.value();
   if (u_.d < u_.dmin) {
-    t.Case("{d} < {dmin}", {u_.d, u_.dmin},
+    t.Case(Compare(d, "<", dmin),
            "a seção não resiste só com armadura de tração: aumente d ou dimensione para "
            "armadura dupla");
     SectionTooSmall();
     return;
   }
-  t.Case("{d} ≥ {dmin}", {u_.d, u_.dmin}, "a seção resiste com armadura de tração");
-  NeutralAxis(u_.Md, u_.bw, fcd, "Md", "bw");
+  t.Case(Compare(d, "≥", dmin), "a seção resiste com armadura de tração");
+  NeutralAxis(Md, bw, fcd);
   DomainNote();
-  u_.KZ = KZ(u_.KX);
-  t.Step("KZ", "Braço de alavanca relativo, z/d", "1 − 0.4·{KX}", {u_.KX}, u_.KZ);
-  const Ext fyd = Fyd(u_.fyk, u_.gs);
-  TraceFyd(fyd);
-  u_.As = AsRectangle(u_.Md, u_.KZ, u_.d, fyd);
-  t.Step("As", "Área da armadura de tração", "{Md}/({KZ}·{d}·{fyd})", {u_.Md, u_.KZ, u_.d, fyd},
-         u_.As, "cm²");
+  const Term kz = TraceKZ();
+  const Term fyd = TraceFyd();
+  u_.As = t.Step("As", "Área da armadura de tração", "cm²", [&] {
+             return AsRectangle<Term>(Md, kz, d, fyd);
+           }).value();
   WriteResults();
 }
 
 void TForm2::Button2Click() {
-  ContinueTrace("Armadura dupla", DoubleInputs());
+  ContinueTrace("Armadura dupla (compressão e tração)", DoubleInputs());
   CalcTrace& t = Trace();
   ReadSection();
   const Real dLinha = Num(edtDLINHA);
-  const Ext fcd = Fcd(u_.fck, u_.gc);
-  TraceFcd(fcd);
-  u_.Mlim = Mlim(u_.d, u_.bw, fcd, u_.KXLIM);
-  t.Step("Mlim", "Maior momento da alma com x/d = KXLIM",
-         "{d}²·{bw}·{fcd}·0.68·{KXLIM}·(1 − 0.4·{KXLIM})",
-         {u_.d, u_.bw, fcd, u_.KXLIM, u_.KXLIM}, u_.Mlim, "kN.m");
-  const Ext fyd = Fyd(u_.fyk, u_.gs);
-  TraceFyd(fyd);
-  u_.As = AsDouble(u_.Mlim, u_.KXLIM, u_.d, fyd, u_.Md, dLinha);
-  t.Step("As", "Armadura de tração",
-         "{Mlim}/((1 − 0.4·{KXLIM})·{d}·{fyd}) + ({Md} − {Mlim})/(({d} − {d'})·{fyd})",
-         {u_.Mlim, u_.KXLIM, u_.d, fyd, u_.Md, u_.Mlim, u_.d, dLinha, fyd}, u_.As, "cm²");
-  const Real epsLinha = reinforcement::EpsCompression(u_.KXLIM, u_.d, dLinha);
-  t.Step("ε's", "Encurtamento da armadura de compressão",
-         "0.0035·({KXLIM}·{d} − {d'})/({KXLIM}·{d})",
-         {u_.KXLIM, u_.d, dLinha, u_.KXLIM, u_.d}, epsLinha);
-  const Real sigmaLinha =
-      reinforcement::TraceSigmaCompression(t, t.In("ε's", epsLinha), t.In("fyk", u_.fyk))
-          .value();
-  Real asLinha =
-      reinforcement::AsCompression(u_.Md - u_.Mlim, u_.d, dLinha, sigmaLinha, u_.gs);
-  t.Step("As'", "Armadura de compressão", "({Md} − {Mlim})/(({d} − {d'})·{σ's}/{γs})",
-         {u_.Md, u_.Mlim, u_.d, dLinha, sigmaLinha, u_.gs}, asLinha, "cm²");
+  const Term fcd = TraceFcd();
+  const Term mlim = TraceMlim(fcd);
+  const Term fyd = TraceFyd();
+  const Term Md = t.In("Md", u_.Md);
+  const Term d = t.In("d", u_.d);
+  const Term dl = t.In("d'", dLinha);
+  const Term kxlim = t.In("KXLIM", u_.KXLIM);
+  u_.As = t.Step("As", "Armadura de tração", "cm²", [&] {
+             return AsDouble<Term>(mlim, kxlim, d, fyd, Md, dl);
+           }).value();
+  const Term epsLinha = t.Step("ε's", "Encurtamento da armadura de compressão", "", [&] {
+    return reinforcement::EpsCompression<Term>(kxlim, d, dl);
+  });
+  const Term sigmaLinha =
+      reinforcement::TraceSigmaCompression(t, epsLinha, t.In("fyk", u_.fyk));
+  Real asLinha = t.Step("As'", "Armadura de compressão", "cm²", [&] {
+                    return reinforcement::AsCompression<Term>(Md - mlim, d, dl, sigmaLinha,
+                                                              t.In("γs", u_.gs));
+                  }).value();
   asLinha = RoundTo3(asLinha);
   t.Shown("As'", asLinha, CalcTrace::kRounded3);
   Put(edtASLINHA, asLinha);
   Put(edtASDUPLA, u_.As);
+  t.Shown("As", u_.As, CalcTrace::kAsIs);
 }
 
 }  // namespace dorva

@@ -125,12 +125,11 @@ class TForm2 : public Form {
   // order, and sets fyk.
   void ReadSection();
   // KMD of moment M over width b, the discriminant and KX, each stored.
-  // `m` and `width` name M and b in the memorial.
-  void NeutralAxis(Real M, Real b, Ext fcd, const char* m, const char* width);
+  void NeutralAxis(const Term& M, const Term& b, const Term& fcd);
   void PositiveMoment();
   void NegativeMoment();
   void RectangleSteps();
-  void TeeSteps();
+  void TeeSteps(const Term& fcd);
   // Shows the results place and hides the double-reinforcement group.
   void ShowResultsPlace();
   // The too-small message: shows the double-reinforcement group instead.
@@ -146,8 +145,11 @@ class TForm2 : public Form {
   void SetUpMemorial();
   std::vector<CalcTrace::Input> CalculationInputs() const;
   std::vector<CalcTrace::Input> DoubleInputs() const;
-  void TraceFcd(Ext fcd);
-  void TraceFyd(Ext fyd);
+  // fcd and fyd, held in extended precision; Mlim and KZ, stored.
+  Term TraceFcd();
+  Term TraceFyd();
+  Term TraceMlim(const Term& fcd);
+  Term TraceKZ();
   void TraceDomain();
 
   Unit2Values& u_;

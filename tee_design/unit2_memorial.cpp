@@ -1,10 +1,12 @@
 // The T-section design window's side of the calculation memorial: the
-// results it lists, the inputs of "Calcular" and of the double
-// reinforcement, the design strengths, the domain reached and the drawings.
+// results it lists, the inputs of the design and of the double
+// reinforcement, the steps several paths share (the design strengths, Mlim,
+// KZ), the domain reached and the drawings.
 #include <memory>
 
 #include "common/strain.h"
 #include "tee_design/strain_geometry.h"
+#include "tee_design/tee_calc.h"
 #include "tee_design/unit2.h"
 
 namespace dorva {
@@ -52,26 +54,50 @@ std::vector<CalcTrace::Input> TForm2::DoubleInputs() const {
   return inputs;
 }
 
-void TForm2::TraceFcd(Ext fcd) {
-  Trace().Step("fcd", "Resistência de cálculo do concreto", "1000·{fck}/{γc}", {u_.fck, u_.gc},
-               fcd, "kN/m²");
+Term TForm2::TraceFcd() {
+  CalcTrace& t = Trace();
+  return t.Held("fcd", "Resistência de cálculo do concreto", "kN/m²", [&] {
+    return tee::Fcd<Term>(t.In("fck", u_.fck), t.In("γc", u_.gc));
+  });
 }
 
-void TForm2::TraceFyd(Ext fyd) {
-  Trace().Step("fyd", "Resistência de cálculo do aço", "{fyk}/{γs}", {u_.fyk, u_.gs}, fyd,
-               "kN/cm²");
+Term TForm2::TraceFyd() {
+  CalcTrace& t = Trace();
+  return t.Held("fyd", "Resistência de cálculo do aço", "kN/cm²", [&] {
+    return tee::Fyd<Term>(t.In("fyk", u_.fyk), t.In("γs", u_.gs));
+  });
+}
+
+Term TForm2::TraceMlim(const Term& fcd) {
+  CalcTrace& t = Trace();
+  const Term mlim = t.Step("Mlim", "Maior momento da alma com x/d = KXLIM", "kN.m", [&] {
+    return tee::Mlim<Term>(t.In("d", u_.d), t.In("bw", u_.bw), fcd, t.In("KXLIM", u_.KXLIM));
+  });
+  u_.Mlim = mlim.value();
+  return mlim;
+}
+
+Term TForm2::TraceKZ() {
+  CalcTrace& t = Trace();
+  const Term kz = t.Step("KZ", "Braço de alavanca relativo, z/d", "",
+                         [&] { return tee::KZ<Term>(t.In("KX", u_.KX)); });
+  u_.KZ = kz.value();
+  return kz;
 }
 
 void TForm2::TraceDomain() {
   CalcTrace& t = Trace();
+  const Term kx = t.In("KX", u_.KX);
+  const Term boundary(0.259L);
   if (u_.KX < 0.259L) {
-    t.Case("{KX} < 0.259", {u_.KX}, "Domínio 2: o aço está a 10‰ (pivô no aço)");
+    t.Case(Compare(kx, "<", boundary), "Domínio 2: o aço está a 10‰ (pivô no aço)");
   } else if (u_.KX > 0.259L) {
-    t.Case("{KX} > 0.259", {u_.KX},
+    t.Case(Compare(kx, ">", boundary),
            u_.sign == 2 ? "Domínio 3: o concreto da face inferior está a 3,5‰ (pivô no concreto)"
                         : "Domínio 3: o concreto do topo está a 3,5‰ (pivô no concreto)");
   } else {
-    t.Case("{KX} = 0.259", {u_.KX}, "no limite entre os domínios 2 e 3: nenhuma nota é escrita");
+    t.Case(Compare(kx, "=", boundary),
+           "no limite entre os domínios 2 e 3: nenhuma nota é escrita");
   }
 }
 

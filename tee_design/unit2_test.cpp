@@ -16,6 +16,7 @@
 
 #include "app/program.h"
 #include "app/unit4.h"
+#include "common/memorial.h"
 #include "common/testing/fake_host.h"
 
 namespace dorva {
@@ -673,6 +674,131 @@ TEST_F(TeeFormTest, BlockExactlyFillingTheFlangeIsARectangle) {
   EXPECT_EQ(Notes(), (std::vector<std::string>{kPositive, kRectFlange, kDom2}));
   // KZ = 0.995034, As = 30 / (0.995034 * 0.5 * 43.478) = 1.3869.
   EXPECT_EQ(Results(), (std::vector<std::string>{"1,39", "0,012", "0,995"}));
+}
+
+
+// --- the calculation memorial -----------------------------------------------
+
+// The steps of a run, as "symbol = formula", in the order they were recorded.
+std::vector<std::string> StepFormulas(const Memorial& m) {
+  std::vector<std::string> out;
+  for (const MemorialSection& s : m.sections) {
+    for (const MemorialLine& l : s.lines) {
+      if (l.kind == MemorialLineKind::Step) out.push_back(l.name + " = " + l.formula);
+      if (l.kind == MemorialLineKind::Case) out.push_back("se " + l.formula);
+    }
+  }
+  return out;
+}
+
+const MemorialLine* LastStep(const Memorial& m, const std::string& name) {
+  const MemorialLine* found = nullptr;
+  for (const MemorialSection& s : m.sections) {
+    for (const MemorialLine& l : s.lines) {
+      if (l.kind == MemorialLineKind::Step && l.name == name) found = &l;
+    }
+  }
+  return found;
+}
+
+// Each path of the design writes its steps with the quantities it used (the
+// moment and width of KMD, the section's own As), and the values the window
+// shows are those of the steps.
+struct MemorialPath {
+  const char* name;
+  const char* hf;
+  const char* md;
+  const char* sign;
+  const char* kxlim;
+  std::vector<std::string> steps;
+};
+
+TEST_F(TeeFormTest, TheMemorialWritesEachPathsFormulas) {
+  const std::string fcd = "fcd = fck·1000/γc";
+  const std::string fyd = "fyd = fyk/γs";
+  const std::string D = "D = 0,68² − 1,088·KMD";
+  const std::string KX = "KX = (0,68 − √D)/0,544";
+  const std::string KZ = "KZ = 1 − 0,4·KX";
+  const std::string mlim = "Mlim = d²·bw·fcd·0,68·KXLIM·(1 − 0,4·KXLIM)";
+  const std::string mf = "Mf = fcd·0,85·hf·(bf − bw)·(d − hf/2)";
+  const std::string fyk = "fyk = ";
+  const MemorialPath paths[] = {
+      {"flange rectangle", "0,1", "300", "positivo", "",
+       {fyk, fcd, "KMD = Md/(d²·bf·fcd)", D, KX, "x = KX·d", "se hf/0,8 ≥ x", "se KX < 0,259",
+        KZ, fyd, "As = Md/(KZ·d·fyd)"}},
+      {"flange rectangle past 0,6283", "0,3", "1224", "positivo", "",
+       {fyk, fcd, "KMD = Md/(d²·bf·fcd)", D, KX, "x = KX·d", "se hf/0,8 ≥ x",
+        "se KX > 0,6283"}},
+      {"flange rectangle past KXLIM", "0,3", "1224", "positivo", "0,5",
+       {fyk, fcd, "KMD = Md/(d²·bf·fcd)", D, KX, "x = KX·d", "se hf/0,8 ≥ x",
+        "se KX > KXLIM"}},
+      {"T", "0,08", "500", "positivo", "0,5",
+       {fyk, fcd, "KMD = Md/(d²·bf·fcd)", D, KX, "x = KX·d", "se hf/0,8 < x", mlim, mf,
+        "Mw = Md − Mf", "se Mw ≤ Mlim", "KMD = Mw/(d²·bw·fcd)", D, KX, "se KX > 0,259", KZ,
+        fyd, "As = Mw/(KZ·d·fyd) + Mf/((d − hf/2)·fyd)"}},
+      {"T too small", "0,08", "700", "positivo", "0,5",
+       {fyk, fcd, "KMD = Md/(d²·bf·fcd)", D, KX, "x = KX·d", "se hf/0,8 < x", mlim, mf,
+        "Mw = Md − Mf", "se Mw > Mlim"}},
+      {"negative", "0,08", "150", "negativo", "0,5",
+       {fyk, fcd, "dmin = √(Md/((0,68·KXLIM − 0,272·KXLIM²)·bw·fcd))", "se d ≥ dmin",
+        "KMD = Md/(d²·bw·fcd)", D, KX, "se KX > 0,259", KZ, fyd, "As = Md/(KZ·d·fyd)"}},
+      {"negative too small", "0,08", "300", "negativo", "0,5",
+       {fyk, fcd, "dmin = √(Md/((0,68·KXLIM − 0,272·KXLIM²)·bw·fcd))", "se d < dmin"}},
+  };
+  for (const MemorialPath& p : paths) {
+    SCOPED_TRACE(p.name);
+    u = Unit2Values{};
+    TForm2 f(program);
+    FillSection(f, p.hf, p.md);
+    f.Pick(f.ComboBox1, p.sign);
+    if (*p.kxlim) f.Pick(f.ComboBox2, p.kxlim);
+    f.Click(f.Button1);
+    ASSERT_TRUE(host.TakeMessages().empty());
+    const Memorial m = f.MemorialOf();
+    EXPECT_TRUE(m.warnings.empty());
+    ASSERT_FALSE(m.sections.empty());
+    EXPECT_EQ(m.sections[0].heading, "Dimensionamento da armadura de tração");
+    // fyk is a constant, with no formula; a case is listed by its comparison.
+    EXPECT_EQ(StepFormulas(m), p.steps);
+    if (const MemorialLine* as = LastStep(m, "As")) {
+      EXPECT_EQ(as->shown, f.edtASSIMPLES.text());
+      EXPECT_EQ(LastStep(m, "KX")->shown, f.edtKX.text());
+      EXPECT_EQ(LastStep(m, "KZ")->shown, f.edtKZ.text());
+    } else {
+      EXPECT_EQ(f.edtNOTA2.text(), kTooSmall);
+    }
+  }
+}
+
+// The double reinforcement continues the memorial with its own part; both
+// areas are stated as the window shows them, As' rounded and As in full.
+TEST_F(TeeFormTest, TheMemorialOfTheDoubleReinforcementStatesBothAreasAsShown) {
+  Section("0,08", "700");
+  Choose("positivo", "0,5");
+  form.Click(form.Button1);
+  form.EditText(form.edtDLINHA, "0,04");
+  form.Click(form.Button2);
+  ASSERT_TRUE(host.TakeMessages().empty());
+  const Memorial m = form.MemorialOf();
+  EXPECT_TRUE(m.warnings.empty());
+  ASSERT_EQ(m.sections.size(), 3u);  // the design, the double steel, the results
+  EXPECT_EQ(m.sections[1].heading, "Armadura dupla (compressão e tração)");
+  Memorial part;
+  part.sections.push_back(m.sections[1]);
+  EXPECT_EQ(StepFormulas(part),
+            (std::vector<std::string>{
+                "fyk = ", "fcd = fck·1000/γc", "Mlim = d²·bw·fcd·0,68·KXLIM·(1 − 0,4·KXLIM)",
+                "fyd = fyk/γs",
+                "As = Mlim/((1 − 0,4·KXLIM)·d·fyd) + (Md − Mlim)/((d − d')·fyd)",
+                "ε's = 0,0035·(KXLIM·d − d')/(KXLIM·d)", "se ε's ≥ 0,00207", "σ's = fyk",
+                "As' = (Md − Mlim)/((d − d')·σ's/γs)"}));
+  const MemorialLine* as = LastStep(m, "As");
+  const MemorialLine* asLinha = LastStep(m, "As'");
+  ASSERT_TRUE(as && asLinha);
+  EXPECT_EQ(as->shown, form.edtASDUPLA.text());
+  EXPECT_EQ(as->shownHow, CalcTrace::kAsIs);
+  EXPECT_EQ(asLinha->shown, form.edtASLINHA.text());
+  EXPECT_EQ(asLinha->shownHow, CalcTrace::kRounded3);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "app/program.h"
 #include "crack_check/crack_calc.h"
 #include "section_props/section_calc.h"
-#include "section_props/section_trace.h"
+#include "section_props/section_steps.h"
 
 namespace dorva {
 
@@ -63,10 +63,8 @@ void TForm6::ReadSectionAndShowMr() {
   u_.d = Num(edtD);
 
   CalcTrace& t = Trace();
-  u_.Ecs = section::Ecs(u_.fck);
-  section::TraceEcs(t, u_.fck, u_.Ecs);
-  u_.alphaE = section::AlphaE(u_.Es, u_.Ecs);
-  section::TraceAlphaE(t, u_.Es, u_.Ecs, u_.alphaE);
+  u_.Ecs = section::StepEcs(t, u_.fck).value();
+  u_.alphaE = section::StepAlphaE(t, u_.Es, u_.Ecs).value();
 
   // Metres to centimetres.
   u_.bw = u_.bw * 100;
@@ -83,38 +81,25 @@ void TForm6::ReadSectionAndShowMr() {
          "; d = " + t.Show(u_.d) + ". Seção retangular sem armadura de compressão: bf = bw, "
          "hf = 0, As' = 0 e d' = 0.");
 
-  // Cracked section.
-  u_.x_II = section::x_II(u_.bw, u_.bf, u_.hf, u_.d, u_.dLinha, u_.alphaE, u_.As, u_.AsLinha);
-  section::TraceX_II(t, Shape(), u_.x_II);
-  u_.I_II = section::I_II(u_.x_II, u_.bw, u_.bf, u_.hf, u_.d, u_.dLinha, u_.alphaE, u_.As,
-                          u_.AsLinha);
-  section::TraceI_II(t, Shape(), u_.x_II, u_.I_II);
-
-  // Gross section and cracking moment, kept and shown rounded.
-  u_.alpha = crack::kRectangleAlpha;
-  t.Constant("α", "Fator de forma do momento de fissuração (seção retangular)", u_.alpha);
-  u_.fctm = section::Fctm(u_.fck);
-  section::TraceFctm(t, u_.fck, u_.fctm);
-  u_.A_I = section::A_I(u_.bw, u_.h, u_.bf, u_.hf);
-  section::TraceA_I(t, Shape(), u_.A_I);
-  u_.yi_I = section::yi_I(u_.bw, u_.h, u_.bf, u_.hf, u_.A_I);
-  section::TraceYi_I(t, Shape(), u_.A_I, u_.yi_I);
-  u_.ys_I = section::ys_I(u_.bw, u_.h, u_.bf, u_.hf, u_.A_I);
-  section::TraceYs_I(t, Shape(), u_.A_I, u_.ys_I);
-  u_.I_I = section::I_I(u_.bw, u_.h, u_.bf, u_.hf, u_.ys_I, u_.yi_I);
-  section::TraceI_I(t, Shape(), u_.ys_I, u_.yi_I, u_.I_I);
-  const Real mr = section::Mr(u_.alpha, u_.fctm, u_.I_I, u_.yi_I);
-  section::TraceMr(t, u_.alpha, u_.fctm, u_.I_I, u_.yi_I, mr);
+  // Cracked section, then the gross section and the cracking moment, kept
+  // and shown rounded.
+  const Real mr = section::ReadingSteps(
+                      t, Shape(), u_.alpha, u_.fck,
+                      {u_.x_II, u_.I_II, u_.fctm, u_.A_I, u_.yi_I, u_.ys_I, u_.I_I}, [&] {
+                        u_.alpha = crack::kRectangleAlpha;
+                        t.Constant("α",
+                                   "Fator de forma do momento de fissuração (seção retangular)",
+                                   u_.alpha);
+                      })
+                      .value();
   u_.Mr = RoundTo2(mr);
   t.Shown("Mr", u_.Mr, CalcTrace::kRounded2);
   Put(edtmr, u_.Mr);
 
   // Homogenised section with the tension steel only, unrounded.
-  u_.A_Ih = section::A_Ih(u_.bw, u_.h, u_.bf, u_.hf, u_.alphaE, u_.As, u_.AsLinha, false);
-  section::TraceA_Ih(t, Shape(), u_.A_Ih);
-  u_.ys_Ih = section::ys_Ih(u_.bw, u_.h, u_.bf, u_.hf, u_.d, u_.dLinha, u_.alphaE, u_.As,
-                            u_.AsLinha, false, u_.A_Ih);
-  section::TraceYs_Ih(t, Shape(), u_.A_Ih, u_.ys_Ih);
+  const section::Named s(t, Shape());
+  u_.A_Ih = section::StepA_Ih(t, s).value();
+  u_.ys_Ih = section::StepYs_Ih(t, s, t.In("A_Ih", u_.A_Ih)).value();
 }
 
 void TForm6::CheckCrackWidth() {

@@ -10,9 +10,11 @@
 //
 // Units: bar diameters in mm, bar areas in mm², lengths of the section in cm,
 // second moments in cm⁴, moments in kN·m, stresses and Es in MPa, crack
-// widths in mm. Every function evaluates its formula in checked extended
-// precision exactly in the written form and term order; the caller stores
-// the result (rounding it to double) where it keeps it.
+// widths in mm. Every formula is written once, over V: with Ext (the
+// default) it evaluates in checked extended precision exactly in the written
+// form and term order; with Term it also writes itself for the memorial
+// (common/term.h). The caller stores the result (rounding it to double) where
+// it keeps it.
 #pragma once
 
 #include <array>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "common/ext.h"
+#include "common/term.h"
 
 namespace dorva::crack {
 
@@ -69,28 +72,51 @@ inline constexpr const char* kNotVerified = "ELS-W não está verificado";
 // Whether the section cracks: Md ≥ Mr (equality cracks); both in kN·m.
 bool Cracks(Real Md, Real Mr);
 
-// A_φ = φ·φ·3.1415/4 [mm²]: area of one bar of diameter φ (mm).
-Ext BarArea(Real phi);
+// A_φ = φ²·3.1415/4 [mm²]: area of one bar of diameter φ (mm).
+template <class V = Ext>
+V BarArea(Of<V> phi) {
+  return Square(phi) * V(kPi) / 4;
+}
 
-// ρr = A_φ / (φ·φ·225) [-]: the bar area over the concrete square of side
+// ρr = A_φ / (φ²·225) [-]: the bar area over the concrete square of side
 // 15·φ around it; A_φ in mm², φ in mm. 0/0 for φ = 0.
-Ext RhoR(Real Aphi, Real phi);
+template <class V = Ext>
+V RhoR(Of<V> Aphi, Of<V> phi) {
+  return Aphi / (Square(phi) * 225);
+}
 
 // σs = (Mg1 + Mg2 + ψ1·Mq) / I_II · (d − ys_Ih) · n · 1000 [MPa]: steel stress
 // under the service moment, lever from the homogenised centroid; moments in
 // kN·m, I_II in cm⁴, d and ys_Ih in cm, n the modular ratio.
-Ext SigmaS(Real Mg1, Real Mg2, Real psi1, Real Mq, Real I_II, Real d, Real ys_Ih, Real n);
+template <class V = Ext>
+V SigmaS(Of<V> Mg1, Of<V> Mg2, Of<V> psi1, Of<V> Mq, Of<V> I_II, Of<V> d, Of<V> ys_Ih,
+         Of<V> n) {
+  return (Mg1 + Mg2 + psi1 * Mq) / I_II * (d - ys_Ih) * n * 1000;
+}
 
 // w1 = σs²·(φ/28.125·3) / (Es·fct,m) [mm]: first crack-width estimate; σs, Es
 // and fct,m in MPa, φ in mm.
-Ext W1(Real sigmaS, Real phi, Real Es, Real fctm);
+template <class V = Ext>
+V W1(Of<V> sigmaS, Of<V> phi, Of<V> Es, Of<V> fctm) {
+  return Square(sigmaS) * (phi / V(kWidthDivisor) * 3) / (Es * fctm);
+}
 
 // w2 = φ/28.125·σs/Es·(4/ρr + 45) [mm]: second crack-width estimate; φ in mm,
 // σs and Es in MPa.
-Ext W2(Real phi, Real sigmaS, Real Es, Real rhoR);
+template <class V = Ext>
+V W2(Of<V> phi, Of<V> sigmaS, Of<V> Es, Of<V> rhoR) {
+  return phi / V(kWidthDivisor) * sigmaS / Es * (4 / rhoR + 45);
+}
 
-// wk [mm]: the smaller estimate, w1 only when w2 exceeds it (w2 on a tie).
-Real Wk(Real w1, Real w2);
+// Whether wk is w1: only when w2 exceeds it, compared exactly. On a tie
+// (0 and −0 among them) wk is w2.
+inline bool KeepsW1(Ext w1, Ext w2) { return w2 > w1; }
+
+// wk [mm]: the smaller estimate, w1 only when w2 exceeds it (KeepsW1).
+template <class V = Ext>
+V Wk(Of<V> w1, Of<V> w2) {
+  return KeepsW1(ValueOf(w1), ValueOf(w2)) ? w1 : w2;
+}
 
 // Whether the check holds: wk < wk,lim (a width equal to the limit fails).
 bool Verified(Real wk, Real wkLim);

@@ -3,7 +3,7 @@
 #include "app/program.h"
 #include "crack_check/crack_calc.h"
 #include "section_props/section_calc.h"
-#include "section_props/section_trace.h"
+#include "section_props/section_steps.h"
 
 namespace dorva {
 
@@ -20,7 +20,7 @@ TForm6::TForm6(Program& program)
 void TForm6::ComboBox7Change() { crack::WkLimOfItem(ComboBox7.text(), u_.wkLim); }
 
 void TForm6::Button2Click() {
-  BeginTrace("Verificação da abertura de fissuras (Verificar)", CheckInputs());
+  BeginTrace("Momento de fissuração e abertura das fissuras (ELS-W)", CheckInputs());
   CalcTrace& t = Trace();
   ReadSectionAndShowMr();
 
@@ -28,8 +28,9 @@ void TForm6::Button2Click() {
   u_.n = crack::kSteelStressRatio;
   t.Constant("n", "Razão entre os módulos tomada para a tensão no aço", u_.n);
   u_.phi = Num(edtFIB);
-  u_.Aphi = crack::BarArea(u_.phi);
-  t.Step("Aφ", "Área de uma barra", "{φ}·{φ}·3.1415/4", {u_.phi, u_.phi}, u_.Aphi, "mm²");
+  u_.Aphi = t.Step("Aφ", "Área de uma barra, com π = 3,1415", "mm²", [&] {
+               return crack::BarArea<Term>(t.In("φ", u_.phi));
+             }).value();
   u_.Md = Num(edtMD);
   u_.Mg1 = Num(edtmg1);
   u_.Mg2 = Num(edtmg2);
@@ -37,7 +38,8 @@ void TForm6::Button2Click() {
   u_.psi1 = Num(edtps1);
 
   if (!crack::Cracks(u_.Md, u_.Mr)) {
-    t.Case("{Md} < {Mr}", {u_.Md, u_.Mr}, "a seção não fissura: não há abertura a verificar");
+    t.Case(Compare(t.In("Md", u_.Md), "<", t.In("Mr", u_.Mr)),
+           "a seção não fissura: não há abertura a verificar");
     edtNOTA1.setText(crack::kUncracked);
     // No crack width, limit or verdict of an earlier check may stay beside
     // this note.
@@ -46,7 +48,8 @@ void TForm6::Button2Click() {
     edtNOTA2.setText("");
     return;
   }
-  t.Case("{Md} ≥ {Mr}", {u_.Md, u_.Mr}, "a seção fissura: verifica-se a abertura das fissuras");
+  t.Case(Compare(t.In("Md", u_.Md), "≥", t.In("Mr", u_.Mr)),
+         "a seção fissura: verifica-se a abertura das fissuras");
   edtNOTA1.setText(crack::kCracked);
   CheckCrackWidth();
 }
@@ -63,10 +66,8 @@ void TForm6::ReadSectionAndShowMr() {
   u_.d = Num(edtD);
 
   CalcTrace& t = Trace();
-  u_.Ecs = section::Ecs(u_.fck);
-  section::TraceEcs(t, u_.fck, u_.Ecs);
-  u_.alphaE = section::AlphaE(u_.Es, u_.Ecs);
-  section::TraceAlphaE(t, u_.Es, u_.Ecs, u_.alphaE);
+  u_.Ecs = section::StepEcs(t, u_.fck).value();
+  u_.alphaE = section::StepAlphaE(t, u_.Es, u_.Ecs).value();
 
   // Metres to centimetres.
   u_.bw = u_.bw * 100;
@@ -83,68 +84,70 @@ void TForm6::ReadSectionAndShowMr() {
          "; d = " + t.Show(u_.d) + ". Seção retangular sem armadura de compressão: bf = bw, "
          "hf = 0, As' = 0 e d' = 0.");
 
-  // Cracked section.
-  u_.x_II = section::x_II(u_.bw, u_.bf, u_.hf, u_.d, u_.dLinha, u_.alphaE, u_.As, u_.AsLinha);
-  section::TraceX_II(t, Shape(), u_.x_II);
-  u_.I_II = section::I_II(u_.x_II, u_.bw, u_.bf, u_.hf, u_.d, u_.dLinha, u_.alphaE, u_.As,
-                          u_.AsLinha);
-  section::TraceI_II(t, Shape(), u_.x_II, u_.I_II);
-
-  // Gross section and cracking moment, kept and shown rounded.
-  u_.alpha = crack::kRectangleAlpha;
-  t.Constant("α", "Fator de forma do momento de fissuração (seção retangular)", u_.alpha);
-  u_.fctm = section::Fctm(u_.fck);
-  section::TraceFctm(t, u_.fck, u_.fctm);
-  u_.A_I = section::A_I(u_.bw, u_.h, u_.bf, u_.hf);
-  section::TraceA_I(t, Shape(), u_.A_I);
-  u_.yi_I = section::yi_I(u_.bw, u_.h, u_.bf, u_.hf, u_.A_I);
-  section::TraceYi_I(t, Shape(), u_.A_I, u_.yi_I);
-  u_.ys_I = section::ys_I(u_.bw, u_.h, u_.bf, u_.hf, u_.A_I);
-  section::TraceYs_I(t, Shape(), u_.A_I, u_.ys_I);
-  u_.I_I = section::I_I(u_.bw, u_.h, u_.bf, u_.hf, u_.ys_I, u_.yi_I);
-  section::TraceI_I(t, Shape(), u_.ys_I, u_.yi_I, u_.I_I);
-  const Real mr = section::Mr(u_.alpha, u_.fctm, u_.I_I, u_.yi_I);
-  section::TraceMr(t, u_.alpha, u_.fctm, u_.I_I, u_.yi_I, mr);
+  // Cracked section, then the gross section and the cracking moment, kept
+  // and shown rounded.
+  const Real mr = section::ReadingSteps(
+                      t, Shape(), u_.alpha, u_.fck,
+                      {u_.x_II, u_.I_II, u_.fctm, u_.A_I, u_.yi_I, u_.ys_I, u_.I_I}, [&] {
+                        u_.alpha = crack::kRectangleAlpha;
+                        t.Constant("α",
+                                   "Fator de forma do momento de fissuração (seção retangular)",
+                                   u_.alpha);
+                      })
+                      .value();
   u_.Mr = RoundTo2(mr);
   t.Shown("Mr", u_.Mr, CalcTrace::kRounded2);
   Put(edtmr, u_.Mr);
 
   // Homogenised section with the tension steel only, unrounded.
-  u_.A_Ih = section::A_Ih(u_.bw, u_.h, u_.bf, u_.hf, u_.alphaE, u_.As, u_.AsLinha, false);
-  section::TraceA_Ih(t, Shape(), u_.A_Ih);
-  u_.ys_Ih = section::ys_Ih(u_.bw, u_.h, u_.bf, u_.hf, u_.d, u_.dLinha, u_.alphaE, u_.As,
-                            u_.AsLinha, false, u_.A_Ih);
-  section::TraceYs_Ih(t, Shape(), u_.A_Ih, u_.ys_Ih);
+  const section::Named s(t, Shape());
+  u_.A_Ih = section::StepA_Ih(t, s).value();
+  u_.ys_Ih = section::StepYs_Ih(t, s, t.In("A_Ih", u_.A_Ih)).value();
 }
 
 void TForm6::CheckCrackWidth() {
   CalcTrace& t = Trace();
   Put(edtwklim, u_.wkLim);
-  u_.rhoR = crack::RhoR(u_.Aphi, u_.phi);
-  t.Step("ρr", "Taxa de armadura na área de concreto de lado 15·φ em torno da barra",
-         "{Aφ}/({φ}·{φ}·225)", {u_.Aphi, u_.phi, u_.phi}, u_.rhoR);
-  u_.sigmaS = crack::SigmaS(u_.Mg1, u_.Mg2, u_.psi1, u_.Mq, u_.I_II, u_.d, u_.ys_Ih, u_.n);
-  t.Step("σs", "Tensão no aço sob Mg1 + Mg2 + ψ1·Mq",
-         "({Mg1} + {Mg2} + {ψ1}·{Mq})/{I_II}·({d} − {ys_Ih})·{n}·1000",
-         {u_.Mg1, u_.Mg2, u_.psi1, u_.Mq, u_.I_II, u_.d, u_.ys_Ih, u_.n}, u_.sigmaS, "MPa");
-  u_.w1 = crack::W1(u_.sigmaS, u_.phi, u_.Es, u_.fctm);
-  t.Step("w1", "Primeira estimativa da abertura", "{σs}²·({φ}/(12.5·2.25)·3)/({Es}·{fct,m})",
-         {u_.sigmaS, u_.phi, u_.Es, u_.fctm}, u_.w1, "mm");
-  u_.w2 = crack::W2(u_.phi, u_.sigmaS, u_.Es, u_.rhoR);
-  t.Step("w2", "Segunda estimativa da abertura", "{φ}/(12.5·2.25)·{σs}/{Es}·(4/{ρr} + 45)",
-         {u_.phi, u_.sigmaS, u_.Es, u_.rhoR}, u_.w2, "mm");
-  u_.wk = crack::Wk(u_.w1, u_.w2);
-  if (Ext(u_.w2) > Ext(u_.w1)) {
-    t.Case("{w1} < {w2}", {u_.w1, u_.w2}, "vale a menor: wk = w1 = " + t.Show(u_.wk) + " mm");
+  const Term phi = t.In("φ", u_.phi);
+  const Term Es = t.In("Es", u_.Es);
+  u_.rhoR = t.Step("ρr", "Taxa de armadura na área de concreto de lado 15·φ em torno da barra",
+                   "", [&] { return crack::RhoR<Term>(t.In("Aφ", u_.Aphi), phi); })
+                .value();
+  u_.sigmaS = t.Step("σs", "Tensão no aço sob Mg1 + Mg2 + ψ1·Mq", "MPa", [&] {
+                 return crack::SigmaS<Term>(t.In("Mg1", u_.Mg1), t.In("Mg2", u_.Mg2),
+                                            t.In("ψ1", u_.psi1), t.In("Mq", u_.Mq),
+                                            t.In("I_II", u_.I_II), t.In("d", u_.d),
+                                            t.In("ys_Ih", u_.ys_Ih), t.In("n", u_.n));
+               }).value();
+  const Term sigmaS = t.In("σs", u_.sigmaS);
+  u_.w1 = t.Step("w1", "Primeira estimativa da abertura (28,125 = 12,5·2,25)", "mm", [&] {
+             return crack::W1<Term>(sigmaS, phi, Es, t.In("fct,m", u_.fctm));
+           }).value();
+  u_.w2 = t.Step("w2", "Segunda estimativa da abertura (28,125 = 12,5·2,25)", "mm", [&] {
+             return crack::W2<Term>(phi, sigmaS, Es, t.In("ρr", u_.rhoR));
+           }).value();
+  const Term w1 = t.In("w1", u_.w1);
+  const Term w2 = t.In("w2", u_.w2);
+  // The case stated is the one Wk decides: w1 only when w2 exceeds it.
+  if (crack::KeepsW1(u_.w1, u_.w2)) {
+    t.Case(Compare(w1, "<", w2), "vale a menor: wk = w1");
+  } else if (Ext(u_.w2) < Ext(u_.w1)) {
+    t.Case(Compare(w2, "<", w1), "vale a menor: wk = w2");
   } else {
-    t.Case("{w2} ≤ {w1}", {u_.w2, u_.w1}, "vale a menor: wk = w2 = " + t.Show(u_.wk) + " mm");
+    t.Case(Compare(w1, "=", w2), "as duas estimativas são iguais; vale w2: wk = w2");
   }
+  u_.wk = t.Step("wk", "Abertura característica das fissuras", "mm",
+                 [&] { return crack::Wk<Term>(w1, w2); })
+              .value();
   Put(edtwk, u_.wk);
+  t.Shown("wk", u_.wk, CalcTrace::kAsIs);
   edtNOTA2.setText(crack::Verified(u_.wk, u_.wkLim) ? crack::kVerified : crack::kNotVerified);
+  const Term wk = t.In("wk", u_.wk);
+  const Term wkLim = t.In("wk,máx", u_.wkLim);
   if (crack::Verified(u_.wk, u_.wkLim)) {
-    t.Case("{wk} < {wk,máx}", {u_.wk, u_.wkLim}, edtNOTA2.text());
+    t.Case(Compare(wk, "<", wkLim), edtNOTA2.text());
   } else {
-    t.Case("{wk} ≥ {wk,máx}", {u_.wk, u_.wkLim}, edtNOTA2.text());
+    t.Case(Compare(wk, "≥", wkLim), edtNOTA2.text());
   }
 }
 

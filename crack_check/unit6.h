@@ -12,7 +12,7 @@
 #include "common/form.h"
 #include "crack_check/crack_calc.h"
 #include "crack_check/unit6_values.h"
-#include "section_props/section_trace.h"
+#include "section_props/section_steps.h"
 
 namespace dorva {
 

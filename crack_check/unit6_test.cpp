@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "common/memorial.h"
 #include "common/testing/fake_host.h"
 
 namespace dorva {
@@ -705,6 +706,64 @@ TEST_F(Form6Test, FieldsAreReadInOrder) {
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(Texts(), (Results{"32,06", kCracked, kWorkedWk, "0,3", kVerified}));
 }
+
+// ---------------------------------------------------------------------------
+// The memorial states the estimate kept as the window keeps it: w1 only when
+// w2 exceeds it, w2 otherwise, a tie included.
+
+struct KeptCase {
+  const char* name;
+  Inputs inputs;
+  const char* condition;   // the case line, in symbols
+  const char* conclusion;
+  const char* kept;        // "w1" or "w2": the formula of the step wk
+};
+
+void PrintTo(const KeptCase& row, std::ostream* os) { *os << row.name; }
+
+class KeptEstimate : public Form6Test, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(KeptEstimate, TheMemorialStatesTheEstimateTheWindowKeeps) {
+  const KeptCase& c = GetParam();
+  Check("II-  Moderada", c.inputs);
+  ASSERT_TRUE(host.messages.empty());
+  const bool keepsW1 = std::string(c.kept) == "w1";
+  EXPECT_EQ(u.wk.value(), keepsW1 ? u.w1.value() : u.w2.value());
+  const Memorial m = form->MemorialOf();
+  ASSERT_FALSE(m.sections.empty());
+  const MemorialLine* choice = nullptr;
+  const MemorialLine* wk = nullptr;
+  for (const MemorialLine& line : m.sections[0].lines) {
+    if (line.kind == MemorialLineKind::Case && line.result.find("wk = ") != std::string::npos) {
+      EXPECT_EQ(choice, nullptr) << "a second case for wk: " << line.result;
+      choice = &line;
+    }
+    if (line.kind == MemorialLineKind::Step && line.name == "wk") wk = &line;
+  }
+  ASSERT_NE(choice, nullptr);
+  ASSERT_NE(wk, nullptr);
+  EXPECT_EQ(choice->formula, c.condition);
+  EXPECT_EQ(choice->result, c.conclusion);
+  EXPECT_EQ(wk->formula, c.kept);
+  // The width as the window shows it, every digit.
+  EXPECT_EQ(wk->shown, form->edtwk.text());
+  EXPECT_EQ(wk->shownHow, CalcTrace::kAsIs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form6, KeptEstimate,
+    ::testing::Values(
+        KeptCase{"w1_smaller", Inputs{}, "w1 < w2", "vale a menor: wk = w1", "w1"},
+        KeptCase{"w2_smaller",
+                 With(With(With(Inputs{}, &Inputs::Mg1, "400"), &Inputs::Mq, "100"),
+                      &Inputs::Md, "600"),
+                 "w2 < w1", "vale a menor: wk = w2", "w2"},
+        // No service moment: σs = 0 and both estimates are 0.
+        KeptCase{"tie_at_zero",
+                 With(With(With(Inputs{}, &Inputs::Mg1, "0"), &Inputs::Mg2, "0"), &Inputs::Mq,
+                      "0"),
+                 "w1 = w2", "as duas estimativas são iguais; vale w2: wk = w2", "w2"}),
+    RowName());
 
 }  // namespace
 }  // namespace dorva

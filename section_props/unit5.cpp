@@ -4,7 +4,7 @@
 
 #include "app/program.h"
 #include "section_props/section_calc.h"
-#include "section_props/section_trace.h"
+#include "section_props/section_steps.h"
 
 namespace dorva {
 
@@ -109,7 +109,8 @@ void TForm5::ComboBox1Change() {
 }
 
 void TForm5::Button1Click() {
-  BeginTrace("Leitura dos dados", ReadingInputs());
+  BeginTrace("Módulo do concreto, seções fissurada e bruta e momento de fissuração",
+             ReadingInputs());
   CalcTrace& t = Trace();
   Panel4.Show();
   Panel5.Show();
@@ -139,10 +140,8 @@ void TForm5::Button1Click() {
   u_.d = Num(edtd);
   u_.dLinha = Num(edtdlinha);
 
-  u_.Ecs = section::Ecs(u_.fck);
-  section::TraceEcs(t, u_.fck, u_.Ecs);
-  u_.alphaE = section::AlphaE(u_.Es, u_.Ecs);
-  section::TraceAlphaE(t, u_.Es, u_.Ecs, u_.alphaE);
+  u_.Ecs = section::StepEcs(t, u_.fck).value();
+  u_.alphaE = section::StepAlphaE(t, u_.Es, u_.Ecs).value();
 
   // Metres to centimetres.
   u_.bw = u_.bw * 100;
@@ -154,27 +153,12 @@ void TForm5::Button1Click() {
   if (Ext(u_.hf) == Ext(0)) u_.bf = u_.bw;
   TraceCentimetres();
 
-  // Cracked section, unrounded.
-  u_.x_II = section::x_II(u_.bw, u_.bf, u_.hf, u_.d, u_.dLinha, u_.alphaE, u_.As, u_.AsLinha);
-  section::TraceX_II(t, Shape(), u_.x_II);
-  u_.I_II = section::I_II(u_.x_II, u_.bw, u_.bf, u_.hf, u_.d, u_.dLinha, u_.alphaE, u_.As,
-                          u_.AsLinha);
-  section::TraceI_II(t, Shape(), u_.x_II, u_.I_II);
-  btnA.setEnabled(true);
-
-  // Gross section and cracking moment.
-  u_.fctm = section::Fctm(u_.fck);
-  section::TraceFctm(t, u_.fck, u_.fctm);
-  u_.A_I = section::A_I(u_.bw, u_.h, u_.bf, u_.hf);
-  section::TraceA_I(t, Shape(), u_.A_I);
-  u_.yi_I = section::yi_I(u_.bw, u_.h, u_.bf, u_.hf, u_.A_I);
-  section::TraceYi_I(t, Shape(), u_.A_I, u_.yi_I);
-  u_.ys_I = section::ys_I(u_.bw, u_.h, u_.bf, u_.hf, u_.A_I);
-  section::TraceYs_I(t, Shape(), u_.A_I, u_.ys_I);
-  u_.I_I = section::I_I(u_.bw, u_.h, u_.bf, u_.hf, u_.ys_I, u_.yi_I);
-  section::TraceI_I(t, Shape(), u_.ys_I, u_.yi_I, u_.I_I);
-  u_.Mr = section::Mr(u_.alpha, u_.fctm, u_.I_I, u_.yi_I);
-  section::TraceMr(t, u_.alpha, u_.fctm, u_.I_I, u_.yi_I, u_.Mr);
+  // Cracked section, unrounded; then the gross section and the cracking
+  // moment.
+  u_.Mr = section::ReadingSteps(t, Shape(), u_.alpha, u_.fck,
+                                {u_.x_II, u_.I_II, u_.fctm, u_.A_I, u_.yi_I, u_.ys_I, u_.I_I},
+                                [this] { btnA.setEnabled(true); })
+              .value();
   ShowRounded(u_.Mr, edtmr, "Mr");
 }
 

@@ -14,7 +14,7 @@
 #include <array>
 
 #include "common/form.h"
-#include "section_props/section_trace.h"
+#include "section_props/section_steps.h"
 #include "section_props/unit5_values.h"
 
 namespace dorva {

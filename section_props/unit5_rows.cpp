@@ -3,7 +3,7 @@
 // earlier presses), rounds what it shows to 2 decimals, keeps the rounded
 // values and enables the next row's button.
 #include "section_props/section_calc.h"
-#include "section_props/section_trace.h"
+#include "section_props/section_steps.h"
 #include "section_props/unit5.h"
 
 namespace dorva {
@@ -28,15 +28,12 @@ void TForm5::ShowRounded(Real& value, Control& field, const char* symbol) {
 }
 
 void TForm5::btnAClick() {
-  ContinueTrace("Áreas (cm²)", {});
+  ContinueTrace("Áreas das seções bruta, homogeneizada e fissurada (cm²)", {});
   CalcTrace& t = Trace();
-  u_.A_I = section::A_I(u_.bw, u_.h, u_.bf, u_.hf);
-  section::TraceA_I(t, Shape(), u_.A_I);
-  u_.A_Ih = section::A_Ih(u_.bw, u_.h, u_.bf, u_.hf, u_.alphaE, u_.As, u_.AsLinha,
-                          DoubleSteel());
-  section::TraceA_Ih(t, Shape(), u_.A_Ih);
-  u_.A_II = section::A_II(u_.bw, u_.x_II, u_.alphaE, u_.As, u_.AsLinha, DoubleSteel());
-  section::TraceA_II(t, Shape(), u_.x_II, u_.A_II);
+  const section::Named s(t, Shape());
+  u_.A_I = section::StepA_I(t, s).value();
+  u_.A_Ih = section::StepA_Ih(t, s).value();
+  u_.A_II = section::StepA_II(t, s, t.In("x_II", u_.x_II)).value();
   ShowRounded(u_.A_I, edtA1, "A_I");
   ShowRounded(u_.A_Ih, edtA2, "A_Ih");
   ShowRounded(u_.A_II, edtA3, "A_II");
@@ -44,13 +41,12 @@ void TForm5::btnAClick() {
 }
 
 void TForm5::btnYSClick() {
-  ContinueTrace("Linha neutra a partir do topo, LN.s (cm)", {});
+  ContinueTrace("Profundidades do centro de gravidade e da linha neutra a partir do topo (cm)",
+                {});
   CalcTrace& t = Trace();
-  u_.ys_I = section::ys_I(u_.bw, u_.h, u_.bf, u_.hf, u_.A_I);
-  section::TraceYs_I(t, Shape(), u_.A_I, u_.ys_I);
-  u_.ys_Ih = section::ys_Ih(u_.bw, u_.h, u_.bf, u_.hf, u_.d, u_.dLinha, u_.alphaE, u_.As,
-                            u_.AsLinha, DoubleSteel(), u_.A_Ih);
-  section::TraceYs_Ih(t, Shape(), u_.A_Ih, u_.ys_Ih);
+  const section::Named s(t, Shape());
+  u_.ys_I = section::StepYs_I(t, s, t.In("A_I", u_.A_I)).value();
+  u_.ys_Ih = section::StepYs_Ih(t, s, t.In("A_Ih", u_.A_Ih)).value();
   t.Constant("x_II", "Profundidade da linha neutra no Estádio II, da leitura dos dados",
              u_.x_II, "cm");
   ShowRounded(u_.ys_I, edtYS1, "ys_I");
@@ -60,15 +56,13 @@ void TForm5::btnYSClick() {
 }
 
 void TForm5::btnYIClick() {
-  ContinueTrace("Linha neutra a partir da base, LN.i (cm)", {});
+  ContinueTrace("Alturas do centro de gravidade e da linha neutra sobre a face inferior (cm)",
+                {});
   CalcTrace& t = Trace();
-  u_.yi_I = section::yi_I(u_.bw, u_.h, u_.bf, u_.hf, u_.A_I);
-  section::TraceYi_I(t, Shape(), u_.A_I, u_.yi_I);
-  u_.yi_Ih = section::yi_Ih(u_.bw, u_.h, u_.bf, u_.hf, u_.d, u_.dLinha, u_.alphaE, u_.As,
-                            u_.AsLinha, DoubleSteel(), u_.A_Ih);
-  section::TraceYi_Ih(t, Shape(), u_.A_Ih, u_.yi_Ih);
-  u_.yi_II = section::yi_II(u_.h, u_.x_II);
-  section::TraceYi_II(t, u_.h, u_.x_II, u_.yi_II);
+  const section::Named s(t, Shape());
+  u_.yi_I = section::StepYi_I(t, s, t.In("A_I", u_.A_I)).value();
+  u_.yi_Ih = section::StepYi_Ih(t, s, t.In("A_Ih", u_.A_Ih)).value();
+  u_.yi_II = section::StepYi_II(t, s, t.In("x_II", u_.x_II)).value();
   ShowRounded(u_.yi_I, edtYI1, "yi_I");
   ShowRounded(u_.yi_Ih, edtYI2, "yi_Ih");
   ShowRounded(u_.yi_II, edtYI3, "yi_II");
@@ -76,13 +70,11 @@ void TForm5::btnYIClick() {
 }
 
 void TForm5::btnIClick() {
-  ContinueTrace("Inércias (cm⁴)", {});
+  ContinueTrace("Momentos de inércia das seções bruta, homogeneizada e fissurada (cm⁴)", {});
   CalcTrace& t = Trace();
-  u_.I_I = section::I_I(u_.bw, u_.h, u_.bf, u_.hf, u_.ys_I, u_.yi_I);
-  section::TraceI_I(t, Shape(), u_.ys_I, u_.yi_I, u_.I_I);
-  u_.I_Ih = section::I_Ih(u_.bw, u_.h, u_.bf, u_.hf, u_.d, u_.dLinha, u_.alphaE, u_.As,
-                          u_.AsLinha, DoubleSteel(), u_.ys_Ih);
-  section::TraceI_Ih(t, Shape(), u_.ys_Ih, u_.I_Ih);
+  const section::Named s(t, Shape());
+  u_.I_I = section::StepI_I(t, s, t.In("ys_I", u_.ys_I), t.In("yi_I", u_.yi_I)).value();
+  u_.I_Ih = section::StepI_Ih(t, s, t.In("ys_Ih", u_.ys_Ih)).value();
   t.Constant("I_II", "Momento de inércia no Estádio II, da leitura dos dados", u_.I_II, "cm⁴");
   ShowRounded(u_.I_I, edtI1, "I_I");
   ShowRounded(u_.I_Ih, edtI2, "I_Ih");

@@ -11,12 +11,14 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
+#include "common/memorial.h"
 #include "common/testing/fake_host.h"
 
 namespace dorva {
@@ -836,6 +838,113 @@ TEST_F(Form5Test, ReopenedWindowStopsAtTheHiddenSteelField) {
   EXPECT_EQ(form->edtmr.text(), "");
   EXPECT_EQ(RowsEnabled(), (std::array<bool, 4>{false, false, false, false}));
 }
+
+// ---------------------------------------------------------------------------
+// The memorial states each step with the numbers that step used: wherever a
+// formula writes a quantity of the section, its substitution writes the
+// value the window stored for that quantity (the section in cm).
+
+// The names and numbers of a formula's text, in order: the text split at
+// blanks, operators, brackets and the functions' signs.
+std::vector<std::string> Tokens(const std::string& text) {
+  static const char* const kSeparators[] = {" ", "·", "+", "−", "/", "(", ")", "[", "]",
+                                            "²", "√", "^", "=", "<", ">", "≤", "≥"};
+  std::vector<std::string> out;
+  std::string token;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t length = 0;
+    for (const char* sep : kSeparators) {
+      const std::string s(sep);
+      if (text.compare(i, s.size(), s) == 0) {
+        length = s.size();
+        break;
+      }
+    }
+    if (length == 0) {
+      token += text[i++];
+      continue;
+    }
+    if (!token.empty()) out.push_back(token);
+    token.clear();
+    i += length;
+  }
+  if (!token.empty()) out.push_back(token);
+  return out;
+}
+
+struct SubstitutionCase {
+  const char* name;
+  Inputs inputs;
+  std::map<std::string, std::string> section;  // symbol → its value in cm, as written
+  const char* rectangleRoot;  // the T's root within the flange: "a" of bf, else null
+};
+
+void PrintTo(const SubstitutionCase& row, std::ostream* os) { *os << row.name; }
+
+class MemorialSubstitution : public Form5Test,
+                             public ::testing::WithParamInterface<SubstitutionCase> {};
+
+TEST_P(MemorialSubstitution, EachSectionQuantityIsTheValueTheStepUsed) {
+  const SubstitutionCase& c = GetParam();
+  Enter(c.inputs);
+  Read();
+  PressAll();
+  ASSERT_TRUE(host.messages.empty());
+  const Memorial m = form->MemorialOf();
+  int checked = 0;
+  bool rectangleRoot = false;
+  for (const MemorialSection& section : m.sections) {
+    for (const MemorialLine& line : section.lines) {
+      if (line.kind != MemorialLineKind::Step || line.substituted.empty()) continue;
+      const std::vector<std::string> symbols = Tokens(line.formula);
+      const std::vector<std::string> numbers = Tokens(line.substituted);
+      ASSERT_EQ(symbols.size(), numbers.size())
+          << line.name << ": " << line.formula << " = " << line.substituted;
+      for (std::size_t i = 0; i < symbols.size(); ++i) {
+        const auto known = c.section.find(symbols[i]);
+        if (known == c.section.end()) continue;
+        EXPECT_EQ(numbers[i], known->second)
+            << section.heading << ", " << line.name << ": " << line.formula << " = "
+            << line.substituted;
+        ++checked;
+      }
+      if (line.name == "a" && line.formula == "bf/2") {
+        rectangleRoot = true;
+        EXPECT_EQ(line.substituted, c.rectangleRoot);
+      }
+    }
+  }
+  EXPECT_GT(checked, 50);
+  EXPECT_EQ(rectangleRoot, c.rectangleRoot != nullptr);
+}
+
+// bw 0,2 typed, bf 0,8: a root within the flange is written with bf, never
+// with bf's value in place of bw.
+INSTANTIATE_TEST_SUITE_P(
+    Form5, MemorialSubstitution,
+    ::testing::Values(
+        SubstitutionCase{"rectangle",
+                         Inputs{},
+                         {{"bw", "20"}, {"h", "60"}, {"bf", "20"}, {"hf", "0"}, {"d", "55"},
+                          {"d'", "5"}, {"As", "10"}},
+                         nullptr},
+        SubstitutionCase{"tee_below_flange",
+                         Tee("0,8", "0,1", "12"),
+                         {{"bw", "20"}, {"h", "60"}, {"bf", "80"}, {"hf", "10"}, {"d", "55"},
+                          {"d'", "5"}, {"As", "12"}},
+                         nullptr},
+        SubstitutionCase{"tee_within_flange",
+                         Tee("0,8", "0,1", "2"),
+                         {{"bw", "20"}, {"h", "60"}, {"bf", "80"}, {"hf", "10"}, {"d", "55"},
+                          {"d'", "5"}, {"As", "2"}},
+                         "80/2"},
+        SubstitutionCase{"tee_double_within_flange",
+                         With(With(Tee("1,2", "0,12", "4,2"), &Inputs::steel, "Dupla"),
+                              &Inputs::AsLinha, "2,5"),
+                         {{"bw", "20"}, {"h", "60"}, {"bf", "120"}, {"hf", "12"}, {"d", "55"},
+                          {"d'", "5"}, {"As", "4,2"}, {"As'", "2,5"}},
+                         "120/2"}),
+    RowName());
 
 }  // namespace
 }  // namespace dorva

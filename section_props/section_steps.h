@@ -1,0 +1,82 @@
+// The steps of the section formulas (section_calc.h) in a window's
+// calculation memorial: each evaluates its formula once over Terms, so the
+// line recorded (symbols, numbers substituted, result) is the evaluation the
+// window stores. The section characteristics and crack-width windows share
+// them, and share the sequence of the cracked section, the gross section and
+// the cracking moment that both compute on reading a section.
+//
+// Units as in section_calc.h: lengths in cm, areas in cm², second moments
+// in cm⁴, fck, Es and Ecs in MPa, moments in kN·m.
+#pragma once
+
+#include <functional>
+
+#include "common/calc_trace.h"
+#include "common/ext.h"
+#include "common/term.h"
+
+namespace dorva::section {
+
+// The section the formulas read, as the window stored it.
+struct Shape {
+  Real bw, h, bf, hf, d, dLinha;
+  Real alphaE, As, AsLinha;
+  bool doubleSteel = false;  // the compression steel counted in the homogenised section
+};
+
+// The quantities of a shape as the formulas take them: each named by its
+// symbol, with the value stored.
+struct Named {
+  Named(const CalcTrace& t, const Shape& s);
+  Term bw, h, bf, hf, d, dLinha, alphaE, As, AsLinha;
+  bool doubleSteel;
+};
+
+// Each step returns the Term of the value stored, for the steps after it.
+Term StepEcs(CalcTrace& t, Real fck);
+Term StepAlphaE(CalcTrace& t, Real Es, Real Ecs);
+Term StepFctm(CalcTrace& t, Real fck);
+
+Term StepA_I(CalcTrace& t, const Named& s);
+Term StepYi_I(CalcTrace& t, const Named& s, const Term& A_I);
+Term StepYs_I(CalcTrace& t, const Named& s, const Term& A_I);
+Term StepI_I(CalcTrace& t, const Named& s, const Term& ys_I, const Term& yi_I);
+Term StepMr(CalcTrace& t, const Term& alpha, const Term& fctm, const Term& I_I,
+            const Term& yi_I);
+
+Term StepA_Ih(CalcTrace& t, const Named& s);
+Term StepYs_Ih(CalcTrace& t, const Named& s, const Term& A_Ih);
+Term StepYi_Ih(CalcTrace& t, const Named& s, const Term& A_Ih);
+Term StepI_Ih(CalcTrace& t, const Named& s, const Term& ys_Ih);
+
+// x_II: the coefficients of the balance of first moments and its root. For
+// a T, the root with the whole flange compressed (x_II,T, held unrounded)
+// and the case it decides: x_II is that root when it passes the flange,
+// else the root for the rectangle of width bf (bf in place of bw, hf = 0).
+Term StepX_II(CalcTrace& t, const Named& s);
+Term StepI_II(CalcTrace& t, const Named& s, const Term& x_II);
+Term StepA_II(CalcTrace& t, const Named& s, const Term& x_II);
+Term StepYi_II(CalcTrace& t, const Named& s, const Term& x_II);
+
+// Where a window keeps the quantities of the reading, each written as soon
+// as its step has stored it (a step that fails leaves the later ones as
+// they were).
+struct Kept {
+  Real& x_II;
+  Real& I_II;
+  Real& fctm;
+  Real& A_I;
+  Real& yi_I;
+  Real& ys_I;
+  Real& I_I;
+};
+
+// The reading of a section (lengths in cm): the cracked section (x_II,
+// I_II), then `cracked` (what the window does once they are kept), then
+// the tensile strength, the gross section and the cracking moment Mr with
+// the shape factor `alpha` (read after `cracked`, which may set it). Returns
+// Mr as stored, which each window keeps and shows in its own way.
+Term ReadingSteps(CalcTrace& t, const Shape& shape, const Real& alpha, Real fck, Kept kept,
+                  const std::function<void()>& cracked = {});
+
+}  // namespace dorva::section

@@ -44,8 +44,6 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // The value of a text as the memorial wrote it ("29,333"), to tell whether
 // it is exact; NaN when it cannot be read.
-constexpr const char* kBraces = "os valores de uma fórmula não correspondem às suas chaves: ";
-
 long double ReadNumberOr(const std::string& text, char32_t separator) {
   try {
     return ReadNumber(text, separator).value();
@@ -396,60 +394,6 @@ Memorial CalcTrace::Build(std::string title, std::string date) const {
   if (!earlier.lines.empty()) m.sections.push_back(std::move(earlier));
   m.drawings = drawings_;
   return m;
-}
-
-std::string CalcTrace::Symbols(std::string_view formula) const {
-  std::string plain;
-  for (char c : formula) {
-    if (c != '{' && c != '}') plain += c;
-  }
-  return WithSeparator(plain, separator_);
-}
-
-std::string CalcTrace::Substitute(std::string_view formula,
-                                  const std::vector<Ext>& values) const {
-  std::string out;
-  auto value = values.begin();
-  std::size_t i = 0;
-  while (i < formula.size()) {
-    const std::size_t open = formula.find('{', i);
-    out += WithSeparator(formula.substr(i, open == std::string_view::npos ? open : open - i),
-                         separator_);
-    if (open == std::string_view::npos) break;
-    const std::size_t close = formula.find('}', open);
-    if (close == std::string_view::npos || value == values.end()) {
-      Fault(kBraces + std::string(formula));
-      return out + "?";
-    }
-    const std::string shown = Show(*value++);
-    out += shown.front() == '-' ? "(" + shown + ")" : shown;
-    i = close + 1;
-  }
-  if (value != values.end()) Fault(kBraces + std::string(formula));
-  return out;
-}
-
-void CalcTrace::Step(std::string symbol, std::string what, std::string_view formula,
-                     const std::vector<Ext>& values, Ext result, std::string unit) {
-  MemorialLine line;
-  line.kind = MemorialLineKind::Step;
-  line.name = std::move(symbol);
-  line.what = std::move(what);
-  line.formula = Symbols(formula);
-  line.substituted = Substitute(formula, values);
-  line.result = Show(result);
-  line.unit = std::move(unit);
-  Add(std::move(line), result);
-}
-
-void CalcTrace::Case(std::string_view condition, const std::vector<Ext>& values,
-                     std::string conclusion) {
-  MemorialLine line;
-  line.kind = MemorialLineKind::Case;
-  line.formula = Symbols(condition);
-  line.substituted = Substitute(condition, values);
-  line.result = std::move(conclusion);
-  Add(std::move(line));
 }
 
 }  // namespace dorva

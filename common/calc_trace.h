@@ -2,14 +2,15 @@
 // calculation memorial (common/memorial.h).
 //
 // A calculation handler begins the trace (the inputs' texts are taken as
-// they stand), then appends each step right after it has stored the value:
-// the symbol, what it is, the formula with each value in braces
-// ("{d}²·(0.85·{fck})"), the values in the order of the braces, the value
-// stored and its unit. The braces give both the formula in symbols and the
-// numbers substituted; decimal points of the constants written in a formula
-// come out as the window's separator. A later handler that builds on the
-// calculation (double reinforcement, the rows of a table) continues it with
-// a part of its own.
+// they stand), then records each step as it computes it: the symbol, what it
+// is, the unit, and the formula itself, written once over Term
+// (common/term.h). The step evaluates the formula once; the memorial's
+// formula in symbols, the numbers substituted and the result come from that
+// same evaluation, and the value stored is the one the window uses. Decimal
+// points of numbers come out as the window's separator. A later handler that
+// builds on the calculation (double reinforcement, the rows of a table)
+// continues it with a part of its own, which replaces an earlier run of the
+// same part and what that run wrote.
 //
 // The form's error boundary ends each part: normally, or stopped with the
 // message the person saw. While the trace runs, the form reports every
@@ -17,8 +18,8 @@
 // window shows them, and only those this calculation wrote.
 //
 // Recording never changes what a handler does: a step recorded wrongly (a
-// fault of the program, such as values that do not match a formula's
-// braces) is kept as a fault, and the memorial says it may be incomplete.
+// fault of the program, such as a value shown before its step) is kept as a
+// fault, and the memorial says it may be incomplete.
 #pragma once
 
 #include <optional>
@@ -107,15 +108,6 @@ class CalcTrace {
   // and the conclusion.
   void Case(const Term& condition, std::string conclusion);
   void Note(std::string text);
-
-  // Being replaced by the steps above: a formula template with each value
-  // in braces, and the values in the order of the braces.
-  void Step(std::string symbol, std::string what, std::string_view formula,
-            const std::vector<Ext>& values, Ext result, std::string unit = {});
-  void Case(std::string_view condition, const std::vector<Ext>& values,
-            std::string conclusion);
-  std::string Symbols(std::string_view formula) const;
-  std::string Substitute(std::string_view formula, const std::vector<Ext>& values) const;
 
   // How a value shown follows from its step.
   static constexpr const char* kRounded2 = "arredondado a 2 casas";

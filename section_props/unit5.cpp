@@ -112,6 +112,7 @@ void TForm5::Button1Click() {
   BeginTrace("Módulo do concreto, seções fissurada e bruta e momento de fissuração",
              ReadingInputs());
   CalcTrace& t = Trace();
+  sketch_.reset();
   Panel4.Show();
   Panel5.Show();
   BlankTable();
@@ -139,6 +140,7 @@ void TForm5::Button1Click() {
   u_.fck = Num(edtfck);
   u_.d = Num(edtd);
   u_.dLinha = Num(edtdlinha);
+  SketchSection();
 
   u_.Ecs = section::StepEcs(t, u_.fck).value();
   u_.alphaE = section::StepAlphaE(t, u_.Es, u_.Ecs).value();

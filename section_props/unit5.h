@@ -11,6 +11,8 @@
 // Unit5Values and outlive the window.
 #pragma once
 
+#include <optional>
+
 #include <array>
 
 #include "common/form.h"
@@ -124,6 +126,10 @@ class TForm5 : public Form {
   std::vector<MemorialDrawing> MemorialDrawings() const override;
 
  private:
+  // The section as read (in m), for the memorial's drawing.
+  void SketchSection();
+  std::optional<SectionSketch> sketch_;
+
   // Sets every table field to a single blank, row by row.
   void BlankTable();
   // Disables the four row buttons.

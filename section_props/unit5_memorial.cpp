@@ -1,6 +1,8 @@
 // The section characteristics window's side of the calculation memorial:
 // the results it lists, the inputs of the reading, the section the
 // formulas read, the lengths in cm and the drawing of the section type.
+#include <memory>
+
 #include "section_props/unit5.h"
 
 namespace dorva {
@@ -60,14 +62,32 @@ void TForm5::TraceCentimetres() {
   t.Note(note);
 }
 
-std::vector<MemorialDrawing> TForm5::MemorialDrawings() const {
-  if (u_.sectionKind == 1) {
-    return {{DrawingKind::RectSectionD, "Seção retangular: bw, d e d'", nullptr, nullptr}};
-  }
+void TForm5::SketchSection() {
+  SectionSketch s;
+  s.bw = u_.bw.value();
+  s.h = u_.h.value();
+  s.d = u_.d.value();
+  s.bwText = edtbw.text() + " m";
+  s.hText = edth.text() + " m";
+  s.dText = edtd.text() + " m";
   if (u_.sectionKind == 2) {
-    return {{DrawingKind::TeeSectionD, "Seção T: bf, hf, bw, d e d'", nullptr, nullptr}};
+    s.bf = u_.bf.value();
+    s.hf = u_.hf.value();
+    s.bfText = edtbf.text() + " m";
+    s.hfText = edthf.text() + " m";
   }
-  return {};
+  if (DoubleSteel()) {
+    s.dLinha = u_.dLinha.value();
+    s.dLinhaText = edtdlinha.text() + " m";
+  }
+  if (s.drawable()) sketch_ = s;
+}
+
+std::vector<MemorialDrawing> TForm5::MemorialDrawings() const {
+  if (!sketch_) return {};
+  const char* caption = sketch_->tee() ? "Seção T, como lida" : "Seção retangular, como lida";
+  return {{DrawingKind::Section, caption, nullptr, nullptr,
+           std::make_shared<const SectionSketch>(*sketch_)}};
 }
 
 }  // namespace dorva

@@ -37,6 +37,8 @@ void TForm2::ComboBox2Change() {
 void TForm2::BitBtn1Click() { Close(); }
 
 void TForm2::ReadSection() {
+  sectionRead_ = false;
+  dLinha_.reset();
   u_.bw = Num(edtBw);
   u_.bf = Num(edtBf);
   u_.hf = Num(edtHf);
@@ -45,6 +47,7 @@ void TForm2::ReadSection() {
   u_.fck = Num(edtFCK);
   u_.gc = Num(edtGAMAC);
   u_.gs = Num(edtGAMAS);
+  sectionRead_ = true;
   u_.fyk = reinforcement::kFyk;
   Trace().Constant("fyk", "Resistência característica do aço CA-50", u_.fyk, "kN/cm²");
 }
@@ -54,6 +57,7 @@ void TForm2::Button1Click() {
   // completes.
   reached_.reset();
   reaching_.reset();
+  reachedNegative_ = u_.sign == 2;
   BeginTrace("Dimensionamento da armadura de tração", CalculationInputs());
   ReadSection();
   Memo1.Show();
@@ -65,7 +69,6 @@ void TForm2::Button1Click() {
     Trace().Note("Sem o sinal de Md escolhido, nada é dimensionado.");
   }
   reached_ = reaching_;
-  reachedNegative_ = u_.sign == 2;
 }
 
 void TForm2::ShowResultsPlace() {
@@ -260,6 +263,7 @@ void TForm2::Button2Click() {
   Put(edtASLINHA, asLinha);
   Put(edtASDUPLA, u_.As);
   t.Shown("As", u_.As, CalcTrace::kAsIs);
+  dLinha_ = dLinha;
 }
 
 }  // namespace dorva

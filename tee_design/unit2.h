@@ -154,7 +154,11 @@ class TForm2 : public Form {
 
   Unit2Values& u_;
   std::optional<strain::Domain> reached_;
-  std::optional<strain::Domain> reaching_;  // while "Calcular" runs
+  std::optional<strain::Domain> reaching_;
+  // The section the memorial draws: read whole by the part that ran last,
+  // with the d' of a double reinforcement it computed.
+  bool sectionRead_ = false;
+  std::optional<Real> dLinha_;  // while "Calcular" runs
   bool reachedNegative_ = false;  // the sign of the "Calcular" that reached it
 };
 

@@ -102,8 +102,30 @@ void TForm2::TraceDomain() {
 }
 
 std::vector<MemorialDrawing> TForm2::MemorialDrawings() const {
-  std::vector<MemorialDrawing> drawings{
-      {DrawingKind::TeeSection, "Seção T: bf, hf, bw, dt e d'", nullptr, nullptr}};
+  std::vector<MemorialDrawing> drawings;
+  if (sectionRead_) {
+    SectionSketch s;
+    s.bw = u_.bw.value();
+    s.d = u_.d.value();
+    s.bf = u_.bf.value();
+    s.hf = u_.hf.value();
+    s.compressedBelow = reachedNegative_;
+    s.bwText = Text(u_.bw) + " m";
+    s.dText = Text(u_.d) + " m";
+    s.bfText = Text(u_.bf) + " m";
+    s.hfText = Text(u_.hf) + " m";
+    if (dLinha_) {
+      s.dLinha = dLinha_->value();
+      s.dLinhaText = Text(*dLinha_) + " m";
+    }
+    if (s.drawable()) {
+      std::string caption = dLinha_ ? "Seção T dimensionada, com armadura dupla"
+                                    : "Seção T dimensionada, com armadura simples";
+      if (reachedNegative_) caption += " (Md negativo: comprimida a face inferior)";
+      drawings.push_back({DrawingKind::Section, caption, nullptr, nullptr,
+                          std::make_shared<const SectionSketch>(s)});
+    }
+  }
   if (std::optional<strain::StrainGeometry> g = StrainOf(*this)) {
     drawings.push_back({DrawingKind::StrainDiagram, "Diagrama de deformações: " + g->domainName,
                         std::make_shared<const strain::StrainGeometry>(*g), nullptr});

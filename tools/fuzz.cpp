@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "app/unit4.h"
 #include "common/errors.h"
+#include "common/file_write.h"
 #include "common/form.h"
 #include "common/memorial.h"
 #include "common/number.h"
@@ -231,6 +232,11 @@ bool IsProgramMessage(const std::string& message) {
     out.push_back(OutOfMemoryText());
     out.push_back(InternalErrorText());
     out.push_back(MemorialNotWrittenText());
+    for (FileFailure why : {FileFailure::DiskFull, FileFailure::NoPermission,
+                            FileFailure::NotRegularFile, FileFailure::TooLarge,
+                            FileFailure::NoFolder}) {
+      out.push_back(MemorialNotWrittenText(why));
+    }
     return out;
   }();
   return std::find(fixed.begin(), fixed.end(), message) != fixed.end() ||
@@ -437,7 +443,7 @@ std::optional<std::string> Driver::AskSavePath(const std::string&, const std::st
   return path;
 }
 
-bool Driver::WriteMemorial(const Memorial& memorial, const std::string&) {
+WriteResult Driver::WriteMemorial(const Memorial& memorial, const std::string& path) {
   ++stats_.memorials;
   if (observer_) observer_->MemorialChecked();
   for (const MemorialRow& row : MemorialRows(memorial)) {
@@ -448,7 +454,8 @@ bool Driver::WriteMemorial(const Memorial& memorial, const std::string&) {
     Found(std::move(f));
     break;
   }
-  return false;
+  // Never written: the place the driver answers is no place for a file.
+  return WriteResult::Failed(TargetProblem(path).value_or(FileFailure::Unknown));
 }
 
 void Driver::Found(Fault fault) {

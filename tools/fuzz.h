@@ -152,7 +152,7 @@ class Driver : public WindowHost {
   std::optional<std::string> AskSavePath(const std::string& title,
                                          const std::string& suggestedName) override;
   // Checks the memorial's text as its pages would show it; never writes.
-  bool WriteMemorial(const Memorial& memorial, const std::string& path) override;
+  WriteResult WriteMemorial(const Memorial& memorial, const std::string& path) override;
 
   // The answer the driver gives save dialogs: no file can be written there.
   static const char* const kUnwritablePath;

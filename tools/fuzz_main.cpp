@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 
+#include "common/file_write.h"
 #include "tools/fuzz.h"
 #include "tools/fuzz_watch.h"
 
@@ -116,6 +117,7 @@ void Report(std::uint64_t seed, const Watched& run, const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  dorva::IgnoreFileSizeSignal();
   Options o;
   if (!Parse(argc, argv, &o)) {
     std::cerr << "usage: dorva-fuzz [--seeds FIRST-LAST | --seed N] [--actions N]\n"

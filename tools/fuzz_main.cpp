@@ -3,9 +3,10 @@
 //
 // Random person actions on every window, from each seed in turn (each seed
 // a run of its own, in a child process). After every action: no control
-// (and no memorial asked for) shows nan or inf, every message box is one of
-// the program's messages, no handler runs past the time bound, the program
-// does not crash. On a fault
+// shows nan or inf, no memorial asked for holds a placeholder or misses a
+// result the window shows, every message box is one of the program's
+// messages, no handler runs past the time bound, the program does not
+// crash. On a fault
 // it prints the seed and writes DIR/dorva-fuzz-seed-N.scn, the fewest
 // actions that still fail, for dorva-scenario.
 //

@@ -482,7 +482,8 @@ void Driver::CheckResults(const Form& form, const Memorial& memorial) {
     f.shown = std::move(shown);
     Found(std::move(f));
   };
-  // The result lines, matched in order with the window's results.
+  // The result lines, matched in order with the window's results, each with
+  // the text of its control now.
   std::vector<const Control*> listed;
   std::size_t next = 0;
   for (const MemorialSection& section : memorial.sections) {
@@ -498,6 +499,10 @@ void Driver::CheckResults(const Form& form, const Memorial& memorial) {
       next = k + 1;
       const Control& c = *outputs[k].field;
       listed.push_back(&c);
+      if (c.text() != line.result) {
+        return bad("the result " + line.name + " is not the text " + c.name() + " shows",
+                   "memorial " + QuoteText(line.result) + ", window " + QuoteText(c.text()));
+      }
     }
   }
   const auto wrote = calcWrote_.find(&form);

@@ -252,6 +252,8 @@ TEST(FuzzChecks, AMemorialWithAPlaceholderOrOtherResultsThanTheWindowsIsAFault) 
   } cases[] = {
       {"the results as the window shows them", {on(K::Click, "Calc"), save, memorial}, ""},
       {"a name answered without .pdf", {on(K::Click, "Calc"), saveNoSuffix, memorial}, ""},
+      {"a result rewritten since", {on(K::Click, "Calc"), on(K::Click, "Stale"), save, memorial},
+       "the result r is not the text Result shows"},
       {"a result written before the trace began",
        {on(K::Click, "WritesEarly"), save, memorial},
        "the result antes that Early shows, written by the calculation, is missing"},

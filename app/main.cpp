@@ -9,12 +9,14 @@
 #include "app/program.h"
 #include "app/unit4.h"
 #include "common/errors.h"
+#include "common/file_write.h"
 #include "gui/app_icon.h"
 #include "gui/locale_watcher.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
 
 int main(int argc, char** argv) {
+  dorva::IgnoreFileSizeSignal();
   // Reading the font configuration takes milliseconds that the first text
   // laid out would wait for; it is read while Qt connects to the display,
   // and Qt then finds it ready (fontconfig is thread-safe).

@@ -377,18 +377,31 @@ Memorial CalcTrace::Build(std::string title, std::string date) const {
   MemorialSection earlier{"Textos de cálculos anteriores que a janela ainda mostra (não "
                           "fazem parte deste cálculo)",
                           {}};
+  std::string typedOver;
   for (std::size_t i = 0; i < outputs_.size(); ++i) {
     bool written = false;
     for (const Written& w : written_) {
       if (w.output != i) continue;
       written = true;
       if (!w.visible || Blank(w.text)) continue;
+      // A result typed over since: the window no longer shows what this
+      // calculation wrote, and the memorial does not pretend it does.
+      const std::string now = outputs_[i].field->text();
+      if (now != w.text) {
+        typedOver += (typedOver.empty() ? "" : "; ") + outputs_[i].name + " (calculado " +
+                     Quoted(w.text) + ", agora " + Quoted(now) + ")";
+        continue;
+      }
       results.lines.push_back(resultLine(i, w.text));
     }
     const Control& field = *outputs_[i].field;
     if (!written && Visible(field) && !Blank(field.text())) {
       earlier.lines.push_back(resultLine(i, field.text()));
     }
+  }
+  if (!typedOver.empty()) {
+    m.warnings.push_back("resultados alterados na janela depois do cálculo: " + typedOver +
+                         ". Estes textos não são resultados deste cálculo.");
   }
   if (!results.lines.empty()) m.sections.push_back(std::move(results));
   if (!earlier.lines.empty()) m.sections.push_back(std::move(earlier));

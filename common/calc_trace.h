@@ -63,6 +63,7 @@ class CalcTrace {
 
   // The window's results, in the order the memorial lists them.
   void SetOutputs(std::vector<Output> outputs) { outputs_ = std::move(outputs); }
+  const std::vector<Output>& outputs() const { return outputs_; }
 
   // A calculation starts: everything recorded before is forgotten, and the
   // texts of `inputs` are taken as they stand now.

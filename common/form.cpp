@@ -69,7 +69,8 @@ void Form::SaveMemorial() {
   const std::optional<std::string> path =
       host_.AskSavePath("Salvar memorial de cálculo", "Memorial - " + name + ".pdf");
   if (!path) return;
-  if (!host_.WriteMemorial(memorial, *path)) ShowErrorSafely(MemorialNotWrittenText());
+  const WriteResult result = host_.WriteMemorial(memorial, WithPdfSuffix(*path));
+  if (!result) ShowErrorSafely(MemorialNotWrittenText(result.failure));
 }
 
 Control* Form::Find(std::string_view name) const {

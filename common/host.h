@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "common/file_write.h"
+
 namespace dorva {
 
 class Control;
@@ -32,9 +34,10 @@ class WindowHost {
   // without a keyboard focus do nothing.
   virtual void FocusField(const Control& field) { (void)field; }
 
-  // Asks where to save a file (a save dialog with `title`, offering
+  // Asks where to save a PDF (a save dialog with `title`, offering
   // `suggestedName`): the path chosen, or nothing when the person cancelled.
-  // Hosts without a dialog cancel.
+  // A name without ".pdf" gets it (WithPdfSuffix), and replacing a file
+  // there is confirmed first. Hosts without a dialog cancel.
   virtual std::optional<std::string> AskSavePath(const std::string& title,
                                                  const std::string& suggestedName) {
     (void)title;
@@ -42,12 +45,13 @@ class WindowHost {
     return std::nullopt;
   }
 
-  // Writes `memorial` as a document at `path` (the Qt program: an A4 PDF);
-  // false when it could not be written. Hosts that cannot write say so.
-  virtual bool WriteMemorial(const Memorial& memorial, const std::string& path) {
+  // Writes `memorial` as a document at `path` (the Qt program: an A4 PDF),
+  // whole or not at all: on failure whatever was at `path` stays as it was.
+  // Says why it failed when that is known. Hosts that cannot write say so.
+  virtual WriteResult WriteMemorial(const Memorial& memorial, const std::string& path) {
     (void)memorial;
     (void)path;
-    return false;
+    return WriteResult::Failed(FileFailure::Unknown);
   }
 };
 

@@ -247,6 +247,17 @@ TEST_F(MemorialTest, APartRunAgainTakesTheResultsOfTheRunItReplaces) {
   EXPECT_EQ(Lines(m.sections[3]), (std::vector<std::string>{"q=" + q}));
 }
 
+TEST_F(MemorialTest, AResultTypedOverIsNotListedAsTheWindowShowsIt) {
+  Run("1", "2");  // s = 5
+  form.EditText(form.edtS, "7");
+  const Memorial m = form.MemorialOf();
+  ASSERT_EQ(m.warnings.size(), 1u);
+  EXPECT_EQ(m.warnings[0],
+            "resultados alterados na janela depois do cálculo: s (calculado \"5\", agora "
+            "\"7\"). Estes textos não são resultados deste cálculo.");
+  EXPECT_EQ(Lines(m.sections[1]), (std::vector<std::string>{"Nota=Pequena"}));
+}
+
 TEST_F(MemorialTest, AValueTheWindowRoundsIsStatedUnroundedFirst) {
   Run("1", "0,33333333");  // s = 1,66666666, shown 1,67
   ASSERT_TRUE(host.messages.empty());
@@ -338,6 +349,56 @@ TEST_F(MemorialTest, TheButtonAsksWhereWritesAndShowsOneMessageWhenItCannot) {
   form.Click(form.btnMemorial);
   EXPECT_EQ(host.TakeMessages(), std::vector<std::string>{MemorialNotWrittenText()});
   EXPECT_EQ(host.written.size(), 1u);
+}
+
+TEST_F(MemorialTest, ANameWithoutPdfGetsItWhateverTheHostGaveBack) {
+  Run("1", "2");
+  const struct {
+    const char* answer;
+    const char* written;
+  } cases[] = {
+      {"/tmp/m", "/tmp/m.pdf"},
+      {"/tmp/m.pdf", "/tmp/m.pdf"},
+      {"/tmp/M.PDF", "/tmp/M.PDF"},
+      {"/tmp/viga 1.2", "/tmp/viga 1.2.pdf"},
+      {"/tmp/m.pdf.txt", "/tmp/m.pdf.txt.pdf"},
+      {"m", "m.pdf"},
+      {"/tmp/pdf", "/tmp/pdf.pdf"},
+  };
+  for (const auto& c : cases) {
+    host.saveAnswers.push_back(c.answer);
+    form.Click(form.btnMemorial);
+    ASSERT_FALSE(host.written.empty()) << c.answer;
+    EXPECT_EQ(host.written.back().second, c.written) << c.answer;
+  }
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(MemorialTest, TheNotWrittenMessageSaysTheCauseAfterTheFixedText) {
+  Run("1", "2");
+  host.writeFails = true;
+  const std::string fixed = MemorialNotWrittenText();
+  std::vector<std::string> seen;
+  for (FileFailure why : {FileFailure::Unknown, FileFailure::DiskFull, FileFailure::NoPermission,
+                          FileFailure::NotRegularFile, FileFailure::TooLarge,
+                          FileFailure::NoFolder}) {
+    host.writeFailure = why;
+    host.saveAnswers.push_back("/tmp/m.pdf");
+    form.Click(form.btnMemorial);
+    const std::vector<std::string> messages = host.TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string& text = messages[0];
+    EXPECT_EQ(text.compare(0, fixed.size(), fixed), 0) << text;
+    if (why == FileFailure::Unknown) {
+      EXPECT_EQ(text, fixed);
+    } else {
+      EXPECT_NE(text.find(FailureText(why), fixed.size()), std::string::npos) << text;
+    }
+    // Each cause its own message.
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), text), 0) << text;
+    seen.push_back(text);
+  }
+  EXPECT_TRUE(host.written.empty());
 }
 
 TEST(MemorialRowsTest, StepsAreNumberedAcrossSectionsAndDrawingsComeLast) {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QMarginsF>
@@ -20,6 +20,7 @@
 #include "common/symbols.h"
 #include "gui/diagrams.h"
 #include "gui/pictures.h"
+#include "gui/save_file.h"
 #include "gui/section_sketch.h"
 #include "rect_detailing/bar_layout.h"
 
@@ -318,9 +319,11 @@ void DrawFooter(QPainter& p, const Memorial& memorial, int page, int pages, qrea
 
 }  // namespace
 
-bool WriteMemorialPdf(const Memorial& memorial, const std::string& path) {
-  const QString file = QString::fromStdString(path);
-  QPdfWriter writer(file);
+bool RenderMemorialPdf(const Memorial& memorial, QByteArray* pdf) {
+  pdf->clear();
+  QBuffer buffer(pdf);
+  if (!buffer.open(QIODevice::WriteOnly)) return false;
+  QPdfWriter writer(&buffer);
   writer.setResolution(kDpi);
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                    QMarginsF(20, 16, 18, 14), QPageLayout::Millimeter));
@@ -348,8 +351,15 @@ bool WriteMemorialPdf(const Memorial& memorial, const std::string& path) {
     Draw(p, each);
   }
   if (!p.end()) return false;
-  const QFileInfo written(file);
-  return written.exists() && written.size() > 0;
+  return !pdf->isEmpty();
+}
+
+WriteResult WriteMemorialPdf(const Memorial& memorial, const std::string& path) {
+  // Nothing is drawn for a place that cannot take the file.
+  if (const auto problem = TargetProblem(path)) return WriteResult::Failed(*problem);
+  QByteArray pdf;
+  if (!RenderMemorialPdf(memorial, &pdf)) return WriteResult::Failed(FileFailure::Unknown);
+  return SaveWhole(path, pdf);
 }
 
 }  // namespace dorva::gui

@@ -7,12 +7,20 @@
 
 #include <string>
 
+#include <QByteArray>
+
+#include "common/file_write.h"
 #include "common/memorial.h"
 
 namespace dorva::gui {
 
-// Writes `memorial` to `path` (replacing any file there); false when the
-// file could not be written.
-bool WriteMemorialPdf(const Memorial& memorial, const std::string& path);
+// The PDF of `memorial`, laid out in memory; false when it could not be
+// drawn.
+bool RenderMemorialPdf(const Memorial& memorial, QByteArray* pdf);
+
+// Writes `memorial` to `path`, whole or not at all (gui/save_file.h): a
+// file there is replaced only by a complete document, and kept as it was
+// when anything fails; says why it failed.
+WriteResult WriteMemorialPdf(const Memorial& memorial, const std::string& path);
 
 }  // namespace dorva::gui

@@ -761,7 +761,8 @@ expect-no-message
 )scn";
   std::ostringstream out;
   ScenarioRunner runner("unwritable", Lines(Replaced(scenario, "@MESSAGE@",
-                                                     MemorialNotWrittenText())),
+                                                     MemorialNotWrittenText(
+                                                         FileFailure::NoFolder))),
                         out);
   runner.setMemorialWriter(WriteMemorialPdf);
   // The second press has no answer left: the dialog is cancelled, silently.

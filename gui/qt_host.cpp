@@ -2,10 +2,13 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <memory>
 #include <vector>
 
 #include "common/controls.h"
@@ -69,17 +72,42 @@ void QtHost::ShowError(const std::string& text) {
   box.exec();
 }
 
-std::optional<std::string> QtHost::AskSavePath(const std::string& title,
-                                               const std::string& suggestedName) {
-  const QString start = QDir::home().filePath(QString::fromStdString(suggestedName));
-  QString path = QFileDialog::getSaveFileName(Top(), QString::fromStdString(title), start,
+std::unique_ptr<QFileDialog> SavePdfDialog(QWidget* parent, const QString& title,
+                                           const QString& start) {
+  auto dialog = std::make_unique<QFileDialog>(parent, title, start,
                                               QStringLiteral("Documento PDF (*.pdf)"));
-  if (path.isEmpty()) return std::nullopt;
-  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
-  return path.toStdString();
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setDefaultSuffix(QStringLiteral("pdf"));
+  dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+  return dialog;
 }
 
-bool QtHost::WriteMemorial(const Memorial& memorial, const std::string& path) {
+std::optional<std::string> QtHost::AskSavePath(const std::string& title,
+                                               const std::string& suggestedName) {
+  const QString caption = QString::fromStdString(title);
+  const QString start = QDir::home().filePath(QString::fromStdString(suggestedName));
+  const std::unique_ptr<QFileDialog> dialog = SavePdfDialog(Top(), caption, start);
+  if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog->selectedFiles();
+  if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
+  const std::string chosen = QFile::encodeName(files.first()).toStdString();
+  const std::string path = WithPdfSuffix(chosen);
+  // A name with another suffix ("viga 1.2") gets ".pdf" only here, after the
+  // dialog's own question: a file of the final name is not replaced
+  // without asking.
+  if (path != chosen && QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(path)))) {
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        Top(), caption,
+        QStringLiteral("O arquivo \"%1\" já existe. Deseja substituí-lo?")
+            .arg(QFile::decodeName(QByteArray::fromStdString(path))),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) return std::nullopt;
+  }
+  return path;
+}
+
+WriteResult QtHost::WriteMemorial(const Memorial& memorial, const std::string& path) {
   return WriteMemorialPdf(memorial, path);
 }
 

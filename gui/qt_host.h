@@ -5,19 +5,29 @@
 // destroys the dialog: the opening handler waits inside, as with the
 // original modal windows. ShowError shows the error message box.
 // AskSavePath shows the save dialog for a PDF; WriteMemorial writes the
-// calculation memorial as an A4 PDF (gui/memorial_pdf.h).
+// calculation memorial as an A4 PDF (gui/memorial_pdf.h), whole or not at
+// all.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/host.h"
 
+class QFileDialog;
+class QString;
 class QWidget;
 
 namespace dorva::gui {
 
 class FormDialog;
+
+// The save dialog of a PDF: ".pdf" is its default suffix, so that a name
+// typed without it gets it before the dialog asks whether to replace a file
+// of that name.
+std::unique_ptr<QFileDialog> SavePdfDialog(QWidget* parent, const QString& title,
+                                           const QString& start);
 
 class QtHost : public WindowHost {
  public:
@@ -32,7 +42,7 @@ class QtHost : public WindowHost {
   void FocusField(const Control& field) override;
   std::optional<std::string> AskSavePath(const std::string& title,
                                          const std::string& suggestedName) override;
-  bool WriteMemorial(const Memorial& memorial, const std::string& path) override;
+  WriteResult WriteMemorial(const Memorial& memorial, const std::string& path) override;
 
   // The window on top: the newest open dialog, else the main window.
   QWidget* Top() const;

@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "app/unit4.h"
 #include "common/errors.h"
+#include "common/file_write.h"
 #include "common/form.h"
 #include "common/memorial.h"
 #include "common/number.h"
@@ -186,6 +187,7 @@ const char* KindName(Fault::Kind kind) {
     case Fault::Kind::InternalError: return "internal error";
     case Fault::Kind::Hang: return "hang";
     case Fault::Kind::Crash: return "crash";
+    case Fault::Kind::BadMemorial: return "bad memorial";
   }
   return "";
 }
@@ -201,12 +203,96 @@ std::string Fault::Describe() const {
       return "a handler met a fault of the program: " + QuoteText(detail);
     case Kind::Hang: return "an action ran past the time bound (" + detail + ")";
     case Kind::Crash: return "the program ended during an action (" + detail + ")";
+    case Kind::BadMemorial:
+      return "the memorial of " + window + ": " + detail + ", " + QuoteText(shown);
   }
   return "";
 }
 
 bool LooksNotFinite(const std::string& text) {
   return ContainsNoCase(text, "nan") || ContainsNoCase(text, "inf");
+}
+
+std::optional<std::pair<std::string, std::string>> MemorialPlaceholder(
+    const Memorial& memorial, const std::function<bool(const std::string&)>& personWrote) {
+  using Found = std::optional<std::pair<std::string, std::string>>;
+  // `person`: a text the person entered, which may hold anything.
+  auto placeholder = [&](const char* field, const std::string& text, bool person) -> Found {
+    const char* what = nullptr;
+    if (text.find("(fora do intervalo)") != std::string::npos) {
+      what = "\"(fora do intervalo)\"";
+    } else if (person || personWrote(text)) {
+      return std::nullopt;
+    } else if (LooksNotFinite(WithoutWords(text))) {
+      what = "nan or inf";
+    } else if (text.find('?') != std::string::npos) {
+      what = "\"?\"";
+    } else if (text.find_first_of("{}") != std::string::npos) {
+      what = "a brace of a formula template";
+    }
+    if (!what) return std::nullopt;
+    return std::make_pair(std::string(what) + " in the " + field, text);
+  };
+  auto blank = [](const std::string& text) {
+    return text.find_first_not_of(" \t\n") == std::string::npos;
+  };
+  auto empty = [](const char* field, const std::string& about) -> Found {
+    return std::make_pair(std::string("an empty ") + field, about);
+  };
+  if (blank(memorial.title)) return empty("title", "");
+  if (Found f = placeholder("title", memorial.title, false)) return f;
+  for (const MemorialSection& section : memorial.sections) {
+    if (blank(section.heading)) return empty("section heading", "");
+    if (Found f = placeholder("section heading", section.heading, false)) return f;
+    for (const MemorialLine& line : section.lines) {
+      using LK = MemorialLineKind;
+      const bool input = line.kind == LK::Input;
+      const std::string about = line.name.empty() ? line.formula : line.name;
+      const std::pair<const char*, const std::string*> fields[] = {
+          {"name", &line.name},       {"description", &line.what},
+          {"formula", &line.formula}, {"substitution", &line.substituted},
+          {"value", &line.result},    {"value shown", &line.shown},
+          {"rounding", &line.shownHow}, {"unit", &line.unit},
+      };
+      for (const auto& [field, text] : fields) {
+        const bool person = input && (text == &line.result || text == &line.what);
+        if (Found f = placeholder(field, *text, person)) return f;
+      }
+      switch (line.kind) {
+        case LK::Input:
+          if (blank(line.name)) return empty("input name", line.result);
+          break;
+        case LK::Step:
+          if (blank(line.name)) return empty("step symbol", line.what);
+          if (blank(line.result)) return empty("step value", about);
+          if (!blank(line.formula) && blank(line.substituted)) {
+            return empty("substitution", about);
+          }
+          break;
+        case LK::Case:
+          if (blank(line.formula)) return empty("condition", line.result);
+          if (blank(line.result)) return empty("case conclusion", about);
+          break;
+        case LK::Result:
+        case LK::Verdict:
+          if (blank(line.name)) return empty("result name", line.result);
+          if (blank(line.result)) return empty("result value", about);
+          break;
+        case LK::Note:
+        case LK::Warning:
+          if (blank(line.result)) return empty("note", section.heading);
+          break;
+      }
+    }
+  }
+  for (const std::string& warning : memorial.warnings) {
+    if (blank(warning)) return empty("warning", "");
+    if (Found f = placeholder("warning", warning, false)) return f;
+  }
+  for (const MemorialDrawing& drawing : memorial.drawings) {
+    if (Found f = placeholder("drawing caption", drawing.caption, false)) return f;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> ConversionText(const std::string& message) {
@@ -231,6 +317,11 @@ bool IsProgramMessage(const std::string& message) {
     out.push_back(OutOfMemoryText());
     out.push_back(InternalErrorText());
     out.push_back(MemorialNotWrittenText());
+    for (FileFailure why : {FileFailure::DiskFull, FileFailure::NoPermission,
+                            FileFailure::NotRegularFile, FileFailure::TooLarge,
+                            FileFailure::NoFolder}) {
+      out.push_back(MemorialNotWrittenText(why));
+    }
     return out;
   }();
   return std::find(fixed.begin(), fixed.end(), message) != fixed.end() ||
@@ -279,7 +370,9 @@ Fault Driver::RunProgram(std::uint64_t seed, const Source& source) {
     separator_ = StartSeparator(seed);
     personNotFinite_.clear();
     saveAnswers_.clear();
+    lastAnswer_.clear();
     planned_.clear();
+    calcWrote_.clear();
     ++stats_.runs;
     if (observer_) observer_->NewRun();
     std::unique_ptr<Subject> subject = factory_(*this);
@@ -314,14 +407,118 @@ void Driver::ShowModal(Form& form) {
       stop_ = true;
       break;
     }
+    const std::string signature = MemorialSignature(form);
+    const std::vector<std::string> texts = OutputTexts(form);
     Perform(form, next);
     if (stack_.size() == 1 && form.closed() && next.kind == Kind::Click) {
       quitters_.insert(next.control);
     }
     if (!stop_) Check();
+    if (!stop_) Observe(form, signature, texts);
   }
+  calcWrote_.erase(&form);
   captions_.pop_back();
   stack_.pop_back();
+}
+
+std::string Driver::MemorialSignature(const Form& form) const {
+  if (!form.trace().ran()) return {};
+  // The sections only: the warnings change with the inputs' texts, which
+  // no calculation does.
+  std::string out;
+  for (const MemorialSection& section : form.trace().Build({}, {}).sections) {
+    out += section.heading + '\x1e';
+    for (const MemorialLine& l : section.lines) {
+      out += std::to_string(static_cast<int>(l.kind)) + '\x1f' + l.name + '\x1f' + l.what +
+             '\x1f' + l.formula + '\x1f' + l.substituted + '\x1f' + l.result + '\x1f' +
+             l.shown + '\x1f' + l.shownHow + '\x1f' + l.unit + '\x1d';
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> Driver::OutputTexts(const Form& form) const {
+  std::vector<std::string> out;
+  for (const CalcTrace::Output& o : form.trace().outputs()) {
+    out.push_back(o.field ? o.field->text() : std::string());
+  }
+  return out;
+}
+
+void Driver::Observe(const Form& form, const std::string& signatureBefore,
+                     const std::vector<std::string>& textsBefore) {
+  const auto& outputs = form.trace().outputs();
+  if (outputs.empty() || textsBefore.size() != outputs.size()) return;
+  const bool calculated = MemorialSignature(form) != signatureBefore;
+  auto& wrote = calcWrote_[&form];
+  if (calculated) wrote.clear();
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    const Control* c = outputs[i].field;
+    if (!c || c->text() == textsBefore[i]) continue;
+    if (calculated) {
+      wrote[c] = c->text();
+    } else {
+      wrote.erase(c);
+    }
+  }
+}
+
+namespace {
+
+bool Visible(const Control& control) {
+  for (const Control* c = &control; c; c = c->parent()) {
+    if (!c->shown()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Driver::CheckResults(const Form& form, const Memorial& memorial) {
+  const auto& outputs = form.trace().outputs();
+  auto bad = [&](std::string detail, std::string shown) {
+    Fault f{Fault::Kind::BadMemorial, std::move(detail)};
+    f.window = form.className();
+    f.shown = std::move(shown);
+    Found(std::move(f));
+  };
+  // The result lines, matched in order with the window's results, each with
+  // the text of its control now.
+  std::vector<const Control*> listed;
+  std::size_t next = 0;
+  for (const MemorialSection& section : memorial.sections) {
+    for (const MemorialLine& line : section.lines) {
+      const bool verdict = line.kind == MemorialLineKind::Verdict;
+      if (line.kind != MemorialLineKind::Result && !verdict) continue;
+      std::size_t k = next;
+      while (k < outputs.size() &&
+             !(outputs[k].name == line.name && outputs[k].verdict == verdict && outputs[k].field)) {
+        ++k;
+      }
+      if (k == outputs.size()) continue;
+      next = k + 1;
+      const Control& c = *outputs[k].field;
+      listed.push_back(&c);
+      if (c.text() != line.result) {
+        return bad("the result " + line.name + " is not the text " + c.name() + " shows",
+                   "memorial " + QuoteText(line.result) + ", window " + QuoteText(c.text()));
+      }
+    }
+  }
+  const auto wrote = calcWrote_.find(&form);
+  if (wrote == calcWrote_.end()) return;
+  for (const CalcTrace::Output& o : outputs) {
+    const auto it = wrote->second.find(o.field);
+    if (it == wrote->second.end() || o.field->text() != it->second || !Visible(*o.field) ||
+        it->second.find_first_not_of(" \t\n") == std::string::npos) {
+      continue;
+    }
+    if (std::find(listed.begin(), listed.end(), o.field) == listed.end()) {
+      return bad("the result " + o.name + " that " + o.field->name() +
+                     " shows, written by the calculation, is missing",
+                 it->second);
+    }
+  }
 }
 
 void Driver::ShowError(const std::string& text) {
@@ -432,23 +629,44 @@ const char* const Driver::kUnwritablePath = "/nonexistent/dorva-fuzz/memorial.pd
 
 std::optional<std::string> Driver::AskSavePath(const std::string&, const std::string&) {
   if (saveAnswers_.empty()) return std::nullopt;
-  std::string path = std::move(saveAnswers_.front());
+  lastAnswer_ = std::move(saveAnswers_.front());
   saveAnswers_.pop_front();
-  return path;
+  return lastAnswer_;
 }
 
-bool Driver::WriteMemorial(const Memorial& memorial, const std::string&) {
+WriteResult Driver::WriteMemorial(const Memorial& memorial, const std::string& path) {
   ++stats_.memorials;
   if (observer_) observer_->MemorialChecked();
+  bool notFinite = false;
   for (const MemorialRow& row : MemorialRows(memorial)) {
     if (!LooksNotFinite(WithoutWords(row.text)) || PersonWrote(row.text)) continue;
     Fault f{Fault::Kind::NotFinite, "memorial"};
     f.window = stack_.empty() ? std::string() : stack_.back()->className();
     f.shown = row.text;
     Found(std::move(f));
+    notFinite = true;
     break;
   }
-  return false;
+  const std::string window = stack_.empty() ? std::string() : stack_.back()->className();
+  auto bad = [&](std::string detail, std::string shown) {
+    Fault f{Fault::Kind::BadMemorial, std::move(detail)};
+    f.window = window;
+    f.shown = std::move(shown);
+    Found(std::move(f));
+  };
+  if (notFinite) {
+    // Told above, as the rows show it.
+  } else if (path != WithPdfSuffix(lastAnswer_) || WithPdfSuffix(path) != path) {
+    bad("its file is not the name answered, ending with .pdf",
+        "answered " + QuoteText(lastAnswer_) + ", written to " + QuoteText(path));
+  } else if (const auto found = MemorialPlaceholder(
+                 memorial, [this](const std::string& text) { return PersonWrote(text); })) {
+    bad(found->first, found->second);
+  } else if (!stack_.empty()) {
+    CheckResults(*stack_.back(), memorial);
+  }
+  // Never written: the place the driver answers is no place for a file.
+  return WriteResult::Failed(TargetProblem(path).value_or(FileFailure::Unknown));
 }
 
 void Driver::Found(Fault fault) {
@@ -532,7 +750,11 @@ bool Driver::NextRandom(Form& top, Action* next) {
     case Kind::Click: a.control = any(buttons)->name(); break;
     case Kind::Close: break;
     case Kind::Separator: a.text = separator_ == U',' ? "." : ","; break;
-    case Kind::SaveAs: a.text = kUnwritablePath; break;
+    case Kind::SaveAs:
+      // Now and then typed without ".pdf", which the program adds.
+      a.text = kUnwritablePath;
+      if (std::uniform_int_distribution<int>(0, 1)(rng_)) a.text.erase(a.text.size() - 4);
+      break;
   }
   *next = std::move(a);
   return true;

@@ -18,11 +18,13 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/host.h"
@@ -61,14 +63,16 @@ struct Fault {
     InternalError,   // the program met a fault of its own (the internal-error box)
     Hang,            // an action ran past the time bound
     Crash,           // the process ended during an action
+    BadMemorial,     // a memorial asked for holds a placeholder, or its results
+                     // are not what the window shows
   };
   Fault() = default;
   Fault(Kind k, std::string d) : kind(k), detail(std::move(d)) {}
 
   Kind kind = Kind::None;
   std::string detail;  // what identifies it: control, message text, signal
-  std::string window;  // NotFinite: the window of the control
-  std::string shown;   // NotFinite: the control's text
+  std::string window;  // NotFinite, BadMemorial: the window of the control
+  std::string shown;   // NotFinite: the control's text; BadMemorial: the text
   bool onTop = false;  // NotFinite: the control is in the window on top
   int line = 0;        // NotFinite in a memo: the line, from 1
 
@@ -88,6 +92,15 @@ std::string Unescape(const std::string& text);
 
 // Whether `text` contains "nan" or "inf", in any case.
 bool LooksNotFinite(const std::string& text);
+
+// The first placeholder in a memorial: a field holding "(fora do
+// intervalo)", "?", a brace left from a formula template, nan or inf (in
+// any case, not in a word), or a line without its name or value. The
+// inputs' texts and the warnings quoting them are the person's and may
+// hold anything; `personWrote` tells a text the person entered. Nothing
+// when there is none; else what is wrong and the text.
+std::optional<std::pair<std::string, std::string>> MemorialPlaceholder(
+    const Memorial& memorial, const std::function<bool(const std::string&)>& personWrote);
 
 // Whether `message` is one of the program's fixed messages as a box shows
 // it: an error kind's message, the conversion message of a text, the
@@ -151,8 +164,10 @@ class Driver : public WindowHost {
   void ShowError(const std::string& text) override;
   std::optional<std::string> AskSavePath(const std::string& title,
                                          const std::string& suggestedName) override;
-  // Checks the memorial's text as its pages would show it; never writes.
-  bool WriteMemorial(const Memorial& memorial, const std::string& path) override;
+  // Checks the memorial: its rows as its pages would show them, its fields
+  // for placeholders, its results against the window's controls, and the
+  // path for ".pdf". Never writes.
+  WriteResult WriteMemorial(const Memorial& memorial, const std::string& path) override;
 
   // The answer the driver gives save dialogs: no file can be written there.
   static const char* const kUnwritablePath;
@@ -177,6 +192,13 @@ class Driver : public WindowHost {
   void Check();
   void CheckForm(const Form& form, bool onTop);
   void Found(Fault fault);
+  // What the calculation wrote: around each action on `form`, the results
+  // it changed while its memorial changed.
+  std::string MemorialSignature(const Form& form) const;
+  std::vector<std::string> OutputTexts(const Form& form) const;
+  void Observe(const Form& form, const std::string& signatureBefore,
+               const std::vector<std::string>& textsBefore);
+  void CheckResults(const Form& form, const Memorial& memorial);
 
   SubjectFactory factory_;
   Observer* observer_;
@@ -190,6 +212,7 @@ class Driver : public WindowHost {
   long long budget_ = 0;
   char32_t separator_ = U',';
   std::deque<std::string> saveAnswers_;  // for the next save dialogs
+  std::string lastAnswer_;               // the answer the last save dialog took
   std::deque<Action> planned_;            // the rest of a window's filling
   // The texts a person entered that look like nan or inf: a control showing
   // one of them (or part of one) shows the person's text, not the program's.
@@ -197,6 +220,9 @@ class Driver : public WindowHost {
   // Controls of the main window whose click closed it: pressed again only
   // now and then, so that runs go deep.
   std::set<std::string> quitters_;
+  // By form: the results the last calculation changed, with the text it
+  // left; dropped once anything else changes them.
+  std::map<const Form*, std::map<const Control*, std::string>> calcWrote_;
   // Texts the program's fixed captions begin with, by form.
   std::deque<std::pair<const Form*, std::vector<std::string>>> captions_;
 };

@@ -3,9 +3,10 @@
 //
 // Random person actions on every window, from each seed in turn (each seed
 // a run of its own, in a child process). After every action: no control
-// (and no memorial asked for) shows nan or inf, every message box is one of
-// the program's messages, no handler runs past the time bound, the program
-// does not crash. On a fault
+// shows nan or inf, no memorial asked for holds a placeholder or misses a
+// result the window shows, every message box is one of the program's
+// messages, no handler runs past the time bound, the program does not
+// crash. On a fault
 // it prints the seed and writes DIR/dorva-fuzz-seed-N.scn, the fewest
 // actions that still fail, for dorva-scenario.
 //
@@ -19,6 +20,7 @@
 #include <set>
 #include <string>
 
+#include "common/file_write.h"
 #include "tools/fuzz.h"
 #include "tools/fuzz_watch.h"
 
@@ -116,6 +118,7 @@ void Report(std::uint64_t seed, const Watched& run, const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  dorva::IgnoreFileSizeSignal();
   Options o;
   if (!Parse(argc, argv, &o)) {
     std::cerr << "usage: dorva-fuzz [--seeds FIRST-LAST | --seed N] [--actions N]\n"

@@ -164,8 +164,8 @@ TEST(FuzzChecks, AMemorialAskedForIsCheckedAndNotWritten) {
        Fault::Kind::None, 1, 1},
       {"no answer: the save dialog is cancelled", {Main(K::Click, "Memorial1")},
        Fault::Kind::None, 0, 0},
-      {"one answer for one dialog", {save, Main(K::Click, "Memorial1"),
-                                     Main(K::Click, "Memorial1")},
+      {"one answer for one dialog", {save, Main(K::Set, "Result", "2,5"),
+                                     Main(K::Click, "Memorial1"), Main(K::Click, "Memorial1")},
        Fault::Kind::None, 1, 1},
   };
   for (const Case& c : cases) {
@@ -179,6 +179,105 @@ TEST(FuzzChecks, AMemorialAskedForIsCheckedAndNotWritten) {
     EXPECT_EQ(driver.stats().memorials, c.memorials) << c.name;
     // Nothing was written: the program says so with its own message.
     EXPECT_EQ(driver.stats().messages, c.messages) << c.name;
+  }
+}
+
+// A window whose calculation records a trace, with a planted fault of its
+// memorial behind each button.
+class Traced : public Form {
+ public:
+  Traced(WindowHost& host, const NumberFormat& format)
+      : Form(host, format, "TTraced", "DORVA - Janela com memorial") {
+    UseMemorialButton(btnMemorial);
+    Trace().SetOutputs({{&Result, "r", "m"}, {&Early, "antes"}, {&Verdict, "Nota", "", true}});
+    Calc.handler = [this] { Calculate(4); };
+    Stale.handler = [this] { Result.setText("5"); };
+    WritesEarly.handler = [this] {
+      Early.setText("7");
+      Calculate(4);
+    };
+    Huge.handler = [this] { Calculate(Ext(1e400L)); };
+    Braces.handler = [this] {
+      Calculate(4);
+      Trace().Step("s", "Soma", "{a} + {b}", {Ext(1)}, Ext(1));
+    };
+    Blank.handler = [this] {
+      Calculate(4);
+      Trace().Note(" ");
+    };
+  }
+  Edit Edit1{*this, "Edit1"};
+  Edit Result{*this, "Result"};
+  Edit Early{*this, "Early"};
+  Edit Verdict{*this, "Verdict"};
+  Button Calc{*this, "Calc", nullptr, "Calcular"};
+  Button Stale{*this, "Stale", nullptr, "reescrever"};
+  Button WritesEarly{*this, "WritesEarly", nullptr, "antes"};
+  Button Huge{*this, "Huge", nullptr, "enorme"};
+  Button Braces{*this, "Braces", nullptr, "chaves"};
+  Button Blank{*this, "Blank", nullptr, "vazio"};
+  Button btnMemorial{*this, "btnMemorial", nullptr, "Memorial"};
+
+ private:
+  void Calculate(Ext r) {
+    BeginTrace("Cálculo", {{&Edit1, "e", "m"}});
+    Trace().Constant("r", "O resultado", r, "m");
+    Result.setText(Trace().Show(r));
+    Verdict.setText("Verificado");
+  }
+};
+
+class TracedRun : public Subject {
+ public:
+  explicit TracedRun(WindowHost& host) : main_(host, format_) {}
+  Form& mainForm() override { return main_; }
+  void SetSeparator(char32_t separator) override { format_.separator = separator; }
+
+ private:
+  NumberFormat format_;
+  Traced main_;
+};
+
+TEST(FuzzChecks, AMemorialWithAPlaceholderOrOtherResultsThanTheWindowsIsAFault) {
+  auto on = [](K kind, const char* control, const char* text = "") {
+    return On("TTraced", kind, control, text);
+  };
+  const Action save = on(K::SaveAs, "", Driver::kUnwritablePath);
+  const Action saveNoSuffix = on(K::SaveAs, "", "/nonexistent/dorva-fuzz/memorial");
+  const Action memorial = on(K::Click, "btnMemorial");
+  struct Case {
+    const char* name;
+    std::vector<Action> actions;
+    std::string detail;  // empty: no fault
+  } cases[] = {
+      {"the results as the window shows them", {on(K::Click, "Calc"), save, memorial}, ""},
+      {"a name answered without .pdf", {on(K::Click, "Calc"), saveNoSuffix, memorial}, ""},
+      {"a result rewritten since", {on(K::Click, "Calc"), on(K::Click, "Stale"), save, memorial},
+       "the result r is not the text Result shows"},
+      {"a result written before the trace began",
+       {on(K::Click, "WritesEarly"), save, memorial},
+       "the result antes that Early shows, written by the calculation, is missing"},
+      {"a result the person typed over is no longer the calculation's",
+       {on(K::Click, "WritesEarly"), on(K::Set, "Early", "8"), on(K::Click, "Calc"), save,
+        memorial},
+       ""},
+      {"a value beyond the double", {on(K::Click, "Huge"), save, memorial},
+       "\"(fora do intervalo)\" in the value"},
+      {"a formula's braces left", {on(K::Click, "Braces"), save, memorial},
+       "\"?\" in the substitution"},
+      {"an empty note", {on(K::Click, "Blank"), save, memorial}, "an empty note"},
+  };
+  for (const Case& c : cases) {
+    Driver driver([](WindowHost& host) { return std::make_unique<TracedRun>(host); });
+    const Fault f = driver.Replay(0, c.actions);
+    EXPECT_EQ(driver.stats().memorials, 1) << c.name;
+    if (c.detail.empty()) {
+      EXPECT_FALSE(f) << c.name << ": " << f.Describe();
+      continue;
+    }
+    EXPECT_EQ(f.kind, Fault::Kind::BadMemorial) << c.name << ": " << f.Describe();
+    EXPECT_EQ(f.detail, c.detail) << c.name;
+    EXPECT_EQ(f.window, "TTraced") << c.name;
   }
 }
 

@@ -272,6 +272,11 @@ std::string ReplayScenario(std::uint64_t seed, const Watched& replay, std::size_
       out << "expect-message " << QuoteText(text) << "\n";
     }
   }
+  if (fault.kind == Fault::Kind::BadMemorial) {
+    std::string said = fault.Describe();
+    for (std::size_t at; (at = said.find('\n')) != std::string::npos;) said.replace(at, 1, "\\n");
+    out << "# the fault: " << said << "\n";
+  }
   if (fault.kind == Fault::Kind::NotFinite) {
     out << "# the fault: " << fault.window << "." << fault.detail << " shows "
         << QuoteText(fault.shown) << "\n";

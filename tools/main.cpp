@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_write.h"
 #include "tools/scenario.h"
 
 #ifdef DORVA_WITH_GUI
@@ -28,6 +29,7 @@ bool ReadLines(std::istream& in, std::vector<std::string>* lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  dorva::IgnoreFileSizeSignal();
   if (argc < 2) {
     std::cerr << "usage: dorva-scenario FILE... | -\n";
     return 2;

@@ -88,13 +88,14 @@ void ScenarioRunner::ShowError(const std::string& text) { messages_.push_back(te
 
 std::optional<std::string> ScenarioRunner::AskSavePath(const std::string&, const std::string&) {
   if (saveAnswers_.empty()) return std::nullopt;
-  std::string path = std::move(saveAnswers_.front());
+  std::string path = WithPdfSuffix(std::move(saveAnswers_.front()));
   saveAnswers_.pop_front();
   return path;
 }
 
-bool ScenarioRunner::WriteMemorial(const Memorial& memorial, const std::string& path) {
-  return memorialWriter_ && memorialWriter_(memorial, path);
+WriteResult ScenarioRunner::WriteMemorial(const Memorial& memorial, const std::string& path) {
+  if (memorialWriter_) return memorialWriter_(memorial, path);
+  return WriteResult::Failed(TargetProblem(path).value_or(FileFailure::Unknown));
 }
 
 void ScenarioRunner::RunUntil(const std::function<bool()>& done) {

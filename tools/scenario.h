@@ -31,8 +31,8 @@ class ScenarioRunner : public WindowHost {
 
   // Takes a screenshot of a form into a PNG file; false on failure.
   using Screenshooter = std::function<bool(Form&, const std::string&)>;
-  // Writes a calculation memorial to a file; false on failure.
-  using MemorialWriter = std::function<bool(const Memorial&, const std::string&)>;
+  // Writes a calculation memorial to a file, whole or not at all.
+  using MemorialWriter = std::function<WriteResult(const Memorial&, const std::string&)>;
 
   ScenarioRunner(std::string fileName, std::vector<std::string> lines, std::ostream& out,
                  Screenshooter screenshooter = {});
@@ -45,12 +45,14 @@ class ScenarioRunner : public WindowHost {
 
   void ShowModal(Form& form) override;
   void ShowError(const std::string& text) override;
-  // The save dialog takes the oldest `save-as` answer not yet taken, and is
+  // The save dialog takes the oldest `save-as` answer not yet taken (".pdf"
+  // added to a name without it, as the program's dialog does), and is
   // cancelled when there is none.
   std::optional<std::string> AskSavePath(const std::string& title,
                                          const std::string& suggestedName) override;
-  // Writes through the writer given (none: the memorial cannot be written).
-  bool WriteMemorial(const Memorial& memorial, const std::string& path) override;
+  // Writes through the writer given. Without one nothing can be written:
+  // the failure is the place's own when it is no place for a file.
+  WriteResult WriteMemorial(const Memorial& memorial, const std::string& path) override;
   void setMemorialWriter(MemorialWriter writer) { memorialWriter_ = std::move(writer); }
 
  private:

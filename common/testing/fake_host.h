@@ -37,11 +37,14 @@ class FakeHost : public WindowHost {
     saveAnswers.pop_front();
     return answer;
   }
-  bool WriteMemorial(const Memorial& memorial, const std::string& path) override {
-    if (writeFails) return false;
-    if (writer && !writer(memorial, path)) return false;
+  WriteResult WriteMemorial(const Memorial& memorial, const std::string& path) override {
+    if (writeFails) return WriteResult::Failed(writeFailure);
+    if (writer) {
+      const WriteResult result = writer(memorial, path);
+      if (!result) return result;
+    }
     written.emplace_back(memorial, path);
-    return true;
+    return WriteResult::Done();
   }
 
   // Returns and forgets the messages shown so far.
@@ -60,7 +63,8 @@ class FakeHost : public WindowHost {
   std::vector<std::pair<std::string, std::string>> asked;  // title, name offered
   std::vector<std::pair<Memorial, std::string>> written;   // memorials and paths
   bool writeFails = false;
-  std::function<bool(const Memorial&, const std::string&)> writer;
+  FileFailure writeFailure = FileFailure::Unknown;  // the cause while `writeFails`
+  std::function<WriteResult(const Memorial&, const std::string&)> writer;
 };
 
 }  // namespace dorva::testing

@@ -1,0 +1,66 @@
+// Writing a document the person asked for (the calculation memorial): why a
+// write failed, the box text that says so, the name a file is given, and
+// the check of the place chosen before anything there is opened.
+//
+// A document is written whole or not at all: the host writes it beside the
+// place chosen and moves it there only once every byte is on the disk, so a
+// failure leaves an earlier file as it was and nothing half-written behind.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace dorva {
+
+// Why a file could not be written, when it is known.
+enum class FileFailure {
+  Unknown,
+  DiskFull,        // no space left (or the quota reached)
+  NoPermission,    // the folder or the file may not be written
+  NotRegularFile,  // the name is a folder, a pipe, a device...
+  TooLarge,        // the file-size limit of the process
+  NoFolder,        // the folder does not exist
+};
+
+// How writing a file ended. A writer that only knows whether it wrote
+// (true or false) gives one without a cause.
+struct WriteResult {
+  WriteResult() = default;
+  WriteResult(bool done) : written(done) {}  // NOLINT: implicit by design
+  WriteResult(bool done, FileFailure why) : written(done), failure(why) {}
+
+  static WriteResult Done() { return {true, FileFailure::Unknown}; }
+  static WriteResult Failed(FileFailure why) { return {false, why}; }
+  explicit operator bool() const { return written; }
+
+  bool written = false;
+  FileFailure failure = FileFailure::Unknown;  // when not written
+};
+
+// The cause in the words of the message box ("disco cheio"); empty when
+// it is not known.
+const char* FailureText(FileFailure failure);
+
+// The box text when the memorial could not be written: the fixed text
+// (MemorialNotWrittenText) followed by the cause when it is known.
+std::string MemorialNotWrittenText(FileFailure failure);
+
+// The cause a failed system call's errno stands for (Unknown for the rest).
+FileFailure FailureOfErrno(int error);
+
+// The path a memorial is written to: ".pdf" added to a name that does not
+// end with it (in any case); a path ending with a slash is left alone. The
+// save dialog, the scenario runner and the random-action driver all go by it.
+std::string WithPdfSuffix(std::string path);
+
+// Whether a new document may be put at `path`, looked at without opening
+// anything: nothing when `path` is a regular file that may be replaced, or a
+// new name in a folder that may be written; else why not. A pipe or a
+// device is never opened, neither for reading nor for writing.
+std::optional<FileFailure> TargetProblem(const std::string& path);
+
+// At the start of each program: a write past the file-size limit fails
+// with EFBIG (and is reported) instead of SIGXFSZ ending the process.
+void IgnoreFileSizeSignal();
+
+}  // namespace dorva

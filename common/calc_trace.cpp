@@ -195,7 +195,10 @@ void CalcTrace::Shown(std::string_view symbol, Ext value, std::string how, std::
     for (int digits = 4; digits <= 15 && line.result == line.shown; ++digits) {
       line.result = ShowSignificant(raw, digits, separator_);
     }
-    if (line.result != line.shown && ReadNumberOr(line.result, separator_) != raw.value()) {
+    // Exact when it reads back as the same double (the values stored are).
+    const long double back = ReadNumberOr(line.result, separator_);
+    if (line.result != line.shown &&
+        static_cast<double>(back) != static_cast<double>(raw.value())) {
       line.result += "…";
     }
     return;

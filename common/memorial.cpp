@@ -90,9 +90,9 @@ class Rows {
   void Step(const MemorialLine& s) {
     ++steps_;
     std::string head = std::to_string(steps_) + ". " + s.name;
-    const std::size_t symbols = head.size();
     if (!s.what.empty()) head += ": " + s.what;
-    Add(MemorialStyle::StepHead, 1, head, symbols);
+    // What a step is often names symbols and formulas too.
+    Add(MemorialStyle::StepHead, 1, head, head.size());
     std::string result = s.result;
     if (!s.shown.empty()) {
       result += " → " + WithUnit(s.shown, s.unit);

@@ -32,7 +32,7 @@ constexpr std::array kKnown = {
     Known{"σs", "σ", "s"},          Known{"As", "A", "s"},
     Known{"As'", "A'", "s"},        Known{"ξlim", "ξ", "lim"},
     Known{"KMDlim", "KMD", "lim"},  Known{"KZlim", "KZ", "lim"},
-    Known{"KXLIM", "KX", "lim"},    Known{"bw", "b", "w"},
+    Known{"bw", "b", "w"},
     Known{"bf", "b", "f"},          Known{"hf", "h", "f"},
     Known{"φt", "φ", "t"},          Known{"dmax", "d", "máx"},
     Known{"wk", "w", "k"},          Known{"w1", "w", "1"},

@@ -18,6 +18,8 @@
 #include "common/errors.h"
 #include "common/memorial.h"
 #include "gui/memorial_pdf.h"
+
+#include "common/symbols.h"
 #include "gui/screenshot.h"
 #include "tools/scenario.h"
 
@@ -130,6 +132,14 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
+// A text as the page reads it back: indices lowered and exponents raised are
+// read in line with the letters, without the marks the plain text has.
+std::string AsTypeset(const std::string& plain) {
+  std::string out;
+  for (const TypesetRun& run : Typeset(plain)) out += run.text;
+  return out;
+}
+
 TEST_P(MemorialPdfTest, TheTextOfEachPageSaysWhatTheWindowComputedAndShows) {
   if (!HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   const MemorialCase& c = GetParam();
@@ -153,7 +163,7 @@ TEST_P(MemorialPdfTest, TheTextOfEachPageSaysWhatTheWindowComputedAndShows) {
   std::size_t at = 0;
   for (const std::vector<std::string>* list : {&heading, &c.inOrder}) {
     for (const std::string& raw : *list) {
-      const std::string want = Normalized(raw);
+      const std::string want = Normalized(AsTypeset(raw));
       const std::size_t found = text.find(want, list == &heading ? 0 : at);
       ASSERT_NE(found, std::string::npos)
           << "missing, or out of order: " << want << "\n--- text ---\n" << text;
@@ -165,11 +175,12 @@ TEST_P(MemorialPdfTest, TheTextOfEachPageSaysWhatTheWindowComputedAndShows) {
     ASSERT_FALSE(Normalized(value).empty()) << s.control << " shows nothing";
     std::string want = s.unit ? std::string(s.label) + " = " + value : s.label + (": " + value);
     if (s.unit && *s.unit) want += std::string(" ") + s.unit;
-    EXPECT_NE(text.find(Normalized(want)), std::string::npos)
+    EXPECT_NE(text.find(Normalized(AsTypeset(want))), std::string::npos)
         << "the window shows " << want << "\n--- text ---\n" << text;
   }
   for (const std::string& raw : c.absent) {
-    EXPECT_EQ(text.find(Normalized(raw)), std::string::npos) << "should not say: " << raw;
+    EXPECT_EQ(text.find(Normalized(AsTypeset(raw))), std::string::npos)
+        << "should not say: " << raw;
   }
   // No step was recorded wrongly.
   EXPECT_EQ(text.find("erro interno do programa"), std::string::npos);
@@ -218,7 +229,7 @@ click btnMemorial
 expect-no-message
 dump
 )scn",
-     {"DORVA - Dimensionamento da Seção Retangular", "1. Dimensionamento (Calcular)",
+     {"DORVA - Dimensionamento da Seção Retangular", "1. Dimensionamento da armadura simples",
       "Dados de entrada", "Mg1 = 20 kN.m", "γf,g1 = 1,4", "Mg2 = 10 kN.m", "Mq = 10 kN.m",
       "bw = 0,2 m", "h = 0,5 m", "d (dt) = 0,45 m", "fck = 25 MPa", "γc = 1,4", "γs = 1,15",
       "x/d lim (ξlim) = 0,6283 (a lista mostra \"0,628\")", "fyk = 50 kN/cm²",
@@ -236,7 +247,8 @@ dump
       "→ 1,81 ‰ (em ‰, arredondado a 2 casas)", "x = KX·d = 0,153·0,45",
       "→ 0,069 m (arredondado a 3 casas)", "z = KZ·d = 0,944·0,45",
       "→ 0,425 m (arredondado a 3 casas)", "Resultados, como a janela os mostra",
-      "As = 3,03 cm²", "Nota: Sub-domínio 2a", "Desenhos", "Seção retangular: bw, dt e d'",
+      "As = 3,03 cm²", "Nota: Sub-domínio 2a", "Desenhos",
+      "Seção dimensionada, com armadura simples", "bw = 0,2 m", "h = 0,5 m", "d = 0,45 m",
       "Diagrama de deformações: Sub-domínio 2a"},
      kRectShown,
      {"Atenção", "Resultados escritos antes da parada", "Armadura dupla"}},
@@ -253,12 +265,13 @@ click btnMemorial
 expect-no-message
 dump
 )scn",
-     {"Atenção: o cálculo \"Dimensionamento (Calcular)\" parou no passo seguinte a KZ, com a "
-      "mensagem \"Floating point division by zero.\" Nada depois desse ponto foi calculado.",
+     {"Atenção: o cálculo \"Dimensionamento da armadura simples\" parou no passo As (Área da "
+      "armadura de tração), com a mensagem \"Floating point division by zero.\" Nada depois "
+      "desse ponto foi calculado.",
       "Atenção: os dados de entrada foram alterados depois do cálculo: γs (lido \"0\", agora "
       "\"1,15\").",
       "γs = 0", "KZ = (12 − 9·ξ·(4 − ξ))/((3 − 8·ξ)·4)",
-      "O cálculo parou aqui, no passo seguinte a KZ", "Resultados escritos antes da parada",
+      "O cálculo parou aqui, no passo As", "Resultados escritos antes da parada",
       "Mdmax = 230,95 kN.m", "dmin = 0,22 m", "Nota: Sub-domínio 2a"},
      {{"edtMDMAX", "Mdmax", "kN.m"}, {"edtDMIN", "dmin", "m"}, {"edtNOTA", "Nota", nullptr}},
      {"Resultados, como a janela os mostra", "As = Md/(KZ", "Diagrama de deformações"}},
@@ -279,7 +292,7 @@ dump
 )scn",
      {"Md = Mg1·γf,g1 + Mg2·γf,g2 + Mq·γf,q = 90·1,4 + 40·1,4 + 60·1,4 = 266",
       "Como Md > Mdmax (266 > 230,95): Domínio 4",
-      "2. Armadura dupla", "d' = 0,04 m", "ΔM = Md − Mdmax = 266 − 230,95 = 35,05 kN.m",
+      "2. Armadura dupla (compressão e tração)", "d' = 0,04 m", "ΔM = Md − Mdmax = 266 − 230,95 = 35,05 kN.m",
       "KZlim = 1 − (99/238)·ξlim = 1 − (99/238)·0,6283",
       "As = Mdmax/(KZlim·d·fyk/γs) + ΔM/((d − d')·fyk/γs)",
       "ε's = 0,0035·(ξlim·d − d')/(ξlim·d) = 0,0035·(0,6283·0,45 − 0,04)/(0,6283·0,45)",
@@ -328,7 +341,7 @@ dump
       "Como Mw ≤ Mlim", "KMD = Mw/(d²·bw·fcd)", "Como KX > 0,259", "Domínio 3",
       "KZ = 1 − 0,4·KX", "fyd = fyk/γs = 50/1,15",
       "As = Mw/(KZ·d·fyd) + Mf/((d − hf/2)·fyd)", "→ 25,41 cm² (arredondado a 2 casas)",
-      "Resultados, como a janela os mostra", "Seção T: bf, hf, bw, dt e d'",
+      "Resultados, como a janela os mostra", "Seção T dimensionada, com armadura simples",
       "Diagrama de deformações"},
      {{"edtASSIMPLES", "As", "cm²"},
       {"edtKX", "KX (x/d)", ""},
@@ -433,7 +446,7 @@ dump
       "Ecs = 4760·√fck = 4760·√27", "αe = Es/Ecs = 210000/",
       "Comprimentos em cm: bw = 20; h = 60; bf = 20; hf = 0; d = 55; d' = 5.",
       "a = bw/2 = 20/2", "x_II = (√(b² − 4·a·c) + (0 − b))/(2·a)", "I_II = x_II²·(bf·x_II)/3",
-      "0,3·fck^(2/3), calculada como exp((2/3)·ln fck + ln 0,3)",
+      "0,3·fck", "calculada como exp((2/3)·ln fck + ln 0,3)",
       "fct,m = exp((2/3)·ln(fck) + ln(0,3)) = exp((2/3)·ln(27) + ln(0,3)) = 2,7 MPa",
       "A_I = bw·h + (bf − bw)·hf",
       "= 20·60 + (20 − 20)·0 = 1200 cm²", "yi_I =", "= 30 cm", "I_I =", "= 360000 cm⁴",
@@ -444,7 +457,7 @@ dump
       "4. Alturas do centro de gravidade e da linha neutra sobre a face inferior (cm)",
       "yi_II = h − x_II", "5. Momentos de inércia das seções bruta, homogeneizada e fissurada",
       "Resultados, como a janela os mostra",
-      "Seção retangular: bw, d e d'"},
+      "Seção retangular, como lida", "bw = 0,2 m", "h = 0,6 m", "d = 0,55 m"},
      {{"edtmr", "Mr", "kN.m"},     {"edtA1", "A_I", "cm²"},    {"edtA2", "A_Ih", "cm²"},
       {"edtA3", "A_II", "cm²"},    {"edtYS1", "ys_I", "cm"},   {"edtYS2", "ys_Ih", "cm"},
       {"edtYS3", "x_II", "cm"},    {"edtYI1", "yi_I", "cm"},   {"edtYI2", "yi_Ih", "cm"},
@@ -626,7 +639,7 @@ const PathCase kPaths[] = {
                             "pick ComboBox1 \"0,4\"\nset edtmg1 \"30\"\nset edtmg2 \"10\"\n"
                             "set edtmq \"15\"\nclick Button1\nset edtDLINHA \"0,05\"\n"
                             "click Button2\nexpect-no-message\n" SAVE,
-     {"Domínio 4", "2. Armadura dupla", "= 0,00175", "Como ε's < 0,00207 (0,00175 < 0,00207)",
+     {"Domínio 4", "2. Armadura dupla (compressão e tração)", "= 0,00175", "Como ε's < 0,00207 (0,00175 < 0,00207)",
       "a armadura de compressão não escoa: σ's = Es·ε's",
       "σ's = 21000·ε's\n= 21000·0,00175\n= 36,75 kN/cm²", "As' = ΔM/((d − d')·σ's/γs)"}},
     {"tee_flange_rectangle", TEE_SECTION("100") "pick ComboBox1 \"positivo\"\nclick Button1\n"
@@ -694,7 +707,7 @@ const PathCase kPaths[] = {
       "x_II: Profundidade da linha neutra no Estádio II (seção fissurada)\nx_II = x_II,T",
       "I_II = x_II²·(bw·x_II)/3 + ((x_II − hf/2)²·(bf − bw)·hf + hf²·hf/12·(bf − bw))",
       "2. Áreas das seções bruta, homogeneizada e fissurada (cm²)",
-      "Seção T: bf, hf, bw, d e d'"}},
+      "Seção T, como lida"}},
     {"section_tee_within_flange", SECTION_TEE("2") "click Button1\n" SAVE,
      {"Como x_II,T ≤ hf", "a zona comprimida é um retângulo de largura bf",
       "a = bf/2\n= 80/2", "b = (bf − bf)·0 + (αe − 1)·As' + αe·As\n= (80 − 80)·0",

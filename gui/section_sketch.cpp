@@ -23,10 +23,10 @@ QSizeF TextSize(const QString& text) {
   return {metrics.horizontalAdvance(text) + 2, metrics.height()};
 }
 
-// A vertical dimension from y0 to y1 at x, its text at the side `side`
-// (+1 right, −1 left), kept off the horizontal lines at y0 and y1: beside the
-// middle of the line when it fits between them, else just beyond y1, away
-// from y0.
+// A vertical dimension from y0 (a face of the section) to y1 at x, its text
+// at the side `side` (+1 right, −1 left), kept off the horizontal lines at y0
+// and y1: beside the middle of the line when it fits between them, else
+// outside the section, beyond the face y0, where no other line runs.
 SketchLabel VerticalText(const QString& text, qreal x, qreal y0, qreal y1, int side) {
   const QSizeF size = TextSize(text);
   const qreal left = side > 0 ? x + kGap : x - kGap - size.width();
@@ -34,7 +34,7 @@ SketchLabel VerticalText(const QString& text, qreal x, qreal y0, qreal y1, int s
   const qreal bottom = std::max(y0, y1);
   qreal y = (top + bottom) / 2 - size.height() / 2;
   if (size.height() + 2 * kGap > bottom - top) {
-    y = y1 > y0 ? bottom + kGap : top - kGap - size.height();
+    y = y1 > y0 ? top - kGap - size.height() : bottom + kGap;
   }
   return {QRectF(QPointF(left, y), size), text};
 }
@@ -88,8 +88,8 @@ SketchLayout LayOutSection(const SectionSketch& s) {
 
   // Below (or above) the section: the widths, each text under its line.
   const qreal yBw = H + 4 * kGap;
-  g.extensions.emplace_back(QPointF(webLeft, H), QPointF(webLeft, yBw + kGap));
-  g.extensions.emplace_back(QPointF(webRight, H), QPointF(webRight, yBw + kGap));
+  g.extensions.emplace_back(QPointF(webLeft, H), QPointF(webLeft, yBw + kGap / 2));
+  g.extensions.emplace_back(QPointF(webRight, H), QPointF(webRight, yBw + kGap / 2));
   AddDimension(g, {webLeft, yBw}, {webRight, yBw});
   const QString bwText = QStringLiteral("bw = ") + QString::fromStdString(s.bwText);
   const QSizeF bwSize = TextSize(bwText);
@@ -100,8 +100,8 @@ SketchLayout LayOutSection(const SectionSketch& s) {
     const QString bfText = QStringLiteral("bf = ") + QString::fromStdString(s.bfText);
     const QSizeF bfSize = TextSize(bfText);
     const qreal yBf = -4 * kGap;
-    g.extensions.emplace_back(QPointF(0, 0), QPointF(0, yBf - kGap));
-    g.extensions.emplace_back(QPointF(W, 0), QPointF(W, yBf - kGap));
+    g.extensions.emplace_back(QPointF(0, 0), QPointF(0, yBf - kGap / 2));
+    g.extensions.emplace_back(QPointF(W, 0), QPointF(W, yBf - kGap / 2));
     AddDimension(g, {0, yBf}, {W, yBf});
     g.labels.push_back(
         {QRectF(QPointF((W - bfSize.width()) / 2, yBf - kGap - bfSize.height()), bfSize),

@@ -91,7 +91,9 @@ TEST(SectionSketch, TextsTouchNoLineNoBarAndNoOtherText) {
     SCOPED_TRACE(c.name);
     const SketchLayout g = LayOutSection(c.sketch);
     ASSERT_FALSE(g.bounds.isEmpty());
-    EXPECT_EQ(g.tensionBars.size(), c.tension);
+    // Three bars where the web has room for them, else two.
+    EXPECT_GE(g.tensionBars.size(), 2u);
+    EXPECT_LE(g.tensionBars.size(), c.tension);
     EXPECT_EQ(g.compressionBars.size(), c.compression);
     ASSERT_EQ(g.labels.size(), c.labels);
     const std::vector<QLineF> lines = Strokes(g);
@@ -138,6 +140,8 @@ TEST(SectionSketch, NothingForASectionThatCannotBeDrawn) {
 }  // namespace dorva::gui
 
 int main(int argc, char** argv) {
+  // Fonts need an application; the tests need no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -151,8 +151,8 @@ void TForm1::Button1Click() {
 
   if (Ext(u_.Md) > Ext(u_.Mdmax)) {
     t.Case(Compare(t.In("Md", u_.Md), ">", t.In("Mdmax", u_.Mdmax)),
-           "Md passa do maior momento com armadura simples (x/d passaria de ξlim): aumente d "
-           "e h, ou dimensione para armadura dupla");
+           "Domínio 4: Md passa do maior momento com armadura simples (x/d passaria de "
+           "ξlim); aumente d e h, ou dimensione para armadura dupla");
     ShowDomain4();
     reached = strain::Domain::D4;
   } else {

@@ -79,12 +79,12 @@ TEST_F(TeeStrainTest, WorkedCases) {
       // KX 0,278: εs = 3,5·0,722/0,278 = 9,090.
       {"domain 3, negative", {"0,08", "150", "negativo", "0,5"}, "0,278", "Domínio 3",
        Domain::D3, Pivot::Concrete, false, 0.139, 3.5, 9.09, "0,139", "3,5", "9,09", ""},
-      // KMD = 1224/3571,43 = 0,34272, KX = 0,700 within hf = 0,3 ≥ 0,8x:
-      // εs = 3,5·0,3/0,7 = 1,5, below the yield strain 2,07, while the
-      // window's note says domain 3.
-      {"domain 4, deep block in the flange", {"0,3", "1224", "positivo", "0,628"}, "0,7",
-       "Domínio 4", Domain::D4, Pivot::Concrete, false, 0.35, 3.5, 1.5, "0,35", "3,5", "1,5",
-       "εs = 1,5‰ < εyd = 2,07‰: domínio 4 (a janela indica domínio 3 pela razão x/d)"},
+      // KMD = 1224/3571,43 = 0,34272, KX = 0,700 with the block within hf = 0,3:
+      // past the limit 0,628, the flange rectangle too is too small. Held at
+      // x/d = 0,6283: x = 0,31415, εs = 3,5·0,3717/0,6283 = 2,0706 → 2,07.
+      {"flange rectangle past the limit", {"0,3", "1224", "positivo", "0,628"}, "",
+       "x/d no limite 0,628 (domínio 3)", Domain::D3, Pivot::Concrete, true, 0.314, 3.5,
+       2.07, "0,314", "3,5", "2,07", kDoubleNote},
       // Too small: x = 0,5·0,5, the top face at 3,5‰, εs = 3,5: yielding.
       {"too small, T", {"0,08", "700", "positivo", "0,5"}, "", "x/d no limite 0,5 (domínio 3)",
        Domain::D3, Pivot::Concrete, true, 0.25, 3.5, 3.5, "0,25", "3,5", "3,5", kDoubleNote},

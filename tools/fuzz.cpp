@@ -426,7 +426,15 @@ std::string Driver::MemorialSignature(const Form& form) const {
   // The sections only: the warnings change with the inputs' texts, which
   // no calculation does.
   std::string out;
+  // The parts' own lines only: the results sections follow the window's
+  // texts, which a person changes too.
   for (const MemorialSection& section : form.trace().Build({}, {}).sections) {
+    const bool results = std::all_of(section.lines.begin(), section.lines.end(),
+                                     [](const MemorialLine& l) {
+                                       return l.kind == MemorialLineKind::Result ||
+                                              l.kind == MemorialLineKind::Verdict;
+                                     });
+    if (results) continue;
     out += section.heading + '\x1e';
     for (const MemorialLine& l : section.lines) {
       out += std::to_string(static_cast<int>(l.kind)) + '\x1f' + l.name + '\x1f' + l.what +
@@ -487,6 +495,10 @@ void Driver::CheckResults(const Form& form, const Memorial& memorial) {
   std::vector<const Control*> listed;
   std::size_t next = 0;
   for (const MemorialSection& section : memorial.sections) {
+    next = 0;  // each section lists its results in the window's order
+    // What an earlier run left on the window is listed apart: a result this
+    // calculation wrote does not count as listed there.
+    const bool earlier = section.heading.rfind("Textos de cálculos anteriores", 0) == 0;
     for (const MemorialLine& line : section.lines) {
       const bool verdict = line.kind == MemorialLineKind::Verdict;
       if (line.kind != MemorialLineKind::Result && !verdict) continue;
@@ -498,7 +510,7 @@ void Driver::CheckResults(const Form& form, const Memorial& memorial) {
       if (k == outputs.size()) continue;
       next = k + 1;
       const Control& c = *outputs[k].field;
-      listed.push_back(&c);
+      if (!earlier) listed.push_back(&c);
       if (c.text() != line.result) {
         return bad("the result " + line.name + " is not the text " + c.name() + " shows",
                    "memorial " + QuoteText(line.result) + ", window " + QuoteText(c.text()));
@@ -513,7 +525,14 @@ void Driver::CheckResults(const Form& form, const Memorial& memorial) {
         it->second.find_first_not_of(" \t\n") == std::string::npos) {
       continue;
     }
-    if (std::find(listed.begin(), listed.end(), o.field) == listed.end()) {
+    // A result changed on the window since the calculation is stated as such
+    // in a warning, with both texts, instead of being listed.
+    const std::string changed = o.name + " (calculado ";
+    const bool stated = std::any_of(memorial.warnings.begin(), memorial.warnings.end(),
+                                    [&](const std::string& w) {
+                                      return w.find(changed) != std::string::npos;
+                                    });
+    if (!stated && std::find(listed.begin(), listed.end(), o.field) == listed.end()) {
       return bad("the result " + o.name + " that " + o.field->name() +
                      " shows, written by the calculation, is missing",
                  it->second);

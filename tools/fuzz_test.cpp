@@ -199,7 +199,9 @@ class Traced : public Form {
     Huge.handler = [this] { Calculate(Ext(1e400L)); };
     Braces.handler = [this] {
       Calculate(4);
-      Trace().Step("s", "Soma", "{a} + {b}", {Ext(1)}, Ext(1));
+      Trace().Step("s", "Soma", "", [] {
+        return Term::Written(1, "a + b", "1 + ?", Term::Rank::Sum);
+      });
     };
     Blank.handler = [this] {
       Calculate(4);
@@ -252,8 +254,9 @@ TEST(FuzzChecks, AMemorialWithAPlaceholderOrOtherResultsThanTheWindowsIsAFault) 
   } cases[] = {
       {"the results as the window shows them", {on(K::Click, "Calc"), save, memorial}, ""},
       {"a name answered without .pdf", {on(K::Click, "Calc"), saveNoSuffix, memorial}, ""},
+      // Stated apart, with the text calculated and the text shown now.
       {"a result rewritten since", {on(K::Click, "Calc"), on(K::Click, "Stale"), save, memorial},
-       "the result r is not the text Result shows"},
+       ""},
       {"a result written before the trace began",
        {on(K::Click, "WritesEarly"), save, memorial},
        "the result antes that Early shows, written by the calculation, is missing"},
@@ -261,8 +264,8 @@ TEST(FuzzChecks, AMemorialWithAPlaceholderOrOtherResultsThanTheWindowsIsAFault) 
        {on(K::Click, "WritesEarly"), on(K::Set, "Early", "8"), on(K::Click, "Calc"), save,
         memorial},
        ""},
-      {"a value beyond the double", {on(K::Click, "Huge"), save, memorial},
-       "\"(fora do intervalo)\" in the value"},
+      // Written as the number it is, whatever its size.
+      {"a value beyond the double", {on(K::Click, "Huge"), save, memorial}, ""},
       {"a formula's braces left", {on(K::Click, "Braces"), save, memorial},
        "\"?\" in the substitution"},
       {"an empty note", {on(K::Click, "Blank"), save, memorial}, "an empty note"},

@@ -185,8 +185,15 @@ void CalcTrace::Shown(std::string_view symbol, Ext value, std::string how, std::
   for (std::size_t i = part->lines.size(); i-- > 0;) {
     MemorialLine& line = part->lines[i];
     if (line.kind != MemorialLineKind::Step || line.name != symbol) continue;
-    line.shown = how == kAsIs ? ShowNumber(static_cast<double>(value.value()), separator_)
-                              : Show(value);
+    if (how == kAsIs) {
+      // Shown with every digit: the value computed is stated exactly so.
+      line.shown = ShowNumber(static_cast<double>(value.value()), separator_);
+      line.result = line.shown;
+      line.shownHow = std::move(how);
+      if (!unit.empty()) line.unit = std::move(unit);
+      return;
+    }
+    line.shown = Show(value);
     line.shownHow = std::move(how);
     if (!unit.empty()) line.unit = std::move(unit);
     // The value computed is stated unrounded: with as many digits as it

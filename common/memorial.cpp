@@ -93,13 +93,11 @@ class Rows {
     if (!s.what.empty()) head += ": " + s.what;
     // What a step is often names symbols and formulas too.
     Add(MemorialStyle::StepHead, 1, head, head.size());
+    // The value computed, then as the window shows it when that differs.
     std::string result = s.result;
-    if (!s.shown.empty()) {
-      result += " → " + WithUnit(s.shown, s.unit);
-      if (!s.shownHow.empty()) result += " (" + s.shownHow + ")";
-    } else {
-      result = WithUnit(result, s.unit);
-    }
+    if (!s.shown.empty() && s.shown != s.result) result += " → " + s.shown;
+    result = WithUnit(result, s.unit);
+    if (!s.shown.empty() && !s.shownHow.empty()) result += " (" + s.shownHow + ")";
     if (s.formula.empty()) {
       Add(MemorialStyle::Formula, 2, s.name + " = " + result);
       return;

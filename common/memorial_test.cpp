@@ -198,7 +198,7 @@ TEST_F(MemorialTest, InputsStepsCaseAndResultsAsTheWindowShowsThem) {
   EXPECT_EQ(form.edtS.text(), "6");
   EXPECT_TRUE(HasRow("s = a + b·k"));
   EXPECT_TRUE(HasRow("= 1,5 + 2,25·2"));
-  EXPECT_TRUE(HasRow("= 6 → 6 m (arredondado a 2 casas)"));
+  EXPECT_TRUE(HasRow("= 6 m (arredondado a 2 casas)"));
   EXPECT_TRUE(HasRow("Como s ≤ 10 (6 ≤ 10): pequena"));
   // Results: only the outputs written and still shown, in the outputs'
   // order; the hidden field and the field that is no output are left out.

@@ -1,14 +1,53 @@
 #include "app/program.h"
 
+#include <stdexcept>
+
 #include "app/unit4.h"
+#include "crack_check/unit6.h"
+#include "rect_design/unit1.h"
+#include "rect_detailing/unit3.h"
+#include "section_props/unit5.h"
+#include "tee_design/unit2.h"
 
 namespace dorva {
 
 Program::Program(WindowHost& host) : host_(host) {
   main_ = std::make_unique<TForm4>(*this);
-  Form4 = main_.get();
+  form4_ = main_.get();
 }
 
 Program::~Program() = default;
+
+void* Program::ValuesOf(std::type_index type, std::shared_ptr<void> (*make)()) {
+  std::shared_ptr<void>& slot = values_[type];
+  if (!slot) slot = make();
+  return slot.get();
+}
+
+namespace {
+
+// Calls `act` with a null pointer of the window class named by `window`.
+template <class Act>
+auto WithWindowClass(WindowKey window, Act&& act) {
+  if (window == WindowKeyOf<TForm1>()) return act(static_cast<TForm1*>(nullptr));
+  if (window == WindowKeyOf<TForm2>()) return act(static_cast<TForm2*>(nullptr));
+  if (window == WindowKeyOf<TForm3>()) return act(static_cast<TForm3*>(nullptr));
+  if (window == WindowKeyOf<TForm5>()) return act(static_cast<TForm5*>(nullptr));
+  if (window == WindowKeyOf<TForm6>()) return act(static_cast<TForm6*>(nullptr));
+  throw std::logic_error("a window class the program does not open");
+}
+
+}  // namespace
+
+void Program::OpenWindow(WindowKey window) {
+  WithWindowClass(window, [this](auto* none) { Open<std::remove_pointer_t<decltype(none)>>(); });
+}
+
+Form* Program::OpenWindowOf(WindowKey window) const {
+  if (window == WindowKeyOf<TForm4>()) return form4_;
+  return WithWindowClass(window, [this](auto* none) -> Form* {
+    return const_cast<Program*>(this)->Reference<std::remove_pointer_t<decltype(none)>>();
+  });
+}
 
 }  // namespace dorva

@@ -1,6 +1,6 @@
 // One run of the program: the decimal separator, the calculation values of
-// every unit (zero at start), the window references Form1..Form6, and the
-// rule by which a window is opened.
+// every unit (zero at start), the window references Form1()..Form6(), and
+// the rule by which a window is opened. The windows see it as a Session.
 //
 // Nothing else is global: a fresh Program is a fresh run, so each test and
 // each scenario builds its own.
@@ -15,6 +15,7 @@
 
 #include "common/host.h"
 #include "common/number.h"
+#include "common/session.h"
 
 namespace dorva {
 
@@ -25,7 +26,7 @@ class TForm4;
 class TForm5;
 class TForm6;
 
-class Program {
+class Program final : public Session {
  public:
   // Starts a run: creates the main window Form4 (the host shows it).
   explicit Program(WindowHost& host);
@@ -33,30 +34,22 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  WindowHost& host() const { return host_; }
-  const NumberFormat& format() const { return format_; }
+  WindowHost& host() const override { return host_; }
+  const NumberFormat& format() const override { return format_; }
   // The regional settings announced a new decimal separator.
   void SetSeparator(char32_t separator) { format_.separator = separator; }
 
-  // The calculation values of a unit (Unit1Values ...), zero at the start of
-  // the run and shared by every opening of its window.
-  template <class V>
-  V& Values();
-
   // The most recently created window of each class, usable only while that
-  // window is open (null otherwise). Form4 is the main window.
-  TForm1* Form1 = nullptr;
-  TForm2* Form2 = nullptr;
-  TForm3* Form3 = nullptr;
-  TForm4* Form4 = nullptr;
-  TForm5* Form5 = nullptr;
-  TForm6* Form6 = nullptr;
+  // window is open (null otherwise). Form4 is the main window. Only the
+  // program points them, as windows open and close.
+  TForm1* Form1() const { return form1_; }
+  TForm2* Form2() const { return form2_; }
+  TForm3* Form3() const { return form3_; }
+  TForm4* Form4() const { return form4_; }
+  TForm5* Form5() const { return form5_; }
+  TForm6* Form6() const { return form6_; }
 
   TForm4& mainForm() const { return *main_; }
-
-  // The reference of a window class: Form1 for TForm1, and so on.
-  template <class F>
-  F*& Reference();
 
   // Opening a window: create it (and point its reference at it), let `fill`
   // set texts, show it modally, destroy it once it has been closed. The
@@ -67,6 +60,23 @@ class Program {
   void Open(const std::function<void(F&)>& fill = {});
 
  private:
+  // The reference of a window class: form1_ for TForm1, and so on.
+  template <class F>
+  F*& Reference();
+
+  void* ValuesOf(std::type_index type, std::shared_ptr<void> (*make)()) override;
+  void OpenWindow(WindowKey window) override;
+  Form* OpenWindowOf(WindowKey window) const override;
+  // Defined with the roads between windows (app/road.cpp).
+  void RunHandOff(Form& from, WindowKey fromWindow, WindowKey toWindow) override;
+
+  TForm1* form1_ = nullptr;
+  TForm2* form2_ = nullptr;
+  TForm3* form3_ = nullptr;
+  TForm4* form4_ = nullptr;
+  TForm5* form5_ = nullptr;
+  TForm6* form6_ = nullptr;
+
   WindowHost& host_;
   NumberFormat format_;
   std::unique_ptr<TForm4> main_;
@@ -92,20 +102,13 @@ class ReferenceGuard {
   F* form_;
 };
 
-template <class V>
-V& Program::Values() {
-  std::shared_ptr<void>& slot = values_[std::type_index(typeid(V))];
-  if (!slot) slot = std::make_shared<V>();
-  return *static_cast<V*>(slot.get());
-}
-
 template <class F>
 F*& Program::Reference() {
-  if constexpr (std::is_same_v<F, TForm1>) return Form1;
-  else if constexpr (std::is_same_v<F, TForm2>) return Form2;
-  else if constexpr (std::is_same_v<F, TForm3>) return Form3;
-  else if constexpr (std::is_same_v<F, TForm5>) return Form5;
-  else if constexpr (std::is_same_v<F, TForm6>) return Form6;
+  if constexpr (std::is_same_v<F, TForm1>) return form1_;
+  else if constexpr (std::is_same_v<F, TForm2>) return form2_;
+  else if constexpr (std::is_same_v<F, TForm3>) return form3_;
+  else if constexpr (std::is_same_v<F, TForm5>) return form5_;
+  else if constexpr (std::is_same_v<F, TForm6>) return form6_;
   else static_assert(std::is_same_v<F, TForm6>, "a window class without a reference");
 }
 

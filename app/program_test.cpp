@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "app/unit4.h"
+#include "common/session.h"
+#include "crack_check/unit6.h"
+#include "section_props/unit5.h"
+#include "tee_design/unit2.h"
 #include "common/errors.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
@@ -23,13 +27,13 @@ class MainWindowTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowTest, StartsWithOnlyTheMainWindow) {
-  EXPECT_EQ(program.Form4, &main);
+  EXPECT_EQ(program.Form4(), &main);
   EXPECT_EQ(main.caption(), "DORVA");
-  EXPECT_EQ(program.Form1, nullptr);
-  EXPECT_EQ(program.Form2, nullptr);
-  EXPECT_EQ(program.Form3, nullptr);
-  EXPECT_EQ(program.Form5, nullptr);
-  EXPECT_EQ(program.Form6, nullptr);
+  EXPECT_EQ(program.Form1(), nullptr);
+  EXPECT_EQ(program.Form2(), nullptr);
+  EXPECT_EQ(program.Form3(), nullptr);
+  EXPECT_EQ(program.Form5(), nullptr);
+  EXPECT_EQ(program.Form6(), nullptr);
   EXPECT_TRUE(host.shown.empty());
   EXPECT_FALSE(main.Memo1.shown());
 }
@@ -79,11 +83,11 @@ TEST_F(MainWindowTest, ReferenceDesignatesTheWindowOnlyWhileItIsOpen) {
   Form* seen = nullptr;
   host.onShow = [&](Form& f) {
     seen = &f;
-    EXPECT_EQ(static_cast<const void*>(program.Form2), static_cast<const void*>(&f));
+    EXPECT_EQ(static_cast<const void*>(program.Form2()), static_cast<const void*>(&f));
   };
   main.Click(main.btnDIMTE);
   EXPECT_NE(seen, nullptr);
-  EXPECT_EQ(program.Form2, nullptr);
+  EXPECT_EQ(program.Form2(), nullptr);
 }
 
 TEST_F(MainWindowTest, UnitValuesStartAtZeroAndBelongToTheirRun) {
@@ -104,18 +108,18 @@ TEST_F(MainWindowTest, AFailedOpeningLeavesNoReferenceToTheDestroyedWindow) {
   // The fill step fails after the reference was set.
   EXPECT_THROW(program.Open<TForm3>([](TForm3&) { throw std::runtime_error("fill"); }),
                std::runtime_error);
-  EXPECT_EQ(program.Form3, nullptr);
+  EXPECT_EQ(program.Form3(), nullptr);
   EXPECT_TRUE(host.shown.empty());
 
   // Showing the window fails (its view could not be built, say).
   host.onShow = [](Form&) { throw std::logic_error("no view"); };
   EXPECT_THROW(program.Open<TForm1>(), std::logic_error);
-  EXPECT_EQ(program.Form1, nullptr);
+  EXPECT_EQ(program.Form1(), nullptr);
 
   // From a button, the same failure ends in the internal-error box and the
   // run goes on with a clean reference.
   main.Click(main.btnDIMTE);
-  EXPECT_EQ(program.Form2, nullptr);
+  EXPECT_EQ(program.Form2(), nullptr);
   EXPECT_EQ(host.TakeMessages(), std::vector<std::string>{InternalErrorText()});
   host.onShow = {};
   main.Click(main.btnDIMTE);
@@ -126,11 +130,11 @@ TEST_F(MainWindowTest, AWindowOpenedFromAnotherKeepsBothReferencesWhileOpen) {
   std::vector<const void*> seen;
   host.onShow = [&](Form& f) {
     if (f.className() == "TForm1") {
-      seen.push_back(program.Form1);
+      seen.push_back(program.Form1());
       program.Open<TForm3>();
-      seen.push_back(program.Form1);
+      seen.push_back(program.Form1());
     } else {
-      seen.push_back(program.Form3);
+      seen.push_back(program.Form3());
     }
   };
   main.Click(main.btnDIMRET);
@@ -138,8 +142,53 @@ TEST_F(MainWindowTest, AWindowOpenedFromAnotherKeepsBothReferencesWhileOpen) {
   EXPECT_NE(seen[0], nullptr);
   EXPECT_NE(seen[1], nullptr);
   EXPECT_EQ(seen[0], seen[2]);
-  EXPECT_EQ(program.Form1, nullptr);
-  EXPECT_EQ(program.Form3, nullptr);
+  EXPECT_EQ(program.Form1(), nullptr);
+  EXPECT_EQ(program.Form3(), nullptr);
+}
+
+// What a window sees of the run: opening a class by its name alone opens
+// that class, and the window of a class open beneath is the one shown.
+TEST_F(MainWindowTest, TheSessionOpensEachWindowClassAndShowsItBeneath) {
+  Session& session = program;
+  struct Case {
+    const char* opens;
+    void (*open)(Session&);
+    const Form* (*beneath)(const Session&);
+  } cases[] = {
+      {"TForm1", [](Session& s) { s.Open<TForm1>(); },
+       [](const Session& s) -> const Form* { return s.Beneath<TForm1>(); }},
+      {"TForm2", [](Session& s) { s.Open<TForm2>(); },
+       [](const Session& s) -> const Form* { return s.Beneath<TForm2>(); }},
+      {"TForm3", [](Session& s) { s.Open<TForm3>(); },
+       [](const Session& s) -> const Form* { return s.Beneath<TForm3>(); }},
+      {"TForm5", [](Session& s) { s.Open<TForm5>(); },
+       [](const Session& s) -> const Form* { return s.Beneath<TForm5>(); }},
+      {"TForm6", [](Session& s) { s.Open<TForm6>(); },
+       [](const Session& s) -> const Form* { return s.Beneath<TForm6>(); }},
+  };
+  EXPECT_EQ(session.Beneath<TForm4>(), &main);
+  for (const Case& c : cases) {
+    std::string shown;
+    const Form* beneath = nullptr;
+    host.onShow = [&](Form& f) {
+      shown = f.className();
+      beneath = c.beneath(session);
+      EXPECT_EQ(beneath, &f) << c.opens;
+      f.Close();
+    };
+    c.open(session);
+    EXPECT_EQ(shown, c.opens);
+    EXPECT_NE(beneath, nullptr) << c.opens;
+    EXPECT_EQ(c.beneath(session), nullptr) << c.opens;
+  }
+}
+
+TEST_F(MainWindowTest, AHandOffWithoutARoadFailsAndOpensNothing) {
+  TForm2 tee(program);
+  Session& session = program;
+  EXPECT_THROW(session.HandOff<TForm6>(tee), std::logic_error);
+  EXPECT_THROW(session.HandOff<TForm1>(main), std::logic_error);
+  EXPECT_TRUE(host.shown.empty());
 }
 
 TEST_F(MainWindowTest, EveryOpeningStartsFromTheInitialState) {

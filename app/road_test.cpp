@@ -85,9 +85,9 @@ TEST_F(Road, FromTheDesignWindowTheMomentsAndTheHandedClassGoAlong) {
               (std::vector<std::string>{"30", "10", "15", "61,6"}));
     EXPECT_EQ(seen.wkLim, c.wkLim) << c.cls;
   }
-  EXPECT_EQ(program.Form1, nullptr);
-  EXPECT_EQ(program.Form3, nullptr);
-  EXPECT_EQ(program.Form6, nullptr);
+  EXPECT_EQ(program.Form1(), nullptr);
+  EXPECT_EQ(program.Form3(), nullptr);
+  EXPECT_EQ(program.Form6(), nullptr);
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 #include "crack_check/unit6.h"
 
-#include "app/program.h"
+#include "common/session.h"
 #include "crack_check/crack_calc.h"
 #include "section_props/section_calc.h"
 #include "section_props/section_steps.h"
 
 namespace dorva {
 
-TForm6::TForm6(Program& program)
-    : Form(program.host(), program.format(), "TForm6",
+TForm6::TForm6(Session& session)
+    : Form(session.host(), session.format(), "TForm6",
            "Dorva - ELS Verificação Abertura de Fissura"),
-      u_(program.Values<Unit6Values>()) {
+      u_(session.Values<Unit6Values>()) {
   ComboBox7.handler = [this] { ComboBox7Change(); };
   Button2.handler = [this] { Button2Click(); };
   BitBtn1.handler = [this] { BitBtn1Click(); };

@@ -16,11 +16,11 @@
 
 namespace dorva {
 
-class Program;
+class Session;
 
 class TForm6 : public Form {
  public:
-  explicit TForm6(Program& program);
+  explicit TForm6(Session& session);
 
   // Input data.
   Group Panel1{*this, "Panel1"};

@@ -474,7 +474,7 @@ TEST_F(Form6Test, OpenedFromTheMainWindowSharesTheLimit) {
   std::string shown;
   host.onShow = [&](Form& f) {
     auto& opened = dynamic_cast<TForm6&>(f);
-    EXPECT_EQ(program.Form6, &opened);
+    EXPECT_EQ(program.Form6(), &opened);
     opened.EditText(opened.edtBw, "0,2");
     opened.EditText(opened.edtH, "0,5");
     opened.EditText(opened.edtD, "0,45");
@@ -493,7 +493,7 @@ TEST_F(Form6Test, OpenedFromTheMainWindowSharesTheLimit) {
   };
   program.Open<TForm6>();
   EXPECT_EQ(shown, "0,4");
-  EXPECT_EQ(program.Form6, nullptr);
+  EXPECT_EQ(program.Form6(), nullptr);
   EXPECT_TRUE(host.messages.empty());
 }
 

@@ -147,11 +147,11 @@ QPushButton* ButtonOf(QWidget* window, const char* name) {
 
 void* Reference(const dorva::Program& p, int n) {
   switch (n) {
-    case 1: return p.Form1;
-    case 2: return p.Form2;
-    case 3: return p.Form3;
-    case 5: return p.Form5;
-    case 6: return p.Form6;
+    case 1: return p.Form1();
+    case 2: return p.Form2();
+    case 3: return p.Form3();
+    case 5: return p.Form5();
+    case 6: return p.Form6();
   }
   return nullptr;
 }
@@ -375,7 +375,7 @@ void GuiTest::closingReturnsAndDestroys() {
   QVERIFY2(failure.isEmpty(), qPrintable(failure));
   QVERIFY(closedModel);
   QVERIFY(dialog.isNull());
-  QVERIFY(run.program.Form1 == nullptr);
+  QVERIFY(run.program.Form1() == nullptr);
   QVERIFY(run.window.isVisible());
   QVERIFY(!run.program.mainForm().closed());
 }
@@ -606,7 +606,7 @@ void GuiTest::handlerErrorShowsMessageBox() {
     auto* bw = dialog->findChild<QLineEdit*>("edtBw");
     QTest::keyClicks(bw, "abc");
     QTest::mouseClick(ButtonOf(dialog, "Button1"), Qt::LeftButton);
-    dialogOpenAfter = dialog->isVisible() && !run.program.Form1->closed() &&
+    dialogOpenAfter = dialog->isVisible() && !run.program.Form1()->closed() &&
                       QApplication::activeModalWidget() == dialog;
     fieldAfter = bw->text();
     QTest::mouseClick(ButtonOf(dialog, "BitBtn1"), Qt::LeftButton);
@@ -619,7 +619,7 @@ void GuiTest::handlerErrorShowsMessageBox() {
   QCOMPARE(boxButtons.size(), 1);
   QVERIFY(dialogOpenAfter);
   QCOMPARE(fieldAfter, QString("abc"));
-  QVERIFY(run.program.Form1 == nullptr);
+  QVERIFY(run.program.Form1() == nullptr);
 }
 
 void GuiTest::everyWindowHasAViewBindingEveryControl() {

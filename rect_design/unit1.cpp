@@ -2,11 +2,12 @@
 
 #include <utility>
 
-#include "app/program.h"
+#include "common/session.h"
 #include "common/reinforcement.h"
-#include "rect_detailing/unit3.h"
 
 namespace dorva {
+
+class TForm3;
 
 namespace {
 
@@ -17,10 +18,10 @@ constexpr TForm1::FixedFactor k15{"1,5", 1.5};
 
 }  // namespace
 
-TForm1::TForm1(Program& program)
-    : Form(program.host(), program.format(), "TForm1",
+TForm1::TForm1(Session& session)
+    : Form(session.host(), session.format(), "TForm1",
            "DORVA - Dimensionamento da Seção Retangular"),
-      program_(program), u_(program.Values<Unit1Values>()) {
+      session_(session), u_(session.Values<Unit1Values>()) {
   Panel3.setEnabled(false);
   Panel4.setEnabled(false);
   Label45.Hide();
@@ -283,20 +284,8 @@ const Control& TForm1::RequiredSteelField() const {
   return edtASSIMPLES;
 }
 
-// Opens the detailing window with this window's texts as they stand now:
-// nothing is converted or checked on the way.
-void TForm1::btndetClick() {
-  program_.Open<TForm3>([this](TForm3& detail) {
-    detail.edtBw.setText(edtBw.text());
-    detail.edtH.setText(edtH.text());
-    detail.edtD.setText(edtD.text());
-    detail.edtFCK.setText(edtFCK.text());
-    detail.edtGAMAC.setText(edtGAMAC.text());
-    detail.edtGAMAS.setText(edtGAMAS.text());
-    detail.edtASTLINHA.setText(edtASLINHA.text());
-    detail.edtAST.setText(RequiredSteelField().text());
-  });
-}
+// Opens the detailing window with this window's texts (app/road.cpp).
+void TForm1::btndetClick() { session_.HandOff<TForm3>(*this); }
 
 void TForm1::BitBtn1Click() { Close(); }
 

@@ -15,11 +15,11 @@
 
 namespace dorva {
 
-class Program;
+class Session;
 
 class TForm1 : public Form {
  public:
-  explicit TForm1(Program& program);
+  explicit TForm1(Session& session);
 
   // Inputs.
   Group Panel1{*this, "Panel1"};
@@ -136,7 +136,7 @@ class TForm1 : public Form {
   Term TraceXi(rect::Domain domain, const Term& KMD, bool atLimit);
   Term TraceKZ(rect::Domain domain, const Term& xi);
 
-  Program& program_;
+  Session& session_;
   Unit1Values& u_;
   std::optional<strain::Domain> reached_;
   // The section the memorial draws: read whole by "Calcular", with the d'

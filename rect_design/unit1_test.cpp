@@ -579,7 +579,7 @@ TEST_F(RectWindow, OpenedThroughTheProgramShowsModally) {
   };
   program.Open<TForm1>();
   EXPECT_EQ(host.shown, (std::vector<std::string>{"TForm1", "TForm3"}));
-  EXPECT_EQ(program.Form1, nullptr);
+  EXPECT_EQ(program.Form1(), nullptr);
 }
 
 // The texts the detailing window receives, read while it is open.
@@ -622,7 +622,7 @@ TEST_F(RectWindow, DetalhamentoHandsOverTheTextsAsTheyStand) {
   form->Click(form->btndet);
   EXPECT_EQ(got.as, "3,03");
   EXPECT_EQ(got.asLinha, oldLinha);
-  EXPECT_EQ(program.Form3, nullptr);
+  EXPECT_EQ(program.Form3(), nullptr);
   EXPECT_TRUE(host.messages.empty());
 }
 

@@ -2,16 +2,15 @@
 // choice of the bar options. The layout ("Detalhar") is in unit3_layout.cpp.
 #include "rect_detailing/unit3.h"
 
-#include "app/program.h"
-#include "crack_check/crack_calc.h"
-#include "crack_check/unit6.h"
-#include "rect_design/unit1.h"
+#include "common/session.h"
 
 namespace dorva {
 
-TForm3::TForm3(Program& program)
-    : Form(program.host(), program.format(), "TForm3", "DORVA - Detalhamento da Seção Retangular"),
-      program_(program), u_(program.Values<Unit3Values>()) {
+class TForm6;
+
+TForm3::TForm3(Session& session)
+    : Form(session.host(), session.format(), "TForm3", "DORVA - Detalhamento da Seção Retangular"),
+      session_(session), u_(session.Values<Unit3Values>()) {
   Label1.Hide();
   edtASTLINHA.Hide();
   Label7.Hide();
@@ -128,31 +127,8 @@ void TForm3::Button2Click() {
   }
 }
 
-// The hand-off to the crack-width check is not wired yet: the button does
-// nothing.
-// Opens the crack-width window with this window's texts as they stand (and
-// the design's moments while the design window is open beneath): nothing is
-// converted or checked on the way. The class handed over sets that window's
-// limit as if it had been picked there, so the first check is judged against
-// the class shown.
-void TForm3::Button3Click() {
-  program_.Open<TForm6>([this](TForm6& crack) {
-    crack.edtBw.setText(edtBw.text());
-    crack.edtH.setText(edtH.text());
-    crack.edtD.setText(edtdrap.text());
-    crack.edtFCK.setText(edtFCK.text());
-    crack.edtGAMAC.setText(edtGAMAC.text());
-    crack.edtAS.setText(edtAST.text());
-    crack.ComboBox7.setText(ComboBox1.text());
-    crack::WkLimOfHandedClass(ComboBox1.text(), program_.Values<Unit6Values>().wkLim);
-    if (const TForm1* design = program_.Form1) {
-      crack.edtmg1.setText(design->edtmg1.text());
-      crack.edtmg2.setText(design->edtmg2.text());
-      crack.edtmq.setText(design->edtmq.text());
-      crack.edtMD.setText(design->edtMD.text());
-    }
-  });
-}
+// Opens the crack-width window with this window's texts (app/road.cpp).
+void TForm3::Button3Click() { session_.HandOff<TForm6>(*this); }
 
 void TForm3::BitBtn1Click() { Close(); }
 

@@ -22,11 +22,11 @@
 
 namespace dorva {
 
-class Program;
+class Session;
 
 class TForm3 : public Form {
  public:
-  explicit TForm3(Program& program);
+  explicit TForm3(Session& session);
 
   // Inputs.
   Group Panel1{*this, "Panel1"};
@@ -149,7 +149,7 @@ class TForm3 : public Form {
                         const std::string& which);
   detailing::Centroid TraceCentroid(Real c, Real phit, Real av, const detailing::Arrangement& a);
 
-  Program& program_;
+  Session& session_;
   Unit3Values& u_;
   std::optional<detailing::LayoutRecord> laidOut_;
   std::optional<detailing::LayoutRecord> laying_;  // while "Detalhar" runs

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "app/program.h"
+#include "common/session.h"
 #include "section_props/section_calc.h"
 #include "section_props/section_steps.h"
 
@@ -16,9 +16,9 @@ void ShowAll(std::initializer_list<Control*> controls, bool shown) {
 
 }  // namespace
 
-TForm5::TForm5(Program& program)
-    : Form(program.host(), program.format(), "TForm5", "DORVA - Características da Seção"),
-      u_(program.Values<Unit5Values>()) {
+TForm5::TForm5(Session& session)
+    : Form(session.host(), session.format(), "TForm5", "DORVA - Características da Seção"),
+      u_(session.Values<Unit5Values>()) {
   ShowAll({&Label1, &edtbw, &Label2, &edth, &Label3, &edtd, &Label8, &edtdlinha, &Label18,
            &edtbf, &Label19, &edthf, &Label7, &edtAS, &Label5, &edtASLINHA, &Image1, &Image2,
            &Panel4, &Panel5},

@@ -21,11 +21,11 @@
 
 namespace dorva {
 
-class Program;
+class Session;
 
 class TForm5 : public Form {
  public:
-  explicit TForm5(Program& program);
+  explicit TForm5(Session& session);
 
   // Input data: the section type and its dimensions (in m).
   Group Panel1{*this, "Panel1"};

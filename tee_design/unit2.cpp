@@ -1,6 +1,6 @@
 #include "tee_design/unit2.h"
 
-#include "app/program.h"
+#include "common/session.h"
 #include "common/reinforcement.h"
 #include "tee_design/tee_calc.h"
 
@@ -8,10 +8,10 @@ namespace dorva {
 
 using namespace tee;
 
-TForm2::TForm2(Program& program)
-    : Form(program.host(), program.format(), "TForm2", "DORVA - Dimensionamento da Seção T"),
-      program_(program),
-      u_(program.Values<Unit2Values>()) {
+TForm2::TForm2(Session& session)
+    : Form(session.host(), session.format(), "TForm2", "DORVA - Dimensionamento da Seção T"),
+      session_(session),
+      u_(session.Values<Unit2Values>()) {
   GroupBox1.Hide();
   ComboBox1.handler = [this] { ComboBox1Change(); };
   ComboBox2.handler = [this] { ComboBox2Change(); };

@@ -19,11 +19,11 @@
 
 namespace dorva {
 
-class Program;
+class Session;
 
 class TForm2 : public Form {
  public:
-  explicit TForm2(Program& program);
+  explicit TForm2(Session& session);
 
   // Inputs.
   Group Panel1{*this, "Panel1"};
@@ -139,7 +139,7 @@ class TForm2 : public Form {
   // Rounds KX, KZ and As, stores them, and writes As, KX, KZ.
   void WriteResults();
 
-  Program& program_;
+  Session& session_;
   // The memorial's side of the window (unit2_memorial.cpp): the results it
   // lists, the inputs of each button, and the steps several paths share.
   void SetUpMemorial();

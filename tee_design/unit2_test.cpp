@@ -523,7 +523,7 @@ TEST_F(TeeFormTest, ChoicesSurviveClosingAndReopening) {
   std::vector<std::vector<std::string>> seen;
   host.onShow = [&](Form& shown) {
     auto& f = static_cast<TForm2&>(shown);
-    EXPECT_EQ(program.Form2, &f);
+    EXPECT_EQ(program.Form2(), &f);
     EXPECT_EQ(f.ComboBox1.text(), "Selecionar");
     EXPECT_EQ(f.ComboBox2.text(), "Selecionar");
     EXPECT_FALSE(f.GroupBox1.shown());
@@ -544,7 +544,7 @@ TEST_F(TeeFormTest, ChoicesSurviveClosingAndReopening) {
   const std::vector<std::string> case4 = {kNegative, kDom3, "7,76", "0,278"};
   EXPECT_EQ(seen[0], case4);
   EXPECT_EQ(seen[1], case4);
-  EXPECT_EQ(program.Form2, nullptr);
+  EXPECT_EQ(program.Form2(), nullptr);
   EXPECT_EQ(program.Values<Unit2Values>().sign, 2);
   EXPECT_EQ(program.Values<Unit2Values>().KXLIM.value(), 0.5);
   EXPECT_TRUE(host.messages.empty());

@@ -1,31 +1,27 @@
-# The layers of the program and the includes each may make, checked over the
+# The includes each layer (cmake/layers.cmake) may make, checked over its
 # sources (every *.h and *.cpp but the *_test.cpp files, which drive whole
 # runs and may include anything):
 #
-#   common          the toolkit-free base: numbers, controls, forms, Session
-#   window folders  one window each; they see common only (crack_check also
-#                   sees section_props, whose formulas it shares)
-#   app             the run: opens every window and owns the roads between
-#                   them
+#   common    nothing of another folder
+#   a window  common, and the folders DORVA_MAY_INCLUDE_<window> names
+#   app       common and every window
 #
-# An include "<folder>/..." of a folder of the repository that the table does
-# not allow for the including folder is a fault, and so is a Qt include.
+# An include "<folder>/..." of a folder of the repository that this does not
+# allow for the including folder is a fault, and so is a Qt include.
 # app/main.cpp is the Qt program's main, built with gui/ above every layer,
 # and is not checked.
 #
 #   cmake -DROOT=<repository> -DSTAMP=<file written when all is well> -P check_layers.cmake
 
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 
-set(windows rect_design tee_design rect_detailing section_props crack_check)
 set(may_include_common "")
-set(may_include_rect_design common)
-set(may_include_tee_design common)
-set(may_include_rect_detailing common)
-set(may_include_section_props common)
-set(may_include_crack_check common section_props)
-set(may_include_app common ${windows})
-set(layers common ${windows} app)
+foreach(window ${DORVA_WINDOWS})
+  set(may_include_${window} common ${DORVA_MAY_INCLUDE_${window}})
+endforeach()
+set(may_include_app common ${DORVA_WINDOWS})
+set(layers ${DORVA_LAYERS})
 
 if(NOT ROOT OR NOT STAMP)
   message(FATAL_ERROR "usage: cmake -DROOT=<repository> -DSTAMP=<file> -P check_layers.cmake")

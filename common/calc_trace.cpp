@@ -239,7 +239,7 @@ void CalcTrace::Wrote(const Control& control) {
   }
 }
 
-void CalcTrace::Look() {
+void CalcTrace::RecordVisibility() {
   for (Written& w : written_) {
     if (w.part == current_) w.visible = Visible(*outputs_[w.output].field);
   }
@@ -249,7 +249,7 @@ void CalcTrace::End() {
   if (!running_) return;
   running_ = false;
   pending_.reset();
-  Look();
+  RecordVisibility();
 }
 
 std::string CalcTrace::InputName(const Control* field) const {
@@ -295,7 +295,7 @@ void CalcTrace::Stop(const std::string& message, const Control* badField) {
   part.inputs = std::move(kept);
   running_ = false;
   pending_.reset();
-  Look();
+  RecordVisibility();
 }
 
 Memorial CalcTrace::Build(std::string title, std::string date) const {

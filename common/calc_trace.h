@@ -171,7 +171,7 @@ class CalcTrace {
   // unharmed, and the memorial says it may be incomplete.
   void Fault(const std::string& what) const;
   // Whether each written output is shown, as the part ends.
-  void Look();
+  void RecordVisibility();
   std::string InputName(const Control* field) const;
   // `text` of a formula with each decimal point written as the separator.
   std::string Local(std::string_view text) const;

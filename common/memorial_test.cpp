@@ -133,6 +133,20 @@ TEST(CalcTraceFormula, AStepWritesItsFormulaWithTheWindowsSeparator) {
   }
 }
 
+// Only a point between two digits is a decimal point: a full stop after a
+// number, or a point in a name, stays as it is.
+TEST(CalcTraceFormula, OnlyDecimalPointsBecomeTheSeparator) {
+  CalcTrace trace;
+  trace.Begin("x", U',', {});
+  trace.Step("y", "", "", [] {
+    return Term::Written(1, "K.x + 0.5", "fim 1. K.3 + 0.5", Term::Rank::Sum);
+  });
+  const Memorial m = trace.Build("T", "d");
+  const MemorialLine& line = m.sections.at(0).lines.at(0);
+  EXPECT_EQ(line.formula, "K.x + 0,5");
+  EXPECT_EQ(line.substituted, "fim 1. K.3 + 0,5");
+}
+
 TEST(CalcTraceFormula, AStepRecordedWronglyIsAFaultTheMemorialStates) {
   struct Case {
     const char* name;

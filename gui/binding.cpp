@@ -1,4 +1,5 @@
 #include "gui/binding.h"
+#include "gui/qt_text.h"
 
 #include <stdexcept>
 
@@ -20,11 +21,9 @@ namespace dorva::gui {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 QStringList ToList(const std::vector<std::string>& items) {
   QStringList out;
-  for (const std::string& item : items) out << Q(item);
+  for (const std::string& item : items) out << ToQt(item);
   return out;
 }
 
@@ -63,8 +62,8 @@ Binding::Entry& Binding::Add(Control& control, QWidget* widget, QAction* action)
                              " is bound twice");
     }
   }
-  if (widget) widget->setObjectName(Q(control.name()));
-  if (action) action->setObjectName(Q(control.name()));
+  if (widget) widget->setObjectName(ToQt(control.name()));
+  if (action) action->setObjectName(ToQt(control.name()));
   entries_.push_back(Entry{&control, widget, action, {}, {}, {},
                            widget ? widget->focusPolicy() : Qt::NoFocus, false});
   SyncEntry(entries_.back());
@@ -262,13 +261,13 @@ void Binding::Menu(QMenuBar& bar) {
       for (Control* d : form_.controls()) hasChildren |= d->parent() == c;
       QAction* action = nullptr;
       if (hasChildren) {
-        QMenu* sub = menu ? menu->addMenu(Q(c->text())) : bar.addMenu(Q(c->text()));
-        sub->setObjectName(Q(c->name()) + QStringLiteral("Menu"));
+        QMenu* sub = menu ? menu->addMenu(ToQt(c->text())) : bar.addMenu(ToQt(c->text()));
+        sub->setObjectName(ToQt(c->name()) + QStringLiteral("Menu"));
         action = sub->menuAction();
         Add(*c, nullptr, action);
         fill(c, sub);
       } else {
-        action = menu ? menu->addAction(Q(c->text())) : bar.addAction(Q(c->text()));
+        action = menu ? menu->addAction(ToQt(c->text())) : bar.addAction(ToQt(c->text()));
         Add(*c, nullptr, action);
         connect(action, &QAction::triggered, this, [this, c] { OnClicked(*c); });
       }
@@ -289,12 +288,12 @@ void Binding::OnComboEdited(Entry& entry, QComboBox& combo, const QString& typed
   // selection (the completed part), a deletion removes it.
   const qsizetype kept = keySelected_ >= 0
                              ? keyText_.size() - keySelected_
-                             : Q(entry.control->text()).size();
+                             : ToQt(entry.control->text()).size();
   keySelected_ = -1;
   QString text = typed;
   if (typed.size() > kept && line->cursorPosition() == typed.size()) {
     for (const std::string& item : entry.control->items()) {
-      const QString candidate = Q(item);
+      const QString candidate = ToQt(item);
       if (candidate.startsWith(typed, Qt::CaseInsensitive)) {
         text = typed + candidate.mid(typed.size());
         break;
@@ -462,7 +461,7 @@ void Binding::SyncEntry(Entry& e) {
     e.action->setVisible(c.shown());
     e.action->setEnabled(c.enabled());
     if (e.text != c.text()) {
-      e.action->setText(Q(c.text()));
+      e.action->setText(ToQt(c.text()));
       e.text = c.text();
     }
     return;
@@ -482,7 +481,7 @@ void Binding::SyncEntry(Entry& e) {
     case ControlKind::Edit: {
       auto* edit = static_cast<QLineEdit*>(w);
       edit->setReadOnly(c.readOnly() || e.inert);
-      if (changed) edit->setText(Q(c.text()));
+      if (changed) edit->setText(ToQt(c.text()));
       break;
     }
     case ControlKind::Combo: {
@@ -496,17 +495,17 @@ void Binding::SyncEntry(Entry& e) {
         combo->setCurrentIndex(-1);
         e.items = c.items();
       }
-      if (changed || itemsChanged) combo->setEditText(Q(c.text()));
+      if (changed || itemsChanged) combo->setEditText(ToQt(c.text()));
       break;
     }
     case ControlKind::Memo: {
       auto* memo = static_cast<QPlainTextEdit*>(w);
       memo->setReadOnly(c.readOnly() || e.inert);
-      if (changed) memo->setPlainText(Q(c.text()));
+      if (changed) memo->setPlainText(ToQt(c.text()));
       break;
     }
     case ControlKind::Button:
-      if (changed) static_cast<QPushButton*>(w)->setText(Q(c.text()));
+      if (changed) static_cast<QPushButton*>(w)->setText(ToQt(c.text()));
       break;
     case ControlKind::Label: {
       auto* label = static_cast<QLabel*>(w);
@@ -514,14 +513,14 @@ void Binding::SyncEntry(Entry& e) {
         if (label->text() != e.richText) label->setText(e.richText);
       } else {
         // Without a buddy a label would show the "&" itself.
-        const QString text = Q(c.text());
+        const QString text = ToQt(c.text());
         label->setText(label->buddy() ? text : StripAccelerator(text));
       }
       break;
     }
     case ControlKind::Group:
       if (auto* group = qobject_cast<QGroupBox*>(w); group && changed) {
-        group->setTitle(Q(c.text()));
+        group->setTitle(ToQt(c.text()));
       }
       break;
     case ControlKind::Picture:

@@ -1,4 +1,5 @@
 #include "gui/diagrams.h"
+#include "gui/qt_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,8 +28,6 @@ const QColor kInk(0x30, 0x30, 0x30);
 const QColor kFaint(0x90, 0x90, 0x90);
 const QColor kShortening(0x9d, 0xb9, 0xe0);  // compressed concrete
 const QColor kLengthening(0xe8, 0xa8, 0xa0);  // stretched steel side
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Maps the drawing's own box into `area`, keeping its aspect, centred.
 void FitInto(QPainter& p, const QRectF& area, const QRectF& box) {
@@ -234,11 +233,11 @@ StrainLayout LayOutStrainDiagram(const strain::StrainGeometry& g) {
 
   // The header: the name, the pivot and, for a negative moment, the face.
   Layout header(QRectF(0, 0, kStrainWidth, 1e6), out);
-  qreal y = header.Column(Q(g.domainName), Font(16, true), kInk, 2);
+  qreal y = header.Column(ToQt(g.domainName), Font(16, true), kInk, 2);
   const QString face = below ? QStringLiteral("na face inferior") : QStringLiteral("no topo");
   const QString pivot = g.pivot == strain::Pivot::Steel
-                            ? QStringLiteral("pivô: εs = %1‰ no aço").arg(Q(g.pivotText))
-                            : QStringLiteral("pivô: εc = %1‰ %2").arg(Q(g.pivotText), face);
+                            ? QStringLiteral("pivô: εs = %1‰ no aço").arg(ToQt(g.pivotText))
+                            : QStringLiteral("pivô: εc = %1‰ %2").arg(ToQt(g.pivotText), face);
   y = header.Column(pivot, Font(12.5), kInk, y);
   if (below) {
     y = header.Column(QStringLiteral("Md negativo: comprimida a face inferior (alma), aço "
@@ -352,11 +351,11 @@ StrainLayout LayOutStrainDiagram(const strain::StrainGeometry& g) {
       legend << text;
     }
   };
-  upwardLabel(hasH ? QStringLiteral("h = %1 m").arg(Q(g.hText))
-                   : QStringLiteral("d = %1 m").arg(Q(g.dText)),
+  upwardLabel(hasH ? QStringLiteral("h = %1 m").arg(ToQt(g.hText))
+                   : QStringLiteral("d = %1 m").arg(ToQt(g.dText)),
               kHeightDimension - 3, yFace, yEnd);
   if (hasH) {
-    upwardLabel(QStringLiteral("d = %1 m").arg(Q(g.dText)), kDepthDimension - 3, yFace, ySteel);
+    upwardLabel(QStringLiteral("d = %1 m").arg(ToQt(g.dText)), kDepthDimension - 3, yFace, ySteel);
   }
 
   const QFont value = Font(13);
@@ -378,8 +377,8 @@ StrainLayout LayOutStrainDiagram(const strain::StrainGeometry& g) {
     }
     legend << text;
   };
-  const QString epsc = QStringLiteral("εc = %1").arg(Q(g.epscText)) + permille;
-  const QString epss = QStringLiteral("εs = %1").arg(Q(g.epssText)) + permille;
+  const QString epsc = QStringLiteral("εc = %1").arg(ToQt(g.epscText)) + permille;
+  const QString epss = QStringLiteral("εs = %1").arg(ToQt(g.epssText)) + permille;
   // Beyond the compressed face, and beyond the steel, first.
   const qreal beyondFace = yFace - inward * (row / 2 + 3);
   place(epsc, value, kInk, xc, {beyondFace, beyondFace - inward * (row + 2)});
@@ -388,7 +387,7 @@ StrainLayout LayOutStrainDiagram(const strain::StrainGeometry& g) {
         {beyondSteel, ySteel - inward * (row / 2 + 3), beyondSteel + inward * (row + 2)});
   // Along the neutral axis, right of the zero line first.
   const QFont italic = Font(13, false, true);
-  const QString axis = QStringLiteral("LN  x = %1 m").arg(Q(g.xText));
+  const QString axis = QStringLiteral("LN  x = %1 m").arg(ToQt(g.xText));
   const qreal wAxis = TextSize(italic, axis).width();
   place(axis, italic, kStirrup, x0 + 6 + wAxis / 2,
         {yAxis - (row / 2 + 1), yAxis + (row / 2 + 1), yAxis - (row + 4), yAxis + (row + 4)});
@@ -396,7 +395,7 @@ StrainLayout LayOutStrainDiagram(const strain::StrainGeometry& g) {
   // The footer: what found no room, then the note.
   qreal footer = room.bottom() + 2;
   for (const QString& text : legend) footer = lay.Column(text, Font(12), kInk, footer);
-  if (!g.note.empty()) footer = lay.Column(Q(g.note), Font(12, false, true), kInk, footer + 2);
+  if (!g.note.empty()) footer = lay.Column(ToQt(g.note), Font(12, false, true), kInk, footer + 2);
   out.box = QRectF(0, 0, kStrainWidth, footer + 4);
   return out;
 }
@@ -671,7 +670,7 @@ DrawingLayout BarLayoutDrawn(QPainter* p, const detailing::BarLayoutGeometry& g)
             [](const auto& a, const auto& b) { return a.first < b.first; });
   QStringList legend;
   for (const auto& [row, layer] : rows) {
-    const QString text = Q(layer->label);
+    const QString text = ToQt(layer->label);
     const QSizeF size = TextSize(label, text);
     const qreal cx = kLabelLeft + size.width() / 2;
     bool placed = false;
@@ -691,13 +690,13 @@ DrawingLayout BarLayoutDrawn(QPainter* p, const detailing::BarLayoutGeometry& g)
   const QFont small = Font(11);
   if (ahAt) lay.Place(QStringLiteral("aₕ"), small, kInk, {*ahAt, *ahAt - QPointF(0, 4)});
   if (avAt) lay.Place(QStringLiteral("aᵥ"), small, kInk, {*avAt, *avAt - QPointF(6, 0)});
-  const QString bwText = QStringLiteral("bw = %1 m").arg(Q(g.bwText));
+  const QString bwText = QStringLiteral("bw = %1 m").arg(ToQt(g.bwText));
   const qreal bwWidth = TextSize(label, bwText).width();
   const qreal bwX = std::clamp((left + right) / 2, bwWidth / 2, box.width() - bwWidth / 2);
   if (!lay.Place(bwText, label, kInk, {QPointF(bwX, dimY + 10), QPointF(bwX, dimY + 13)})) {
     legend << bwText;
   }
-  const QString hText = QStringLiteral("h = %1 m").arg(Q(g.hText));
+  const QString hText = QStringLiteral("h = %1 m").arg(ToQt(g.hText));
   if (hDrawn) {
     const qreal half = TextSize(label, hText, true).width() / 2;
     if (!lay.Place(hText, label, kInk, {QPointF(dimX - 3 - half, (top + bottomFace) / 2)},
@@ -710,16 +709,16 @@ DrawingLayout BarLayoutDrawn(QPainter* p, const detailing::BarLayoutGeometry& g)
 
   // What the memo says, beneath.
   const QString permm = QStringLiteral(" mm");
-  QString spacings = QStringLiteral("aₕ = %1").arg(Q(g.spacingText)) + permm;
+  QString spacings = QStringLiteral("aₕ = %1").arg(ToQt(g.spacingText)) + permm;
   if (!g.compressionSpacingText.empty()) {
-    spacings += QStringLiteral("  (As': %1").arg(Q(g.compressionSpacingText)) + permm + ")";
+    spacings += QStringLiteral("  (As': %1").arg(ToQt(g.compressionSpacingText)) + permm + ")";
   }
   qreal y = kSectionRoom.bottom() + 40;
   for (const QString& text : legend) y = lay.Column(text, label, kInk, y);
   for (const QString& text :
-       {QStringLiteral("c = %1 mm    φt = %2 mm").arg(Q(g.coverText), Q(g.phitText)),
-        spacings + QStringLiteral("    aᵥ = %1 mm").arg(Q(g.avText)),
-        QStringLiteral("d real = %1 m").arg(Q(g.drealText))}) {
+       {QStringLiteral("c = %1 mm    φt = %2 mm").arg(ToQt(g.coverText), ToQt(g.phitText)),
+        spacings + QStringLiteral("    aᵥ = %1 mm").arg(ToQt(g.avText)),
+        QStringLiteral("d real = %1 m").arg(ToQt(g.drealText))}) {
     y = lay.Column(text, label, kInk, y);
   }
   out.box = QRectF(0, 0, box.width(), std::max(box.height(), y + 4));

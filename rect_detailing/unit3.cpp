@@ -77,7 +77,7 @@ void TForm3::ComboBox4Change() {
          {"Brita 3  (38mm)", 38.0}});
 }
 
-bool TForm3::ChooseOption(Real As, int& row, Real& AsOpt, Control& field) {
+bool TForm3::ShowOption(Real As, int& row, Real& AsOpt, Control& field) {
   row = detailing::ChooseOption(u_.table, As);
   const std::string name = &field == &edtASTTAB ? "As" : "As'";
   if (row == 0) {
@@ -100,7 +100,7 @@ bool TForm3::ChooseOption(Real As, int& row, Real& AsOpt, Control& field) {
 
 void TForm3::Button2Click() {
   // New options: the bars drawn go with the layout lines.
-  laidOut_.reset();
+  layoutShown_.reset();
   BeginTrace("Escolha das opções de barras da tabela", OptionInputs());
   u_.table = detailing::StandardOptions();
   Memo1.clearLines();
@@ -115,12 +115,12 @@ void TForm3::Button2Click() {
   if (u_.compression == 1) u_.AsL = Num(edtASTLINHA);
   // Above the table the press ends with the tension steel: As' is not
   // searched and edtASTLTAB keeps its text.
-  if (!ChooseOption(u_.As, u_.row, u_.AsOpt, edtASTTAB)) {
+  if (!ShowOption(u_.As, u_.row, u_.AsOpt, edtASTTAB)) {
     Button1.setEnabled(false);
     return;
   }
   if (u_.compression == 1) {
-    Button1.setEnabled(ChooseOption(u_.AsL, u_.rowL, u_.AsLOpt, edtASTLTAB));
+    Button1.setEnabled(ShowOption(u_.AsL, u_.rowL, u_.AsLOpt, edtASTLTAB));
   } else {
     u_.AsLOpt = 0.0;
     Button1.setEnabled(true);

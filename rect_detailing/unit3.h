@@ -110,7 +110,7 @@ class TForm3 : public Form {
   // bars (bar_layout.h): none before one, after one that stopped with an
   // error, a note on the limits or tension bars that do not fit, and after a
   // "Calcular " since.
-  const std::optional<detailing::LayoutRecord>& laidOut() const { return laidOut_; }
+  const std::optional<detailing::LayoutRecord>& laidOut() const { return layoutShown_; }
 
   // The picture of the layers and, after a "Detalhar" that laid the bars
   // out, the bars drawn as laid out (unit3_memorial.cpp).
@@ -128,7 +128,7 @@ class TForm3 : public Form {
   static void Match(const Control& combo, Real& value, std::initializer_list<FixedValue> items);
   // Chooses the option of `As` into `row` and `AsOpt` and writes its text
   // into `field`; false, with no option, when As lies above the table.
-  bool ChooseOption(Real As, int& row, Real& AsOpt, Control& field);
+  bool ShowOption(Real As, int& row, Real& AsOpt, Control& field);
   // The arrangement of the row's bars across W; stores the trial count and
   // the bars per layer, and raises an odd count in layers of two.
   detailing::Arrangement ArrangeRow(int row, Ext W, Real ah);
@@ -151,8 +151,8 @@ class TForm3 : public Form {
 
   Session& session_;
   Unit3Values& u_;
-  std::optional<detailing::LayoutRecord> laidOut_;
-  std::optional<detailing::LayoutRecord> laying_;  // while "Detalhar" runs
+  std::optional<detailing::LayoutRecord> layoutShown_;
+  std::optional<detailing::LayoutRecord> layoutRunning_;  // built while "Detalhar" runs
 };
 
 }  // namespace dorva

@@ -19,8 +19,8 @@ void Append(std::vector<std::string>& lines, std::vector<std::string> more) {
 void TForm3::Button1Click() {
   // The bars of an earlier layout go at once: they return only if this one
   // lays the tension bars out.
-  laidOut_.reset();
-  laying_.reset();
+  layoutShown_.reset();
+  layoutRunning_.reset();
   ContinueTrace("Disposição das barras e altura útil real", LayoutInputs());
   CalcTrace& t = Trace();
   const Real bw = Num(edtBw);
@@ -86,19 +86,19 @@ void TForm3::Button1Click() {
   const Term W = t.Held("W", "Largura livre entre os ramos do estribo", "mm", [&] {
     return detailing::ClearWidth<Term>(t.In("bw", bw), t.In("c", c), t.In("φt", phit));
   });
-  laying_.emplace();
-  laying_->bw = bw.value();
-  laying_->h = h.value();
-  laying_->c = c.value();
-  laying_->phit = phit.value();
-  laying_->av = av.value();
-  laying_->W = static_cast<double>(W.value().value());
+  layoutRunning_.emplace();
+  layoutRunning_->bw = bw.value();
+  layoutRunning_->h = h.value();
+  layoutRunning_->c = c.value();
+  layoutRunning_->phit = phit.value();
+  layoutRunning_->av = av.value();
+  layoutRunning_->W = static_cast<double>(W.value().value());
   LayOutTension(W, ah, av, c, phit, h, d);
   // Without a compression option chosen during the run there is nothing to
   // lay out, and Memo2 keeps its lines.
   if (u_.compression == 1 && u_.rowL != 0) LayOutCompression(W, ah, av);
-  laidOut_ = std::move(laying_);
-  laying_.reset();
+  layoutShown_ = std::move(layoutRunning_);
+  layoutRunning_.reset();
 }
 
 detailing::Arrangement TForm3::ArrangeRow(int row, Ext W, Real ah) {
@@ -117,7 +117,7 @@ void TForm3::LayOutTension(const Term& W, Real ah, Real av, Real c, Real phit, R
   if (a.m < 2) {
     Memo1.clearLines();
     Memo1.addLine(detailing::kTooNarrow);
-    laying_.reset();
+    layoutRunning_.reset();
     return;
   }
   const detailing::BarOption& option = u_.table[u_.row - 1];
@@ -142,11 +142,11 @@ void TForm3::LayOutTension(const Term& W, Real ah, Real av, Real c, Real phit, R
   u_.dreal = RoundTo2(depth);
   Put(edtdrap, u_.dreal);
   t.Shown("d real", u_.dreal, CalcTrace::kRounded2);
-  if (laying_) {
-    laying_->tension = {N, option.phi.value(), a.m, a.L, a.s.value()};
-    for (int i = 0; i < a.L; ++i) laying_->y.at(i) = u_.y.at(i).value();
-    laying_->ycg = u_.ycg.value();
-    laying_->dreal = u_.dreal.value();
+  if (layoutRunning_) {
+    layoutRunning_->tension = {N, option.phi.value(), a.m, a.L, a.s.value()};
+    for (int i = 0; i < a.L; ++i) layoutRunning_->y.at(i) = u_.y.at(i).value();
+    layoutRunning_->ycg = u_.ycg.value();
+    layoutRunning_->dreal = u_.dreal.value();
   }
   // One layer gets its verdict too, so that no verdict of an earlier layout
   // stands beside a new d_real.
@@ -177,7 +177,7 @@ void TForm3::LayOutCompression(const Term& W, Real ah, Real av) {
   // The window keeps this memo hidden: only a spacing it rounds is stated
   // as rounded, for the bars drawn.
   if (a.L > 1) Trace().Shown("s", a.s, CalcTrace::kRounded2);
-  if (laying_) laying_->compression = {option.bars, option.phi.value(), a.m, a.L, a.s.value()};
+  if (layoutRunning_) layoutRunning_->compression = {option.bars, option.phi.value(), a.m, a.L, a.s.value()};
 }
 
 }  // namespace dorva

@@ -249,6 +249,7 @@ TEST_F(MainWindowTest, AnalysisWindowsCloseWithTheirFecharButton) {
     };
     main.Click(*main.Find(button));
     EXPECT_TRUE(closedByButton) << button;
+    EXPECT_TRUE(host.TakeMessages().empty()) << button;
   }
 }
 

@@ -59,6 +59,7 @@ TEST(ReadNumber, MinusZeroComputesAndShowsAsZero) {
   EXPECT_EQ(ShowNumber(ReadStored("-,"), U','), "0");
 }
 
+// The empty text too: its message shows two apostrophes.
 TEST(ReadNumber, TextsThatAreNotNumbers) {
   const char* texts[] = {
       "",         "0.25",   "1.000,5", "- 2",    "2 5",   "\t1",  "1,2,3", "abc",
@@ -91,10 +92,6 @@ TEST(ReadNumber, TextsThatAreNotUtf8AreNotNumbers) {
   EXPECT_EQ(Utf8ToU32("\xF4\x8F\xBF\xBF"), std::u32string(1, U'\U0010FFFF'));
   EXPECT_EQ(Utf8ToU32("\xEF\xBF\xBD\xE2\x80\xB0"), U"\uFFFD\u2030");
   EXPECT_EQ(Utf8ToU32("\xC0\xB1"), U"\uFFFD\uFFFD");
-}
-
-TEST(ReadNumber, EmptyTextMessageShowsTwoApostrophes) {
-  EXPECT_EQ(ErrorOf([] { ReadNumber("", U','); }), "'' is not a valid floating point value");
 }
 
 TEST(ReadNumber, BeyondDoubleRangePassesConversionAndOverflowsWhenStored) {

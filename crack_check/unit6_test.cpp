@@ -212,12 +212,6 @@ TEST_F(Form6Test, ControlsStartAsListed) {
                                                                "III- Forte", "IV- Muito Forte"}));
 }
 
-TEST_F(Form6Test, FecharClosesTheWindow) {
-  form->Click(form->BitBtn1);
-  EXPECT_TRUE(form->closed());
-  EXPECT_TRUE(host.messages.empty());
-}
-
 // ---------------------------------------------------------------------------
 // Checks in a fresh run: the class picked (or none), the inputs, the texts.
 

@@ -187,11 +187,6 @@ TEST_F(DetailWindow, ControlsStartAsListed) {
   EXPECT_TRUE(MemoLines("Memo2").empty());
 }
 
-TEST_F(DetailWindow, CloseButtonClosesTheWindow) {
-  form->Click(form->BitBtn1);
-  EXPECT_TRUE(form->closed());
-}
-
 // ---------------------------------------------------------------------------
 // Settings.
 

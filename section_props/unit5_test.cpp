@@ -206,11 +206,6 @@ TEST_F(Form5Test, ControlsStartAsListed) {
   EXPECT_EQ(form->ComboBox1.items(), (std::vector<std::string>{"Simples", "Dupla"}));
 }
 
-TEST_F(Form5Test, FecharClosesTheWindow) {
-  form->Click(form->BitBtn1);
-  EXPECT_TRUE(form->closed());
-}
-
 // ---------------------------------------------------------------------------
 // Worked sections: the reading, then the four rows in order.
 

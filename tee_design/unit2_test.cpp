@@ -3,8 +3,8 @@
 // Most cases use the section bw = 0.2 m, bf = 0.8 m, d = 0.5 m with
 // fck = 25 MPa, gc = 1.4, gs = 1.15. Expected texts come from hand
 // calculation with those numbers (fcd = 17857.142857 kN/m2,
-// fyd = 43.478261 kN/cm2); the reference functions below redo the
-// formulas in long double to check stored values bit for bit.
+// fyd = 43.478261 kN/cm2); stored values are checked bit for bit against
+// worked values of the reference model (tests/reference/tee.py).
 #include "tee_design/unit2.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,6 @@ const std::string kDom2 = "Domínio 2";
 const std::string kDom3 = "Domínio 3";
 
 // A reference value rounded to double, as the window stores it.
-double Stored(long double v) { return static_cast<double>(v); }
 
 const std::string kZeroDivide = "Floating point division by zero.";
 const std::string kInvalid = "Invalid floating point operation.";
@@ -180,49 +179,40 @@ TEST_F(TeeFormTest, WorkedExamples) {
   }
 }
 
-// The stored values follow the formulas step by step, in extended precision,
-// with each stored value rounded to double before the next step uses it.
-TEST_F(TeeFormTest, StoredValuesFollowTheFormulas) {
-  const long double fcd = 25.0L * 1000.0L / 1.4;
-  const long double fyd = 50.0L / 1.15;
+// The stored values of a T, step by step: worked values from the reference
+// model (tests/reference/tee.py, x87 extended arithmetic emulated), each the
+// double the step stores. By hand: fcd = 17857,14; KMD over bf = 0,14,
+// x = 0,1132 > 0,08/0,8; Mlim = 242,86; Mf = 335,14; Mw = 164,86;
+// KMD = 0,18464, KX = 0,30996, KZ = 0,87602, As = 25,41; negative, Md 150:
+// dmin = √(150/(0,272·0,2·17857,14)) = 0,39295.
+TEST_F(TeeFormTest, StoredValuesAreTheWorkedOnes) {
   Section("0,08", "500");
   Choose("positivo", "0,5");
   form.Click(form.Button1);
   ASSERT_TRUE(host.messages.empty());
-
-  const double d = 0.5, bw = 0.2, bf = 0.8, hf = 0.08, Md = 500;
-  const double kmdFlange = Stored(Md / (d * static_cast<long double>(d) * bf * fcd));
-  const double D1 = Stored(0.68L * 0.68L - 1.088L * kmdFlange);
-  const double kx1 = Stored((0.68L - std::sqrt(static_cast<long double>(D1))) / 0.544L);
-  const double x = Stored(kx1 * static_cast<long double>(d));
-  EXPECT_EQ(u.x.value(), x);
-  EXPECT_GT(x, hf / 0.8L);
-
-  const double mlim = Stored(d * static_cast<long double>(d) * bw * fcd * 0.68L * 0.5 * (1 - 0.4L * 0.5));
-  const double mf = Stored(fcd * 0.85L * hf * (bf - static_cast<long double>(bw)) * (d - hf / 2.0L));
-  const double mw = Stored(Md - static_cast<long double>(mf));
-  EXPECT_EQ(u.Mlim.value(), mlim);
-  EXPECT_EQ(u.Mf.value(), mf);
-  EXPECT_EQ(u.Mw.value(), mw);
-
-  const double kmd = Stored(mw / (d * static_cast<long double>(d) * bw * fcd));
-  const double D = Stored(0.68L * 0.68L - 1.088L * kmd);
-  const double kx = Stored((0.68L - std::sqrt(static_cast<long double>(D))) / 0.544L);
-  const double kz = Stored(1 - 0.4L * kx);
-  const double as = Stored(mw / (kz * static_cast<long double>(d) * fyd) + mf / ((d - hf / 2.0L) * fyd));
-  EXPECT_EQ(u.KMD.value(), kmd);
-  EXPECT_EQ(u.D.value(), D);
-  // Rounded after use: As from the unrounded KZ, then each kept rounded.
-  EXPECT_EQ(u.KX.value(), RoundTo3(kx));
-  EXPECT_EQ(u.KZ.value(), RoundTo3(kz));
-  EXPECT_EQ(u.As.value(), RoundTo2(as));
-  EXPECT_EQ(u.fyk.value(), 50.0);
+  struct Row {
+    const char* name;
+    double stored, worked;
+  };
+  const Row rows[] = {
+      {"x", u.x.value(), 0.11319092484426897},
+      {"Mlim", u.Mlim.value(), 242.8571428571429},
+      {"Mf", u.Mf.value(), 335.14285714285717},
+      {"Mw", u.Mw.value(), 164.85714285714283},
+      {"KMD", u.KMD.value(), 0.18463999999999994},
+      {"D", u.D.value(), 0.2615116800000001},
+      // Rounded after use: As from the unrounded KZ, then each kept rounded.
+      {"KX", u.KX.value(), RoundTo3(0.3099593250352219)},
+      {"KZ", u.KZ.value(), RoundTo3(0.8760162699859112)},
+      {"As", u.As.value(), RoundTo2(25.41386400634084)},
+      {"fyk", u.fyk.value(), 50.0},
+  };
+  for (const Row& r : rows) EXPECT_EQ(r.stored, r.worked) << r.name;
 
   form.Pick(form.ComboBox1, "negativo");
   form.EditText(form.edtMD, "150");
   form.Click(form.Button1);
-  const double dmin = Stored(std::sqrt(150.0L / ((0.68L * 0.5 - 0.272L * 0.25L) * bw * fcd)));
-  EXPECT_EQ(u.dmin.value(), dmin);
+  EXPECT_EQ(u.dmin.value(), 0.39295262399668784);
 }
 
 // --- double reinforcement ---------------------------------------------------
@@ -276,19 +266,16 @@ TEST_F(TeeFormTest, DoubleReinforcementWorkedExamples) {
   }
 }
 
+// Worked values from the reference model: Mlim = 0,25·0,2·17857,14·0,68·0,5·0,8
+// = 242,86; As = 242,86/(0,8·0,5·43,48) + 457,14/(0,46·43,48) = 36,821.
 TEST_F(TeeFormTest, DoubleReinforcementStoresMlimAndUnroundedAs) {
   Section("0,08", "700");
   Choose("positivo", "0,5");
   form.Click(form.Button1);
   form.EditText(form.edtDLINHA, "0,04");
   form.Click(form.Button2);
-  const long double fcd = 25.0L * 1000.0L / 1.4;
-  const long double fyd = 50.0L / 1.15;
-  const double mlim = Stored(0.5 * 0.5L * 0.2 * fcd * 0.68L * 0.5 * (1 - 0.4L * 0.5));
-  EXPECT_EQ(u.Mlim.value(), mlim);
-  const double as = Stored(mlim / ((1 - 0.4L * 0.5) * 0.5 * fyd) + (700 - static_cast<long double>(mlim)) /
-                                                             ((0.5 - static_cast<long double>(0.04)) * fyd));
-  EXPECT_EQ(u.As.value(), as);
+  EXPECT_EQ(u.Mlim.value(), 242.8571428571429);
+  EXPECT_EQ(u.As.value(), 36.82142857142857);
 }
 
 // Same section, d', Md and KXLIM: the same results whatever the sign, bf and hf.

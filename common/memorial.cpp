@@ -2,7 +2,30 @@
 
 #include <ctime>
 
+#include "common/number.h"
+
 namespace dorva {
+
+SectionSketch SectionSketch::Of(double bw, double h, double d, double bf, double hf,
+                                std::optional<double> dLinha, char32_t separator) {
+  auto metres = [separator](double v) { return ShowNumber(v, separator) + " m"; };
+  SectionSketch s;
+  s.bw = bw;
+  s.h = h;
+  s.d = d;
+  s.bf = bf;
+  s.hf = hf;
+  s.dLinha = dLinha;
+  s.bwText = metres(bw);
+  s.hText = h > 0 ? metres(h) : std::string();
+  s.dText = metres(d);
+  if (s.tee()) {
+    s.bfText = metres(bf);
+    s.hfText = metres(hf);
+  }
+  if (dLinha) s.dLinhaText = metres(*dLinha);
+  return s;
+}
 
 bool SectionSketch::drawable() const {
   const bool sized = bw > 0 && d > 0 && (h == 0 || d < h) && bw < 1e3 && d < 1e3 && h < 1e3;

@@ -97,7 +97,6 @@ std::string ShowInt(std::int64_t value) { return std::to_string(value); }
 std::string ShowNumber(double value, char32_t separator) {
   CheckFinite(value);
   if (value == 0.0) return "0";
-  const std::string sep = CharToUtf8(separator);
   // 18 significant digits, rounded to nearest: d.ddddddddddddddddde±x
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.17e", std::fabs(value));
@@ -126,14 +125,18 @@ std::string ShowNumber(double value, char32_t separator) {
   }
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
-  std::string out = value < 0 ? "-" : "";
+  return GeneralFormat(value < 0, digits, exp10, separator);
+}
+
+std::string GeneralFormat(bool negative, const std::string& digits, int exp10,
+                          char32_t separator) {
+  const std::string sep = CharToUtf8(separator);
+  std::string out = negative ? "-" : "";
   if (exp10 > 15 || exp10 < -3) {
     out += digits[0];
     if (digits.size() > 1) out += sep + digits.substr(1);
-    int e = exp10 - 1;
-    out += "E";
-    if (e < 0) out += "-";
-    out += std::to_string(e < 0 ? -e : e);
+    const int e = exp10 - 1;
+    out += "E" + std::string(e < 0 ? "-" : "") + std::to_string(e < 0 ? -e : e);
   } else if (exp10 <= 0) {
     out += "0" + sep + std::string(static_cast<std::size_t>(-exp10), '0') + digits;
   } else {

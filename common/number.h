@@ -30,6 +30,11 @@ Ext ReadNumber(std::string_view text, char32_t separator);
 // The general format with 15 significant digits ("0", "-3,25", "1E15",
 // "1,23E-5"). A value that is not finite raises the error its store would
 // (invalid operation for a not-a-number, overflow for an infinity).
+// The general format of ShowNumber for the significant `digits` d1d2... (no
+// trailing zeros, at least one) of the value 0.d1d2... × 10^exp10: plain
+// between 10^-4 and 10^15, else "d,ddE±x".
+std::string GeneralFormat(bool negative, const std::string& digits, int exp10,
+                          char32_t separator);
 std::string ShowNumber(double value, char32_t separator);
 inline std::string ShowNumber(Real value, char32_t separator) {
   return ShowNumber(value.value(), separator);

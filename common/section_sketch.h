@@ -25,6 +25,11 @@ struct SectionSketch {
   // The numbers as the memorial writes them, with their unit ("0,2 m").
   std::string bwText, hText, dText, bfText, hfText, dLinhaText;
 
+  // A section from the values a window stored (m), their texts written as
+  // the window writes numbers; bf = hf = 0 for a rectangle, h = 0 unknown.
+  static SectionSketch Of(double bw, double h, double d, double bf, double hf,
+                          std::optional<double> dLinha, char32_t separator);
+
   bool tee() const { return bf > 0 && hf > 0; }
   // Whether the section can be drawn: positive sizes, d within the height.
   bool drawable() const;

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "common/number.h"
-#include "common/utf8.h"
 
 namespace dorva {
 
@@ -139,24 +138,7 @@ std::string ShowSignificant(Ext value, int digits, char32_t separator) {
   }
   const int exp10 = std::atoi(p + 1) + 1;  // value = 0.d1d2... × 10^exp10
   while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
-  const std::string sep = CharToUtf8(separator);
-  std::string out = v < 0 ? "-" : "";
-  if (exp10 > 15 || exp10 < -3) {
-    out += mantissa[0];
-    if (mantissa.size() > 1) out += sep + mantissa.substr(1);
-    const int e = exp10 - 1;
-    out += "E" + std::string(e < 0 ? "-" : "") + std::to_string(std::abs(e));
-  } else if (exp10 <= 0) {
-    out += "0" + sep + std::string(static_cast<std::size_t>(-exp10), '0') + mantissa;
-  } else {
-    const auto whole = static_cast<std::size_t>(exp10);
-    if (mantissa.size() <= whole) {
-      out += mantissa + std::string(whole - mantissa.size(), '0');
-    } else {
-      out += mantissa.substr(0, whole) + sep + mantissa.substr(whole);
-    }
-  }
-  return out;
+  return GeneralFormat(v < 0, mantissa, exp10, separator);
 }
 
 namespace {

@@ -118,17 +118,10 @@ Term TForm1::TraceKZ(rect::Domain domain, const Term& xi) {
 std::vector<MemorialDrawing> TForm1::MemorialDrawings() const {
   std::vector<MemorialDrawing> drawings;
   if (sectionRead_) {
-    SectionSketch s;
-    s.bw = u_.bw.value();
-    s.h = u_.h.value();
-    s.d = u_.d.value();
-    s.bwText = Text(u_.bw) + " m";
-    s.hText = Text(u_.h) + " m";
-    s.dText = Text(u_.d) + " m";
-    if (dLinha_) {
-      s.dLinha = dLinha_->value();
-      s.dLinhaText = Text(*dLinha_) + " m";
-    }
+    std::optional<double> dLinha;
+    if (dLinha_) dLinha = dLinha_->value();
+    const SectionSketch s = SectionSketch::Of(u_.bw.value(), u_.h.value(), u_.d.value(), 0, 0,
+                                              dLinha, separator());
     if (s.drawable()) {
       drawings.push_back({DrawingKind::Section,
                           dLinha_ ? "Seção dimensionada, com armadura dupla"

@@ -104,20 +104,11 @@ void TForm2::TraceDomain() {
 std::vector<MemorialDrawing> TForm2::MemorialDrawings() const {
   std::vector<MemorialDrawing> drawings;
   if (sectionRead_) {
-    SectionSketch s;
-    s.bw = u_.bw.value();
-    s.d = u_.d.value();
-    s.bf = u_.bf.value();
-    s.hf = u_.hf.value();
+    std::optional<double> dLinha;
+    if (dLinha_) dLinha = dLinha_->value();
+    SectionSketch s = SectionSketch::Of(u_.bw.value(), 0, u_.d.value(), u_.bf.value(),
+                                        u_.hf.value(), dLinha, separator());
     s.compressedBelow = reachedNegative_;
-    s.bwText = Text(u_.bw) + " m";
-    s.dText = Text(u_.d) + " m";
-    s.bfText = Text(u_.bf) + " m";
-    s.hfText = Text(u_.hf) + " m";
-    if (dLinha_) {
-      s.dLinha = dLinha_->value();
-      s.dLinhaText = Text(*dLinha_) + " m";
-    }
     if (s.drawable()) {
       std::string caption = dLinha_ ? "Seção T dimensionada, com armadura dupla"
                                     : "Seção T dimensionada, com armadura simples";

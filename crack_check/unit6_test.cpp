@@ -208,8 +208,7 @@ TEST_F(Form6Test, ControlsStartAsListed) {
     EXPECT_TRUE(c->shown());
     EXPECT_TRUE(c->enabled());
   }
-  EXPECT_EQ(form->ComboBox7.items(), (std::vector<std::string>{"I-  Fraca", "II-  Moderada",
-                                                               "III- Forte", "IV- Muito Forte"}));
+  EXPECT_EQ(form->ComboBox7.items(), crack::ClassItems());
 }
 
 // ---------------------------------------------------------------------------
@@ -409,18 +408,12 @@ TEST_P(ClassCombo, ItemsSetTheLimitOtherTextsLeaveIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Form6, ClassCombo,
-    ::testing::Values(ClassCase{"class_I", "I-  Fraca", 0.4, "0,4"},
-                      ClassCase{"class_II", "II-  Moderada", 0.3, "0,3"},
-                      ClassCase{"class_III", "III- Forte", 0.3, "0,3"},
-                      ClassCase{"class_IV", "IV- Muito Forte", 0.2, "0,2"},
+    // Which texts are items is the class table's (crack_calc_test); here one
+    // item and the texts that are none, for what the window does with them.
+    ::testing::Values(ClassCase{"class_IV", "IV- Muito Forte", 0.2, "0,2"},
                       // The detailing window's spelling of class I is no item.
                       ClassCase{"handed_class_I", "I -  Fraca", 0.7, "0,7"},
-                      ClassCase{"one_blank", "II- Moderada", 0.7, "0,7"},
-                      ClassCase{"lower_case", "iii- forte", 0.7, "0,7"},
-                      ClassCase{"trailing_blank", "IV- Muito Forte ", 0.7, "0,7"},
                       ClassCase{"initial_text", "Classe de Agressividade", 0.7, "0,7"},
-                      ClassCase{"number", "0,3", 0.7, "0,7"},
-                      ClassCase{"not_a_number", "abc", 0.7, "0,7"},
                       ClassCase{"empty", "", 0.7, "0,7"}),
     RowName());
 

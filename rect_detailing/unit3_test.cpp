@@ -249,8 +249,10 @@ TEST_F(DetailWindow, TypedTextCountsOnlyWhenItEqualsAnItem) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-// The cover line and d_real of one layer of 4 bars of 12,5 mm for each class
-// and tolerance: y_cg = c/10 + 0,625 + 0,5 cm, d_real = (50 − y_cg)/100.
+// The cover line and d_real of one layer of 4 bars of 12,5 mm: the ends of
+// the settings and the sum stored just below 35 mm (every class and tolerance
+// is the cover table's, detail_calc_test): y_cg = c/10 + 0,625 + 0,5 cm,
+// d_real = (50 − y_cg)/100.
 struct CoverCase {
   const char* name;
   Settings settings;
@@ -272,17 +274,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CoverCase{"I_5", {"I -  Fraca", "5 mm", "Brita 1  (19mm)"}, "cobrimento = 20mm", "0,47"},
         CoverCase{"I_10", {"I -  Fraca", "10 mm", "Brita 1  (19mm)"}, "cobrimento = 25mm", "0,46"},
-        CoverCase{"II_5", {"II-  Moderada", "5 mm", "Brita 1  (19mm)"}, "cobrimento = 25mm",
-                  "0,46"},
-        CoverCase{"II_10", {"II-  Moderada", "10 mm", "Brita 1  (19mm)"}, "cobrimento = 30mm",
-                  "0,46"},
         // Just below 35 mm, shown as 35: y_cg 4,6249… gives 0,45375… → 0,45.
         CoverCase{"III_5", {"III- Forte", "5 mm", "Brita 1  (19mm)"}, "cobrimento = 35mm",
                   "0,45"},
-        CoverCase{"III_10", {"III- Forte", "10 mm", "Brita 1  (19mm)"}, "cobrimento = 40mm",
-                  "0,44"},
-        CoverCase{"IV_5", {"IV- Muito Forte", "5 mm", "Brita 1  (19mm)"}, "cobrimento = 45mm",
-                  "0,44"},
         CoverCase{"IV_10", {"IV- Muito Forte", "10 mm", "Brita 1  (19mm)"}, "cobrimento = 50mm",
                   "0,43"},
         CoverCase{"class_only", {"III- Forte", "", "Brita 1  (19mm)"}, "cobrimento = 30mm",

@@ -212,12 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
 const double kAlphaE30 = 210000.0 / (4760.0 * std::sqrt(30.0));
 
 TEST(FlangeNeutralAxis, RootWithinTheFlangeIsThatOfTheFlangeWideRectangle) {
-  const double written = Stored(x_IIFlangeCompressed(20, 100, 15, 55, 5, kAlphaE30, 5, 0));
+  // The values are the table's case tee_within_flange; here the balance
+  // they must satisfy: bf·x²/2 = αe·As·(d − x), only the flange compressed.
   const double x = Stored(x_II(20, 100, 15, 55, 5, kAlphaE30, 5, 0));
-  EXPECT_NEAR(written, 8.4647, 1e-4);
-  EXPECT_NEAR(x, 6.2653, 1e-4);
-  // The cracked balance with only the flange width compressed:
-  // bf·x²/2 = αe·As·(d − x).
   EXPECT_NEAR(100 * x * x / 2, kAlphaE30 * 5 * (55 - x), 1e-9);
 }
 

@@ -341,19 +341,6 @@ TEST_F(Form5Test, RowsKeepTheRoundedValuesTheyShow) {
   EXPECT_EQ(u.I_II.value(), 101512.55);
 }
 
-TEST_F(Form5Test, FlangeRootWithinTheFlangeIsThatOfTheFlangeWideRectangle) {
-  Enter(Tee("1", "0,15", "5"));
-  Read();
-  // bf·x²/2 = αe·As·(d − x) with bf 100, As 5, d 55: x = 6,265; the
-  // compressed-flange balance would give 8,465.
-  EXPECT_NEAR(u.x_II.value(), 6.2653, 1e-4);
-  const double x = u.x_II.value();
-  EXPECT_NEAR(100 * x * x / 2, u.alphaE.value() * 5 * (55 - x), 1e-9);
-  // I_II of the rectangle of width bf: bf·x³/3 + αe·As·(x − d)².
-  EXPECT_NEAR(u.I_II.value(), 100 * x * x * x / 3 + u.alphaE.value() * 5 * (x - 55) * (x - 55),
-              1e-8);
-}
-
 TEST_F(Form5Test, TeeWithZeroFlangeIsTheWebRectangleWithTheTeeFactor) {
   Enter(Tee("0,8", "0", "10"));
   Read();

@@ -153,4 +153,15 @@ void TForm6::CheckCrackWidth() {
 
 void TForm6::BitBtn1Click() { Close(); }
 
+void TForm6::ListHints(std::vector<Hint>& hints) const {
+  for (const Control* field : {&edtBw, &edtH, &edtD, &edtGAMAC, &edtFIB}) {
+    NegativeHint(hints, *field, separator());
+  }
+}
+
+std::vector<Form::FieldTexts> TForm6::TextsWritten() const {
+  return {{&edtNOTA1, {crack::kCracked, crack::kUncracked}},
+          {&edtNOTA2, {crack::kVerified, crack::kNotVerified}}};
+}
+
 }  // namespace dorva

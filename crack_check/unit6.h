@@ -95,6 +95,10 @@ class TForm6 : public Form {
   // Saves the calculation memorial; usable once "Verificar" has run.
   Button btnMemorial{*this, "btnMemorial", nullptr, "Memorial"};
 
+  // Hints beside the fields (common/hints.h).
+  void ListHints(std::vector<Hint>& hints) const override;
+  std::vector<FieldTexts> TextsWritten() const override;
+
   void ComboBox7Change();
   void Button2Click();
   void BitBtn1Click();

@@ -26,11 +26,11 @@ QWidget* Inputs(TForm6& f, Binding& b) {
   auto line = [&](QWidget* label, dorva::Edit& field, QWidget* unit = nullptr) {
     Line(*grid, row++, 0, label, b.Edit(field), unit);
   };
-  line(SideBySide(b.Label(f.Label6, "M<sub>g</sub>"), b.Label(f.Label76, "<sub>1</sub>")),
+  line(SideBySide(b.Label(f.Label6, "Mg"), b.Label(f.Label76, "<sub>1</sub>")),
        f.edtmg1, b.Label(f.Label33));
-  line(SideBySide(b.Label(f.Label78, "M<sub>g</sub>"), b.Label(f.Label79, "<sub>2</sub>")),
+  line(SideBySide(b.Label(f.Label78, "Mg"), b.Label(f.Label79, "<sub>2</sub>")),
        f.edtmg2, b.Label(f.Label34));
-  line(b.Label(f.Label35, "M<sub>q</sub>"), f.edtmq, b.Label(f.Label36));
+  line(b.Label(f.Label35, "Mq"), f.edtmq, b.Label(f.Label36));
   line(SideBySide(b.Label(f.Label45, "M"), b.Label(f.Label47, "<sub>d</sub>")), f.edtMD,
        b.Label(f.Label46));
   line(b.Label(f.Label1, "b<sub>w</sub> ="), f.edtBw, b.Label(f.Label25));
@@ -115,7 +115,6 @@ void BuildForm6(TForm6& f, Binding& binding, QDialog& dialog) {
                     &f.edtwklim, &f.edtNOTA2, &f.btnMemorial});
   binding.SetEnterButton(f.Button2);
   dialog.setMinimumWidth(700);
-  binding.WidgetOf(f.edtmg1)->setFocus();
 }
 
 }  // namespace dorva::gui

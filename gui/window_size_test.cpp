@@ -127,13 +127,15 @@ TEST(WindowSize, TabScrollsToTheFieldItReaches) {
 }
 
 // Every widget of the view is in the scroll area: none left behind in the
-// window, under it or outside it.
+// window, under it or outside it. Only the window's foot (its hints and the
+// saved file's notice) stays below, always in view.
 TEST(WindowSize, EveryControlScrolls) {
   testing::FakeHost host;
   Program program(host);
   TForm3 form(program);
   std::unique_ptr<FormDialog> dialog = CreateView(form);
   for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->objectName() == "hints" || child->objectName() == "strip") continue;
     EXPECT_EQ(child, dialog->fit()->scrollArea()) << child->metaObject()->className();
   }
 }

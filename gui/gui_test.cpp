@@ -646,7 +646,7 @@ void GuiTest::everyWindowHasAViewBindingEveryControl() {
   }
   QCOMPARE(host.errors, QStringList());
   QCOMPARE(host.unbound, QStringList());
-  for (const char* cls : {"TForm1", "TForm2", "TForm3", "TForm5", "TForm6"}) {
+  for (const char* cls : {"TForm1", "TForm2", "TForm3", "TForm5", "TForm6", "TForm8"}) {
     QVERIFY2(host.shown.contains(cls), cls);
   }
   // A window class without a view is refused, not shown half-built.

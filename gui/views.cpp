@@ -17,6 +17,7 @@
 #include <typeindex>
 
 #include "crack_check/unit6.h"
+#include "crack_check/unit8.h"
 #include "gui/screen_fit.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
@@ -79,6 +80,7 @@ const View kViews[] = {
     {typeid(TForm3), &Typed<TForm3, BuildForm3>},
     {typeid(TForm5), &Typed<TForm5, BuildForm5>},
     {typeid(TForm6), &Typed<TForm6, BuildForm6>},
+    {typeid(TForm8), &Typed<TForm8, BuildForm8>},
 };
 
 AnyView ViewOf(const Form& form) {

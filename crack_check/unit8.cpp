@@ -28,8 +28,8 @@ void TForm8::ReadFlange() {
 void TForm8::SettleSection(CalcTrace& t) {
   std::string note = "Comprimentos em cm: bw = " + t.Show(u_.bw) + "; h = " + t.Show(u_.h) +
                      "; bf = " + t.Show(u_.bf) + "; hf = " + t.Show(u_.hf) +
-                     "; d = " + t.Show(u_.d) + ". Seção T sem armadura de compressão: As' = 0 e "
-                     "d' = 0.";
+                     "; d = " + t.Show(u_.d) + ". Seção T com a mesa comprimida (momento "
+                     "positivo), sem armadura de compressão: As' = 0 e d' = 0.";
   // A section without a flange is the rectangle of width bw, read as the
   // rectangular window reads it: the overhang terms are then absent, not
   // merely zero, and every result is the rectangle's to the last digit.
@@ -73,11 +73,17 @@ std::optional<SectionSketch> TForm8::Drawn() const {
   SectionSketch s = SectionSketch::Of(metres(u_.bw), metres(u_.h), metres(u_.d),
                                       tee ? metres(u_.bf) : 0.0, tee ? metres(u_.hf) : 0.0,
                                       std::nullopt, separator());
+  if (!s.drawable()) return std::nullopt;
+  // Within the height of a section that can be drawn (under 1000 m), so that
+  // its depth rounds to 2 decimals without fault.
   if (axisKept_ && Ext(u_.x_II) > Ext(0) && Ext(u_.x_II) < Ext(u_.h)) {
     s.neutralAxis = metres(u_.x_II);
     s.neutralAxisText = ShowNumber(RoundTo2(u_.x_II), separator()) + " cm";
+    if (!s.drawable()) {
+      s.neutralAxis.reset();
+      s.neutralAxisText.clear();
+    }
   }
-  if (!s.drawable()) return std::nullopt;
   return s;
 }
 
@@ -90,9 +96,9 @@ std::vector<MemorialDrawing> TForm8::MemorialDrawings() const {
   } else if (!s->neutralAxis) {
     caption = "Seção T verificada";
   } else if (section::TeeBelowFlange(u_.x_II, u_.hf)) {
-    caption = "Seção T verificada: a linha neutra do Estádio II passa da mesa (x_II > hf)";
+    caption = "Seção T verificada: a linha neutra do Estádio II passa da mesa (x > hf)";
   } else {
-    caption = "Seção T verificada: a linha neutra do Estádio II fica na mesa (x_II ≤ hf)";
+    caption = "Seção T verificada: a linha neutra do Estádio II fica na mesa (x ≤ hf)";
   }
   return {{DrawingKind::Section, caption, nullptr, nullptr,
            std::make_shared<const SectionSketch>(*s)}};

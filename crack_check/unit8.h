@@ -37,9 +37,10 @@ class TForm8 : public TForm6 {
   Edit edtHf{*this, "edtHf", &Panel1};
   Label Label83{*this, "Label83", &Panel1, "m"};
 
-  // The drawing of the section.
+  // The drawing of the section, and what it assumes.
   Group Panel3{*this, "Panel3"};
   Picture Image1{*this, "Image1", &Panel3};
+  Label Label84{*this, "Label84", &Panel3, "Mesa comprimida (momento positivo)"};
 
   // The section as the last "Verificar" read it (lengths in m), with its
   // Stage II neutral axis once that was computed; nothing before a check

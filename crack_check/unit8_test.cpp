@@ -118,7 +118,7 @@ TEST_F(Form8Test, ControlsAreTheRectanglesThenTheFlangeAndTheDrawing) {
   TForm6 rect(program);
   const auto& mine = form->controls();
   const auto& theirs = rect.controls();
-  ASSERT_EQ(mine.size(), theirs.size() + 8);
+  ASSERT_EQ(mine.size(), theirs.size() + 9);
   for (std::size_t i = 0; i < theirs.size(); ++i) {
     SCOPED_TRACE(theirs[i]->name());
     EXPECT_EQ(mine[i]->name(), theirs[i]->name());
@@ -142,6 +142,7 @@ TEST_F(Form8Test, ControlsAreTheRectanglesThenTheFlangeAndTheDrawing) {
       {"Label81", K::Label, "Panel1", "m"},    {"Label82", K::Label, "Panel1", "hf ="},
       {"edtHf", K::Edit, "Panel1", ""},        {"Label83", K::Label, "Panel1", "m"},
       {"Panel3", K::Group, "", ""},            {"Image1", K::Picture, "Panel3", ""},
+      {"Label84", K::Label, "Panel3", "Mesa comprimida (momento positivo)"},
   };
   for (std::size_t i = 0; i < std::size(added); ++i) {
     const Control& c = *mine[theirs.size() + i];
@@ -557,9 +558,9 @@ TEST_F(Form8Test, TheMemorialListsTheFlangeAndStatesTheCaseOfTheNeutralAxis) {
     bool tee, axis;
   } cases[] = {
       {"web", Inputs{}, "(seção T)", "a linha neutra passa da mesa: seção T",
-       "bf = 80; hf = 10", "passa da mesa (x_II > hf)", true, true},
+       "bf = 80; hf = 10", "passa da mesa (x > hf)", true, true},
       {"flange", InFlange(), "(seção T)", "a linha neutra fica na mesa",
-       "bf = 120; hf = 15", "fica na mesa (x_II ≤ hf)", true, true},
+       "bf = 120; hf = 15", "fica na mesa (x ≤ hf)", true, true},
       {"bf_equal_to_bw", With(Inputs{}, &Inputs::bf, "0,2"), "(seção retangular)", "",
        "Com bf = bw não há mesa", "retângulo de largura bw, sem mesa", false, true},
       {"hf_zero", With(Inputs{}, &Inputs::hf, "0"), "(seção retangular)", "",

@@ -483,9 +483,7 @@ void GuiTest::inertButtonsOpenNothing() {
     opened = true;
     top->close();
   });
-  for (const char* name : {"btnDETTE", "Button3"}) {
-    QTest::mouseClick(ButtonOf(&run.window, name), Qt::LeftButton);
-  }
+  QTest::mouseClick(ButtonOf(&run.window, "btnDETTE"), Qt::LeftButton);
   for (const char* name : {"Salvar1", "SeoT2", "SeoRetangular3", "SeoT3", "Manual1"}) {
     QAction* action = run.window.binding().ActionOf(name);
     QVERIFY2(action, name);

@@ -151,7 +151,10 @@ QWidget* Drawing(TForm8& f, Binding& b) {
       },
       QSize(300, 240));
   picture->setMinimumSize(240, 200);
-  layout->addWidget(picture);
+  layout->addWidget(picture, 1);
+  QLabel* assumed = b.Label(f.Label84);
+  assumed->setAlignment(Qt::AlignCenter);
+  layout->addWidget(assumed);
   return panel;
 }
 

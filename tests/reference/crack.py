@@ -137,7 +137,8 @@ class Form8(Form6):
     CLASS = 'TForm8'
     EDITS = Form6.EDITS + ('edtBf', 'edtHf')
     PARENT = dict(Form6.PARENT, edtBf='Panel1', edtHf='Panel1')
-    CAPTIONS = dict(Form6.CAPTIONS, Label80="bf =", Label82="hf =", Label81="m", Label83="m")
+    CAPTIONS = dict(Form6.CAPTIONS, Label80="bf =", Label82="hf =", Label81="m", Label83="m",
+                    Label84="Mesa comprimida (momento positivo)")
 
     def read_flange(self, v, rd):
         v['bf'] = rd('edtBf'); v['hf'] = rd('edtHf')

@@ -68,7 +68,7 @@ bool Road(Program& program, Form& from, WindowKey fromWindow, WindowKey toWindow
 
 }  // namespace
 
-void TeeDetailingToCrackCheck(Program& program, const TeeCrackTexts& texts) {
+void OpenTeeCrackCheck(Program& program, const TeeCrackTexts& texts) {
   program.Open<TForm8>([&program, &texts](TForm8& crack) {
     crack.edtBw.setText(texts.bw);
     crack.edtBf.setText(texts.bf);

@@ -1,7 +1,6 @@
-// The roads between windows that a window not yet written will take: what
-// it hands over, as texts, and the function that opens the window at the
-// other end with them. The window's own road (road.cpp) gathers its texts
-// and calls the function.
+// A road into a window by texts alone: what a window hands over and the
+// function that opens the window at the other end with them. The road from
+// a window (road.cpp) gathers that window's texts and calls it.
 #pragma once
 
 #include <string>
@@ -11,7 +10,9 @@ namespace dorva {
 class Program;
 
 // What the T detailing window's "ELS-W" hands to the T crack-width window:
-// the texts of its fields as they stand, nothing converted or checked.
+// the texts of its fields as they stand, nothing converted or checked. Its
+// road fills it from edtBw, edtBf, edtHf, edtH, edtdrap, edtFCK, edtGAMAC,
+// edtAST and the class combo's text.
 struct TeeCrackTexts {
   std::string bw, bf, hf, h;  // m
   std::string d;              // the real effective depth laid out, m
@@ -27,6 +28,6 @@ struct TeeCrackTexts {
 // had been picked there (the detailing's spelling of class I included), and
 // the T design's |Md| while a T design window is open beneath. Mg1, Mg2, Mq,
 // Es and ψ1 are left for the person to type.
-void TeeDetailingToCrackCheck(Program& program, const TeeCrackTexts& texts);
+void OpenTeeCrackCheck(Program& program, const TeeCrackTexts& texts);
 
 }  // namespace dorva

@@ -124,7 +124,7 @@ TEST_F(Road, TheTDetailingsTextsOpenTheTCrackCheck) {
       if (f.className() == "TForm2") {
         auto& design = static_cast<TForm2&>(f);
         design.EditText(design.edtMD, "150");
-        TeeDetailingToCrackCheck(program, texts);
+        OpenTeeCrackCheck(program, texts);
       } else if (f.className() == "TForm8") {
         auto& t = static_cast<TForm8&>(f);
         EXPECT_EQ(program.Form8(), &t);
@@ -138,7 +138,7 @@ TEST_F(Road, TheTDetailingsTextsOpenTheTCrackCheck) {
     if (c.fromDesign) {
       program.mainForm().Click(program.mainForm().btnDIMTE);
     } else {
-      TeeDetailingToCrackCheck(program, texts);
+      OpenTeeCrackCheck(program, texts);
     }
     EXPECT_EQ(got, (std::vector<std::string>{"0,2", "0,8", "0,1", "0,6", "0,55", "x30", "1,4",
                                              "12,5", c.phi, c.cls, "", "", "", c.Md, "", ""}));

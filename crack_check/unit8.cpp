@@ -35,6 +35,7 @@ void TForm8::SettleSection(CalcTrace& t) {
   // merely zero, and every result is the rectangle's to the last digit.
   if (Ext(u_.hf) == Ext(0)) {
     u_.bf = u_.bw;
+    u_.hf = 0.0;  // -0 typed, too
     note += " Com hf = 0 não há mesa: a seção é o retângulo de largura bw (bf = bw).";
   } else if (Ext(u_.bf) == Ext(u_.bw)) {
     u_.hf = 0.0;

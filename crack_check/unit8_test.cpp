@@ -355,8 +355,10 @@ TEST_P(NoFlange, BfEqualToBwGivesTheRectangularWindowsResults) {
 TEST_P(NoFlange, HfZeroGivesTheRectangularWindowsResults) {
   const NoFlangeCase& c = GetParam();
   for (const char* bf : {"0,8", "0,1", "0"}) {
-    SCOPED_TRACE(bf);
-    ExpectTheRectangles(c.cls, c.in, With(With(c.in, &Inputs::bf, bf), &Inputs::hf, "0"));
+    for (const char* hf : {"0", "-0"}) {
+      SCOPED_TRACE(std::string(bf) + " " + hf);
+      ExpectTheRectangles(c.cls, c.in, With(With(c.in, &Inputs::bf, bf), &Inputs::hf, hf));
+    }
   }
 }
 

@@ -145,7 +145,7 @@ class Form8(Form6):
 
     def settle(self, v):
         if v['hf'] == 0:
-            v['bf'] = v['bw']
+            v['bf'] = v['bw']; v['hf'] = 0.0
         elif v['bf'] == v['bw']:
             v['hf'] = 0.0
 

@@ -162,6 +162,7 @@ void* Reference(const dorva::Program& p, int n) {
     case 3: return p.Form3();
     case 5: return p.Form5();
     case 6: return p.Form6();
+    case 8: return p.Form8();
   }
   return nullptr;
 }
@@ -313,6 +314,7 @@ void GuiTest::opensWindowModally_data() {
   QTest::newRow("btnDETREC") << "btnDETREC" << false << detail << 3;
   QTest::newRow("btnVERRET") << "btnVERRET" << false << props << 5;
   QTest::newRow("Button2") << "Button2" << false << crack << 6;
+  QTest::newRow("Button3") << "Button3" << false << crack + " da Seção T" << 8;
   QTest::newRow("btnDIMTE") << "btnDIMTE" << false << tee << 2;
   QTest::newRow("btnVERTE") << "btnVERTE" << false << props << 5;
   QTest::newRow("menu SeoRetangular1") << "SeoRetangular1" << true << rect << 1;
@@ -404,6 +406,7 @@ void GuiTest::altFClosesEveryWindowWhereverTheFocusIs_data() {
   QTest::newRow("detailing") << "btnDETREC";
   QTest::newRow("section characteristics") << "btnVERRET";
   QTest::newRow("crack width") << "Button2";
+  QTest::newRow("T crack width") << "Button3";
 }
 
 void GuiTest::altFClosesEveryWindowWhereverTheFocusIs() {
@@ -501,9 +504,7 @@ void GuiTest::inertButtonsOpenNothing() {
     opened = true;
     top->close();
   });
-  for (const char* name : {"btnDETTE", "Button3"}) {
-    QTest::mouseClick(ButtonOf(&run.window, name), Qt::LeftButton);
-  }
+  QTest::mouseClick(ButtonOf(&run.window, "btnDETTE"), Qt::LeftButton);
   for (const char* name : {"Salvar1", "SeoT2", "SeoRetangular3", "SeoT3", "Manual1"}) {
     QAction* action = run.window.binding().ActionOf(name);
     QVERIFY2(action, name);
@@ -664,7 +665,7 @@ void GuiTest::everyWindowHasAViewBindingEveryControl() {
   }
   QCOMPARE(host.errors, QStringList());
   QCOMPARE(host.unbound, QStringList());
-  for (const char* cls : {"TForm1", "TForm2", "TForm3", "TForm5", "TForm6"}) {
+  for (const char* cls : {"TForm1", "TForm2", "TForm3", "TForm5", "TForm6", "TForm8"}) {
     QVERIFY2(host.shown.contains(cls), cls);
   }
   // A window class without a view is refused, not shown half-built.
@@ -733,6 +734,7 @@ void GuiTest::badFieldTakesTheFocus_data() {
   // A factor combo reads its text at every key: one key fails at once.
   QTest::newRow("rectangular design, a factor combo") << "btnDIMRET" << "ComboBox4" << "" << "x";
   QTest::newRow("crack width") << "Button2" << "edtBw" << "Button2" << "x1";
+  QTest::newRow("T crack width") << "Button3" << "edtBw" << "Button2" << "x1";
 }
 
 void GuiTest::badFieldTakesTheFocus() {
@@ -790,6 +792,8 @@ void GuiTest::keysAndWheelFollowOneRule_data() {
                              << "'' is not a valid floating point value.";
   QTest::newRow("crack width") << "Button2" << "edtmg1" << "ComboBox7" << "I"
                                << "'' is not a valid floating point value.";
+  QTest::newRow("T crack width") << "Button3" << "edtBf" << "ComboBox7" << "I"
+                                 << "'' is not a valid floating point value.";
   QTest::newRow("section characteristics")
       << "btnVERRET" << "edtfck" << "ComboBox1" << "S"
       << "'' is not a valid floating point value.";

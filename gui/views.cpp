@@ -21,6 +21,7 @@
 #include <typeindex>
 
 #include "crack_check/unit6.h"
+#include "crack_check/unit8.h"
 #include "gui/layout.h"
 #include "gui/qt_text.h"
 #include "gui/screen_fit.h"
@@ -187,6 +188,7 @@ const View kViews[] = {
     {typeid(TForm3), &Typed<TForm3, BuildForm3>},
     {typeid(TForm5), &Typed<TForm5, BuildForm5>},
     {typeid(TForm6), &Typed<TForm6, BuildForm6>},
+    {typeid(TForm8), &Typed<TForm8, BuildForm8>},
 };
 
 AnyView ViewOf(const Form& form) {

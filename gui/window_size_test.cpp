@@ -21,6 +21,7 @@
 #include "app/unit4.h"
 #include "common/testing/fake_host.h"
 #include "crack_check/unit6.h"
+#include "crack_check/unit8.h"
 #include "gui/main_window.h"
 #include "gui/screen_fit.h"
 #include "gui/views.h"
@@ -79,6 +80,7 @@ TEST(WindowSize, TeeDesign) { CheckWindow<TForm2>(); }
 TEST(WindowSize, Detailing) { CheckWindow<TForm3>(); }
 TEST(WindowSize, SectionCharacteristics) { CheckWindow<TForm5>(); }
 TEST(WindowSize, CrackCheck) { CheckWindow<TForm6>(); }
+TEST(WindowSize, TeeCrackCheck) { CheckWindow<TForm8>(); }
 
 TEST(WindowSize, MainWindow) {
   testing::FakeHost host;

@@ -105,4 +105,9 @@ std::vector<MemorialDrawing> TForm8::MemorialDrawings() const {
            std::make_shared<const SectionSketch>(*s)}};
 }
 
+void TForm8::ListHints(std::vector<Hint>& hints) const {
+  TForm6::ListHints(hints);
+  for (const Control* field : {&edtBf, &edtHf}) NegativeHint(hints, *field, separator());
+}
+
 }  // namespace dorva

@@ -49,6 +49,8 @@ class TForm8 : public TForm6 {
 
   // The section drawn as read, for the memorial.
   std::vector<MemorialDrawing> MemorialDrawings() const override;
+  // The rectangle's hints and the flange's.
+  void ListHints(std::vector<Hint>& hints) const override;
 
  protected:
   void ReadFlange() override;

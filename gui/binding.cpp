@@ -549,7 +549,7 @@ void Binding::SyncEntry(Entry& e) {
       break;
     }
     case ControlKind::Button:
-      if (changed) static_cast<QPushButton*>(w)->setText(ToQt(c.text()));
+      if (changed) static_cast<QPushButton*>(w)->setText(AsEngineersWrite(c.text()));
       break;
     case ControlKind::Label: {
       auto* label = static_cast<QLabel*>(w);
@@ -557,7 +557,7 @@ void Binding::SyncEntry(Entry& e) {
         if (label->text() != e.richText) label->setText(e.richText);
       } else {
         // Without a buddy a label would show the "&" itself.
-        const QString text = ToQt(c.text());
+        const QString text = AsEngineersWrite(c.text());
         label->setText(label->buddy() ? text : StripAccelerator(text));
       }
       break;

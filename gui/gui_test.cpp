@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTranslator>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -44,6 +45,7 @@
 #include "gui/views.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
+#include "section_props/unit5.h"
 #include "crack_check/unit6.h"
 #include "tee_design/unit2.h"
 
@@ -298,6 +300,7 @@ class GuiTest : public QObject {
   void savedMemorialIsNoticedAtTheFoot();
   void resultFieldsShowTheirWidestTexts();
   void standardDialogsSpeakTheLocalesLanguage();
+  void unitsShowAsEngineersWriteThem();
 };
 
 void GuiTest::opensWindowModally_data() {
@@ -1149,6 +1152,19 @@ void GuiTest::standardDialogsSpeakTheLocalesLanguage() {
   // A language Qt has no translation for leaves it in English.
   QVERIFY(!dorva::gui::InstallQtTranslations(*QCoreApplication::instance(),
                                              QLocale(QLocale::Zulu, QLocale::SouthAfrica)));
+}
+
+void GuiTest::unitsShowAsEngineersWriteThem() {
+  QuietHost host;
+  dorva::Program program(host);
+  dorva::TForm5 form(program);
+  std::unique_ptr<FormDialog> dialog = dorva::gui::CreateView(form);
+  QCOMPARE(dialog->findChild<QPushButton*>("btnI")->text(), QString("Inércias (cm⁴)"));
+  QCOMPARE(dialog->findChild<QLabel*>("Label17")->text(), QString("M<sub>r</sub> (kN.m)"));
+  // The window's own texts, which scenarios read, are as they were.
+  QCOMPARE(form.btnI.text(), "Inércias (cm4)");
+  QCOMPARE(form.Label17.text(), "Mr (KN.m)");
+  form.Close();
 }
 
 QTEST_MAIN(GuiTest)

@@ -118,7 +118,7 @@ void OnModal(QObject& scope, QWidget* below, std::function<void(QWidget*)> act) 
 
 // Makes `window` the active window, asking again until the platform agrees
 // (the main window's own activation may arrive after a dialog's); false
-// when it does not within two seconds.
+// when it does not within ten seconds (a loaded machine, a sanitizer build).
 bool Activate(QWidget* window) {
   return QTest::qWaitFor(
       [window] {
@@ -126,7 +126,7 @@ bool Activate(QWidget* window) {
         window->activateWindow();
         return false;
       },
-      2000);
+      10000);
 }
 
 // Presses Alt+F with the focus in `target` (the window itself when null)

@@ -112,6 +112,7 @@ class Binding : public QObject {
     std::optional<std::vector<std::string>> items;  // combo items last shown
     Qt::FocusPolicy focus = Qt::NoFocus;  // the widget's own, while it takes input
     bool inert = false;                   // inside a disabled group, drawn as it is
+    std::optional<std::string> tip;       // the model tip last shown
   };
 
   // `control` itself, checked to belong to this form and to be of `kind`.

@@ -130,7 +130,7 @@ TEST(ScenarioRunner, InertEntriesDoNothing) {
   Result r = RunScript(R"(
 click btnDETTE
 click Button3
-click Salvar1
+expect-enabled Salvar1 no
 click SeoT2
 click SeoRetangular3
 click SeoT3

@@ -93,8 +93,10 @@ std::optional<DataProblem> ProblemFor(const DataFile& file, const Form& form);
 // window's order: an edit field takes its text; a combo its item picked, or
 // its text set whole; either runs the combo's handler. A control that
 // already shows its text is left alone, and a combo set back to its initial
-// text shows it as a new window does, with no handler run. A number written
-// with the file's separator is written with the one in force.
+// text shows it as a new window does, with no handler run. A field hidden
+// for now (the double reinforcement's d') takes its text all the same, and
+// shows it once it is shown. A number written with the file's separator is
+// written with the one in force.
 void ApplyData(const DataFile& file, Form& form);
 
 // --- recent files ---------------------------------------------------------

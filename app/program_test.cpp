@@ -9,6 +9,7 @@
 #include "app/unit4.h"
 #include "common/session.h"
 #include "crack_check/unit6.h"
+#include "crack_check/unit8.h"
 #include "section_props/unit5.h"
 #include "tee_design/unit2.h"
 #include "common/errors.h"
@@ -34,6 +35,7 @@ TEST_F(MainWindowTest, StartsWithOnlyTheMainWindow) {
   EXPECT_EQ(program.Form3(), nullptr);
   EXPECT_EQ(program.Form5(), nullptr);
   EXPECT_EQ(program.Form6(), nullptr);
+  EXPECT_EQ(program.Form8(), nullptr);
   EXPECT_TRUE(host.shown.empty());
   EXPECT_FALSE(main.Memo1.shown());
 }
@@ -51,7 +53,7 @@ TEST_F(MainWindowTest, EveryButtonAndMenuEntryOpensItsWindow) {
       {"btnDIMTE", "TForm2", "DORVA - Dimensionamento da Seção T"},
       {"btnVERTE", "TForm5", "DORVA - Características da Seção"},
       {"btnDETTE", "", ""},
-      {"Button3", "", ""},
+      {"Button3", "TForm8", "Dorva - ELS Verificação Abertura de Fissura da Seção T"},
       {"SeoRetangular1", "TForm1", "DORVA - Dimensionamento da Seção Retangular"},
       {"SeoT1", "TForm2", "DORVA - Dimensionamento da Seção T"},
       {"SeoRetangular2", "TForm3", "DORVA - Detalhamento da Seção Retangular"},
@@ -165,6 +167,8 @@ TEST_F(MainWindowTest, TheSessionOpensEachWindowClassAndShowsItBeneath) {
        [](const Session& s) -> const Form* { return s.Beneath<TForm5>(); }},
       {"TForm6", [](Session& s) { s.Open<TForm6>(); },
        [](const Session& s) -> const Form* { return s.Beneath<TForm6>(); }},
+      {"TForm8", [](Session& s) { s.Open<TForm8>(); },
+       [](const Session& s) -> const Form* { return s.Beneath<TForm8>(); }},
   };
   EXPECT_EQ(session.Beneath<TForm4>(), &main);
   for (const Case& c : cases) {
@@ -192,7 +196,8 @@ TEST_F(MainWindowTest, AHandOffWithoutARoadFailsAndOpensNothing) {
 }
 
 TEST_F(MainWindowTest, EveryOpeningStartsFromTheInitialState) {
-  for (const char* button : {"btnDIMRET", "btnDIMTE", "btnDETREC", "btnVERRET", "Button2"}) {
+  for (const char* button :
+       {"btnDIMRET", "btnDIMTE", "btnDETREC", "btnVERRET", "Button2", "Button3"}) {
     std::vector<std::string> first;
     auto snapshot = [](const Form& f) {
       std::vector<std::string> s;
@@ -238,7 +243,8 @@ TEST_F(MainWindowTest, FecharEndsTheProgram) {
 }
 
 TEST_F(MainWindowTest, AnalysisWindowsCloseWithTheirFecharButton) {
-  for (const char* button : {"btnDIMRET", "btnDIMTE", "btnDETREC", "btnVERRET", "Button2"}) {
+  for (const char* button :
+       {"btnDIMRET", "btnDIMTE", "btnDETREC", "btnVERRET", "Button2", "Button3"}) {
     bool closedByButton = false;
     host.onShow = [&](Form& f) {
       Control* fechar = f.Find("BitBtn1");

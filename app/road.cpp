@@ -3,13 +3,17 @@
 //
 // Every hand-off copies texts as they stand: nothing is converted or checked
 // on the way.
+#include "app/road.h"
+
 #include <stdexcept>
 
 #include "app/program.h"
 #include "crack_check/crack_calc.h"
 #include "crack_check/unit6.h"
+#include "crack_check/unit8.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
+#include "tee_design/unit2.h"
 
 namespace dorva {
 
@@ -63,6 +67,24 @@ bool Road(Program& program, Form& from, WindowKey fromWindow, WindowKey toWindow
 }
 
 }  // namespace
+
+void OpenTeeCrackCheck(Program& program, const TeeCrackTexts& texts) {
+  program.Open<TForm8>([&program, &texts](TForm8& crack) {
+    crack.edtBw.setText(texts.bw);
+    crack.edtBf.setText(texts.bf);
+    crack.edtHf.setText(texts.hf);
+    crack.edtH.setText(texts.h);
+    crack.edtD.setText(texts.d);
+    crack.edtFCK.setText(texts.fck);
+    crack.edtGAMAC.setText(texts.gc);
+    crack.edtAS.setText(texts.As);
+    crack.edtFIB.setText(texts.phi);
+    crack.ComboBox7.setText(texts.cls);
+    crack::WkLimOfHandedClass(texts.cls, program.Values<Unit8Values>().wkLim);
+    // The T design takes the magnitude of Md alone.
+    if (const TForm2* design = program.Form2()) crack.edtMD.setText(design->edtMD.text());
+  });
+}
 
 void Program::RunHandOff(Form& from, WindowKey fromWindow, WindowKey toWindow) {
   if (Road<TForm1, TForm3>(*this, from, fromWindow, toWindow, DesignToDetailing)) return;

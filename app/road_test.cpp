@@ -1,17 +1,21 @@
 // The hand-off from the detailing window to the crack-width window: texts
 // copied as they stand, the design's moments only while a design window is
-// open beneath, and the class handed over setting the limit.
+// open beneath, and the class handed over setting the limit. The same for
+// the T: the texts a T detailing hands to the T crack-width window.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/program.h"
+#include "app/road.h"
 #include "app/unit4.h"
 #include "common/testing/fake_host.h"
 #include "crack_check/unit6.h"
+#include "crack_check/unit8.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
+#include "tee_design/unit2.h"
 
 namespace dorva {
 namespace {
@@ -88,6 +92,62 @@ TEST_F(Road, FromTheDesignWindowTheMomentsAndTheHandedClassGoAlong) {
   EXPECT_EQ(program.Form1(), nullptr);
   EXPECT_EQ(program.Form3(), nullptr);
   EXPECT_EQ(program.Form6(), nullptr);
+}
+
+// The T road's last step: what a T detailing window hands over. Its texts
+// as they stand, nothing checked; the bar when it names one; the class
+// setting the T window's limit (and not the rectangle's); the T design's
+// |Md| while a T design window is open beneath.
+TEST_F(Road, TheTDetailingsTextsOpenTheTCrackCheck) {
+  struct Case {
+    const char* name;
+    bool fromDesign;
+    const char* cls;
+    const char* phi;
+    double wkLim;  // from 0.7
+    const char* Md;
+  } cases[] = {
+      {"from_the_main_window", false, "Classe de Agressividade", "", 0.7, ""},
+      {"handed_class_I", false, "I -  Fraca", "16", 0.4, ""},
+      {"from_the_design", true, "IV- Muito Forte", "12,5", 0.2, "150"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    program.Values<Unit8Values>().wkLim = 0.7;
+    program.Values<Unit6Values>().wkLim = 0.1;
+    const TeeCrackTexts texts{"0,2", "0,8", "0,1", "0,6", "0,55", "x30", "1,4", "12,5",
+                              c.cls, c.phi};
+    std::vector<std::string> got;
+    double wkLim = -1;
+    host.shown.clear();
+    host.onShow = [&](Form& f) {
+      if (f.className() == "TForm2") {
+        auto& design = static_cast<TForm2&>(f);
+        design.EditText(design.edtMD, "150");
+        OpenTeeCrackCheck(program, texts);
+      } else if (f.className() == "TForm8") {
+        auto& t = static_cast<TForm8&>(f);
+        EXPECT_EQ(program.Form8(), &t);
+        got = {t.edtBw.text(),  t.edtBf.text(),   t.edtHf.text(),  t.edtH.text(),
+               t.edtD.text(),   t.edtFCK.text(),  t.edtGAMAC.text(), t.edtAS.text(),
+               t.edtFIB.text(), t.ComboBox7.text(), t.edtmg1.text(), t.edtmg2.text(),
+               t.edtmq.text(),  t.edtMD.text(),   t.edtes.text(),  t.edtps1.text()};
+        wkLim = program.Values<Unit8Values>().wkLim.value();
+      }
+    };
+    if (c.fromDesign) {
+      program.mainForm().Click(program.mainForm().btnDIMTE);
+    } else {
+      OpenTeeCrackCheck(program, texts);
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"0,2", "0,8", "0,1", "0,6", "0,55", "x30", "1,4",
+                                             "12,5", c.phi, c.cls, "", "", "", c.Md, "", ""}));
+    EXPECT_EQ(wkLim, c.wkLim);
+    EXPECT_EQ(program.Values<Unit6Values>().wkLim.value(), 0.1);
+    EXPECT_EQ(host.shown.back(), "TForm8");
+    EXPECT_EQ(program.Form8(), nullptr);
+    EXPECT_TRUE(host.messages.empty());
+  }
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ class TForm4 : public Form {
   void Button2Click();
   void btnDIMTEClick();
   void btnVERTEClick();
+  void Button3Click();
   void Button1Click();
   void BitBtn1Click();
   void SeoRetangular1Click();

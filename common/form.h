@@ -13,7 +13,7 @@
 //
 // A calculation window (one with a memorial button) also saves and opens
 // its data file (common/data_file.h): the form adds the buttons "Salvar
-// dados" and "Abrir dados" itself, after every control the window declares.
+// dados" and "Abrir dados" itself, when the memorial button is set up.
 #pragma once
 
 #include <functional>
@@ -26,6 +26,7 @@
 #include "common/controls.h"
 #include "common/ext.h"
 #include "common/host.h"
+#include "common/hints.h"
 #include "common/number.h"
 
 namespace dorva {
@@ -68,8 +69,25 @@ class Form {
   // internal-error message. The program goes on in every case.
   void Dispatch(const std::function<void()>& handler);
 
+  // What the window says beside its fields now (common/hints.h); never
+  // throws (a hint that cannot be built is left out).
+  std::vector<Hint> Hints() const noexcept;
+  // Whether a calculation of this window has run (its memorial exists).
+  bool calculated() const { return trace_.ran(); }
+
   WindowHost& host() const { return host_; }
   char32_t separator() const { return format_.separator; }
+
+  // The texts a result field can show, beyond numbers: every field is laid
+  // out wide enough for the widest of them.
+  struct FieldTexts {
+    const Control* field;
+    std::vector<std::string> texts;
+  };
+  virtual std::vector<FieldTexts> TextsWritten() const { return {}; }
+
+  // The hints of this window's state, in the order of its fields.
+  virtual void ListHints(std::vector<Hint>& hints) const { (void)hints; }
 
   // Called by each control's constructor.
   void Register(Control& control);

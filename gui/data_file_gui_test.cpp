@@ -143,7 +143,8 @@ class DataFileGuiTest : public QObject {
 
 void DataFileGuiTest::buttonsSitBesideTheMemorial_data() {
   QTest::addColumn<QString>("opener");
-  for (const char* opener : {"btnDIMRET", "btnDIMTE", "btnDETREC", "btnVERRET", "Button2"}) {
+  for (const char* opener :
+       {"btnDIMRET", "btnDIMTE", "btnDETREC", "btnVERRET", "Button2", "Button3"}) {
     QTest::newRow(opener) << opener;
   }
 }

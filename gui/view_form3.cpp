@@ -136,7 +136,6 @@ void BuildForm3(TForm3& f, Binding& binding, QDialog& dialog) {
                     &f.edtNOTA3, &f.btnMemorial, &f.Button3});
   binding.SetEnterButton(f.Button2);
   dialog.setMinimumSize(1140, 640);
-  binding.WidgetOf(f.edtBw)->setFocus();
 }
 
 }  // namespace dorva::gui

@@ -132,4 +132,26 @@ void TForm3::Button3Click() { session_.HandOff<TForm6>(*this); }
 
 void TForm3::BitBtn1Click() { Close(); }
 
+void TForm3::ListHints(std::vector<Hint>& hints) const {
+  for (const Control* field : {&edtBw, &edtH, &edtD, &edtFIE, &edtGAMAC, &edtGAMAS}) {
+    NegativeHint(hints, *field, separator());
+  }
+}
+
+std::vector<Form::FieldTexts> TForm3::TextsWritten() const {
+  std::vector<std::string> options{detailing::kAboveTable};
+  for (const detailing::BarOption& option : detailing::StandardOptions()) {
+    options.push_back(detailing::OptionText(option, separator()));
+  }
+  // The notes' areas: four digits before the separator stand for any beam.
+  const Real area = 9999.99;
+  return {{&edtASTTAB, options},
+          {&edtASTLTAB, options},
+          {&edtNOTA1, {detailing::kBelowMinimum, detailing::kAboveMaximum}},
+          {&edtNOTA2,
+           {detailing::MinimumNote(area, separator()), detailing::MaximumNote(area, separator())}},
+          {&edtNOTA3, {detailing::kSafe, detailing::kRedesign}},
+          {&edtNOTA4, {detailing::kSafe, detailing::kRedesign}}};
+}
+
 }  // namespace dorva

@@ -116,6 +116,10 @@ class TForm3 : public Form {
   // out, the bars drawn as laid out (unit3_memorial.cpp).
   std::vector<MemorialDrawing> MemorialDrawings() const override;
 
+  // Hints beside the fields (common/hints.h).
+  void ListHints(std::vector<Hint>& hints) const override;
+  std::vector<FieldTexts> TextsWritten() const override;
+
   // A combo item and the fixed value it stands for.
   struct FixedValue {
     const char* text;

@@ -107,6 +107,12 @@ const Window kWindows[] = {
      "set edtmg1 \"30\"\nset edtmg2 \"10\"\nset edtmq \"20\"\nset edtps1 \"0,4\"\n"
      "set edtMD \"70\"\npick ComboBox7 \"II-  Moderada\"\n",
      "click Button2\n"},
+    {"TForm8", "Button3",
+     "set edtBw \"0,2\"\nset edtH \"0,6\"\nset edtBf \"0,8\"\nset edtHf \"0,1\"\n"
+     "set edtD \"0,55\"\nset edtFCK \"30\"\nset edtGAMAC \"1,4\"\nset edtes \"2,1E5\"\n"
+     "set edtAS \"12\"\nset edtFIB \"16\"\nset edtmg1 \"80\"\nset edtmg2 \"20\"\n"
+     "set edtmq \"40\"\nset edtps1 \"0,4\"\nset edtMD \"190\"\npick ComboBox7 \"II-  Moderada\"\n",
+     "click Button2\n"},
 };
 
 // `fill` typed with the full stop: the texts set, not the items picked.

@@ -129,7 +129,6 @@ TEST(ScenarioRunner, ClosingTheMainWindowEndsTheProgram) {
 TEST(ScenarioRunner, InertEntriesDoNothing) {
   Result r = RunScript(R"(
 click btnDETTE
-click Button3
 expect-enabled Salvar1 no
 click SeoT2
 click SeoRetangular3

@@ -1,9 +1,12 @@
 // DORVA: starts the program with its main window and runs the event loop
 // until the main window is closed.
 #include <QApplication>
+#include <QStandardPaths>
+#include <QStringList>
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <thread>
 
 #include "app/program.h"
@@ -36,6 +39,13 @@ int main(int argc, char** argv) {
   dorva::gui::MainWindow window(program.mainForm());
   host.setMainWindow(&window);
   QApplication::setWindowIcon(icon.Take());
+  // The recent data files, from one run to the next.
+  host.KeepRecentFilesIn(
+      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/dorva.conf");
   window.show();
+  // `dorva FILE.dorva` (and the file manager's double click) opens the file.
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() > 1) window.OpenDataFile(arguments.at(1));
+  if (arguments.size() > 2) std::fputs("dorva: only the first file named is opened\n", stderr);
   return app.exec();
 }

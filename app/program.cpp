@@ -39,7 +39,32 @@ auto WithWindowClass(WindowKey window, Act&& act) {
   throw std::logic_error("a window class the program does not open");
 }
 
+// The class names of the windows, as data files name them.
+struct NamedWindow {
+  const char* className;
+  WindowKey window;
+};
+constexpr NamedWindow kNamedWindows[] = {
+    {"TForm1", WindowKeyOf<TForm1>()}, {"TForm2", WindowKeyOf<TForm2>()},
+    {"TForm3", WindowKeyOf<TForm3>()}, {"TForm5", WindowKeyOf<TForm5>()},
+    {"TForm6", WindowKeyOf<TForm6>()}, {"TForm8", WindowKeyOf<TForm8>()},
+};
+
 }  // namespace
+
+bool Program::OpenNamed(const std::string& className, const std::function<bool(Form&)>& fill) {
+  for (const NamedWindow& named : kNamedWindows) {
+    if (className != named.className) continue;
+    WithWindowClass(named.window, [this, &fill](auto* none) {
+      using F = std::remove_pointer_t<decltype(none)>;
+      OpenIf<F>([&fill](F& form) { return fill(form); });
+    });
+    return true;
+  }
+  return false;
+}
+
+void Program::WindowClosed() { main_->ShowRecentFiles(); }
 
 void Program::OpenWindow(WindowKey window) {
   WithWindowClass(window, [this](auto* none) { Open<std::remove_pointer_t<decltype(none)>>(); });

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <type_traits>
 #include <typeinfo>
@@ -60,8 +61,19 @@ class Program final : public Session {
   // where this is called.
   template <class F>
   void Open(const std::function<void(F&)>& fill = {});
+  // The same for the window whose class is named `className` (as
+  // Form::className() gives it), shown only when `fill` answers true.
+  // False when the program has no window of that class.
+  bool OpenNamed(const std::string& className, const std::function<bool(Form&)>& fill);
 
  private:
+  // Opens a window of class F, shown only when `fill` answers true.
+  template <class F>
+  void OpenIf(const std::function<bool(F&)>& fill);
+  // A window opened by the program has been closed: the main window shows
+  // the recent files as they are now.
+  void WindowClosed();
+
   // The reference of a window class: form1_ for TForm1, and so on.
   template <class F>
   F*& Reference();
@@ -118,12 +130,23 @@ F*& Program::Reference() {
 
 template <class F>
 void Program::Open(const std::function<void(F&)>& fill) {
+  OpenIf<F>([&fill](F& form) {
+    if (fill) fill(form);
+    return true;
+  });
+}
+
+template <class F>
+void Program::OpenIf(const std::function<bool(F&)>& fill) {
   auto form = std::make_unique<F>(*this);
-  // Declared after the form, so the reference is cleared before the form
-  // is destroyed.
-  ReferenceGuard<F> guard(Reference<F>(), form.get());
-  if (fill) fill(*form);
-  host_.ShowModal(*form);
+  {
+    // Declared after the form, so the reference is cleared before the form
+    // is destroyed.
+    ReferenceGuard<F> guard(Reference<F>(), form.get());
+    if (!fill(*form)) return;
+    host_.ShowModal(*form);
+  }
+  WindowClosed();
 }
 
 }  // namespace dorva

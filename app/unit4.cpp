@@ -1,6 +1,7 @@
 #include "app/unit4.h"
 
 #include "app/program.h"
+#include "common/data_file.h"
 #include "crack_check/unit6.h"
 #include "crack_check/unit8.h"
 #include "rect_design/unit1.h"
@@ -31,6 +32,22 @@ TForm4::TForm4(Program& program)
   SeoT1.handler = [this] { SeoT1Click(); };
   SeoRetangular2.handler = [this] { SeoRetangular2Click(); };
   Fechar1.handler = [this] { Fechar1Click(); };
+  Abrir1.handler = [this] { Abrir1Click(); };
+  Abrir1.setTip("Abre um arquivo de dados na janela a que ele pertence");
+  Salvar1.setEnabled(false);
+  Salvar1.setTip(
+      "Os dados ficam nas janelas de cálculo: salve-os com \"Salvar dados\" (Ctrl+S), ao pé "
+      "de cada janela");
+  static_assert(std::tuple_size_v<decltype(RecentEntries())> == kMaxRecentFiles);
+  std::size_t n = 0;
+  for (MenuEntry* entry : RecentEntries()) {
+    entry->handler = [this, n] {
+      const std::vector<std::string> files = host().RecentFiles();
+      if (n < files.size()) OpenFile(files[n]);
+    };
+    ++n;
+  }
+  ShowRecentFiles();
 }
 
 const std::vector<std::string>& TForm4::InformationText() {
@@ -86,5 +103,52 @@ void TForm4::SeoRetangular1Click() { program_.Open<TForm1>(); }
 void TForm4::SeoT1Click() { program_.Open<TForm2>(); }
 void TForm4::SeoRetangular2Click() { program_.Open<TForm3>(); }
 void TForm4::Fechar1Click() { Close(); }
+
+void TForm4::Abrir1Click() {
+  if (const std::optional<std::string> path = host().AskDataOpenPath("Abrir dados")) {
+    OpenFile(*path);
+  }
+}
+
+void TForm4::OpenFile(const std::string& path) {
+  const DataRead read = LoadDataFile(path);
+  if (!read.file) {
+    // A recent file that can no longer be read leaves the list.
+    if (read.problem.line == 0) ForgetRecentFile(host(), path);
+    ShowRecentFiles();
+    host().ShowError(DataNotOpenedText(path, read.problem));
+    return;
+  }
+  const DataFile& file = *read.file;
+  const bool known = program_.OpenNamed(
+      file.window, [&file, &path](Form& form) { return form.OpenDataFile(file, path); });
+  if (!known) {
+    host().ShowError(DataNotOpenedText(
+        path, {1, "os dados são de uma janela que este programa não tem (" + file.window + ")"}));
+  }
+  ShowRecentFiles();
+}
+
+void TForm4::ShowRecentFiles() {
+  const std::vector<std::string> files = host().RecentFiles();
+  std::size_t n = 0;
+  for (MenuEntry* entry : RecentEntries()) {
+    const bool used = n < files.size();
+    entry->setShown(used);
+    if (used) {
+      const std::string& path = files[n];
+      const std::size_t slash = path.rfind('/');
+      entry->setText("&" + std::to_string(n + 1) + " " +
+                     (slash == std::string::npos ? path : path.substr(slash + 1)));
+      entry->setTip(path);
+    } else {
+      entry->setText("");
+      entry->setTip("");
+    }
+    ++n;
+  }
+  Recentes1.setEnabled(!files.empty());
+  Recentes1.setTip(files.empty() ? "Os arquivos de dados abertos ou salvos aparecem aqui" : "");
+}
 
 }  // namespace dorva

@@ -1,7 +1,10 @@
 // The main window: a launcher with a column of buttons for rectangular
 // sections, one for T sections, the same choices in the menu, the
-// information text and the credits. It computes nothing.
+// information text and the credits. It computes nothing. Its "Arquivo" menu
+// opens a data file in the window it belongs to, filled in.
 #pragma once
+
+#include <array>
 
 #include "common/form.h"
 
@@ -52,6 +55,19 @@ class TForm4 : public Form {
 
   // Main menu: top-level entries and their sub-entries.
   MenuEntry Arquivo2{*this, "Arquivo2", nullptr, "Arquivo"};
+  MenuEntry Abrir1{*this, "Abrir1", &Arquivo2, "Abrir…"};
+  MenuEntry Recentes1{*this, "Recentes1", &Arquivo2, "Arquivos recentes"};
+  MenuEntry Recente1{*this, "Recente1", &Recentes1, ""};
+  MenuEntry Recente2{*this, "Recente2", &Recentes1, ""};
+  MenuEntry Recente3{*this, "Recente3", &Recentes1, ""};
+  MenuEntry Recente4{*this, "Recente4", &Recentes1, ""};
+  MenuEntry Recente5{*this, "Recente5", &Recentes1, ""};
+  MenuEntry Recente6{*this, "Recente6", &Recentes1, ""};
+  MenuEntry Recente7{*this, "Recente7", &Recentes1, ""};
+  MenuEntry Recente8{*this, "Recente8", &Recentes1, ""};
+  // The main window holds no data, and while a calculation window is open
+  // it takes no input: there is never anything here to save. The entry
+  // stays disabled and its tip says where the data is saved.
   MenuEntry Salvar1{*this, "Salvar1", &Arquivo2, "Salvar"};
   MenuEntry Arquivo1{*this, "Arquivo1", nullptr, "Dimensionamento"};
   MenuEntry SeoRetangular1{*this, "SeoRetangular1", &Arquivo1, "Seção Retangular"};
@@ -78,11 +94,24 @@ class TForm4 : public Form {
   void SeoT1Click();
   void SeoRetangular2Click();
   void Fechar1Click();
+  void Abrir1Click();
+
+  // Opens the data file at `path` in the window it belongs to, filled in
+  // (the command line, a file dropped on the window, "Abrir…" and the
+  // recent files); a file that cannot be opened shows why.
+  void OpenFile(const std::string& path);
+  // The recent files' entries show the host's list as it is now.
+  void ShowRecentFiles();
 
   // The 34 lines of the information text.
   static const std::vector<std::string>& InformationText();
 
  private:
+  std::array<MenuEntry*, 8> RecentEntries() {
+    return {&Recente1, &Recente2, &Recente3, &Recente4,
+            &Recente5, &Recente6, &Recente7, &Recente8};
+  }
+
   Program& program_;
 };
 

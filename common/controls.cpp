@@ -89,13 +89,13 @@ bool Control::editable() const {
 
 Edit::Edit(Form& f, std::string name, Control* parent, std::string text)
     : Control(f, ControlKind::Edit, std::move(name), parent) {
-  setText(std::move(text));
+  Start(std::move(text));
 }
 
 ComboBox::ComboBox(Form& f, std::string name, Control* parent, std::string text,
                    std::vector<std::string> items)
     : Control(f, ControlKind::Combo, std::move(name), parent) {
-  setText(std::move(text));
+  Start(std::move(text));
   setItems(std::move(items));
 }
 

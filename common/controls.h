@@ -60,6 +60,13 @@ class Control {
   const std::vector<std::string>& items() const { return items_; }
   void setItems(std::vector<std::string> items) { items_ = std::move(items); }
 
+  // The text it starts with (a combo's "Selecionar").
+  const std::string& initialText() const { return initialText_; }
+
+  // What pointing at it tells a person (a tooltip); empty for nothing.
+  const std::string& tip() const { return tip_; }
+  void setTip(std::string tip) { tip_ = std::move(tip); }
+
   // The handler a person's action runs: a button's or menu entry's click, a
   // combo's change. Empty when the control has none.
   std::function<void()> handler;
@@ -69,6 +76,13 @@ class Control {
   bool readOnly() const { return readOnly_; }
   void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
+ protected:
+  // Sets the text it starts with (constructors only).
+  void Start(std::string text) {
+    initialText_ = text;
+    setText(std::move(text));
+  }
+
  private:
   Form& owner_;
   ControlKind kind_;
@@ -77,6 +91,8 @@ class Control {
   std::string text_;
   std::vector<std::string> lines_;
   std::vector<std::string> items_;
+  std::string initialText_;
+  std::string tip_;
   bool shown_ = true;
   bool enabled_ = true;
   bool readOnly_ = false;

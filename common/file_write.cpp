@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <random>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,17 +48,15 @@ FileFailure FailureOfErrno(int error) {
   }
 }
 
-std::string WithPdfSuffix(std::string path) {
+std::string WithSuffix(std::string path, std::string_view suffix) {
   if (path.empty() || path.back() == '/') return path;
-  static constexpr char kSuffix[] = ".pdf";
-  constexpr std::size_t n = sizeof kSuffix - 1;
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  const std::size_t n = suffix.size();
   bool has = path.size() >= n;
   for (std::size_t i = 0; has && i < n; ++i) {
-    char c = path[path.size() - n + i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    has = c == kSuffix[i];
+    has = lower(path[path.size() - n + i]) == lower(suffix[i]);
   }
-  if (!has) path += kSuffix;
+  if (!has) path += suffix;
   return path;
 }
 
@@ -84,6 +85,96 @@ std::optional<FileFailure> TargetProblem(const std::string& path) {
   // itself must take a new name.
   if (::access(folder.c_str(), W_OK | X_OK) != 0) return FailureOfErrno(errno);
   return std::nullopt;
+}
+
+namespace {
+
+// The folder of `path` ("." for a bare name).
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A name for the new file beside the one it replaces, not yet taken.
+std::string TemporaryName(const std::string& folder, unsigned attempt) {
+  static std::mt19937 random{std::random_device{}()};
+  static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  std::string name = folder + "/.dorva-";
+  for (int i = 0; i < 10; ++i) name += digits[(random() + attempt) % 36];
+  return name + ".tmp";
+}
+
+// Removes the new file when the write does not complete.
+class NewFile {
+ public:
+  NewFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  ~NewFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!kept_) ::unlink(path_.c_str());
+  }
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+  int fd() const { return fd_; }
+  const std::string& path() const { return path_; }
+  // Closes it; false (errno set) when the close reports a failed write.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+  void Keep() { kept_ = true; }
+
+ private:
+  int fd_;
+  std::string path_;
+  bool kept_ = false;
+};
+
+WriteResult FailedWith(int error) { return WriteResult::Failed(FailureOfErrno(error)); }
+
+}  // namespace
+
+WriteResult WriteWhole(const std::string& path, std::string_view bytes) {
+  if (const auto problem = TargetProblem(path)) return WriteResult::Failed(*problem);
+  // A link is followed: what it names is replaced, and the link stays.
+  std::string target = path;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) return FailedWith(errno);
+    target = real;
+    std::free(real);
+  }
+  const bool replacing = ::stat(target.c_str(), &st) == 0;
+  const std::string folder = FolderOf(target);
+  int fd = -1;
+  std::string temporary;
+  for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = TemporaryName(folder, attempt);
+    // A new file gets what the umask leaves of rw-rw-rw-, as any new file.
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+                replacing ? 0600 : 0666);
+    if (fd < 0 && errno != EEXIST) return FailedWith(errno);
+  }
+  if (fd < 0) return FailedWith(EEXIST);
+  NewFile file(fd, temporary);
+  if (replacing) ::fchmod(file.fd(), st.st_mode & 07777);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(file.fd(), bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return FailedWith(n < 0 ? errno : EIO);
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(file.fd()) != 0 || !file.Close()) return FailedWith(errno);
+  if (::rename(temporary.c_str(), target.c_str()) != 0) return FailedWith(errno);
+  file.Keep();
+  // The new name itself is made durable with the folder that holds it.
+  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return WriteResult::Done();
 }
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

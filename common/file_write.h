@@ -1,14 +1,16 @@
-// Writing a document the person asked for (the calculation memorial): why a
-// write failed, the box text that says so, the name a file is given, and
-// the check of the place chosen before anything there is opened.
+// Writing a file the person asked for (the calculation memorial, a
+// window's data file): why a write failed, the box text that says so, the
+// name a file is given, the check of the place chosen before anything there
+// is opened, and the write itself.
 //
-// A document is written whole or not at all: the host writes it beside the
-// place chosen and moves it there only once every byte is on the disk, so a
-// failure leaves an earlier file as it was and nothing half-written behind.
+// A file is written whole or not at all: it is written beside the place
+// chosen and moved there only once every byte is on the disk, so a failure
+// leaves an earlier file as it was and nothing half-written behind.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace dorva {
 
@@ -48,16 +50,26 @@ std::string MemorialNotWrittenText(FileFailure failure);
 // The cause a failed system call's errno stands for (Unknown for the rest).
 FileFailure FailureOfErrno(int error);
 
-// The path a memorial is written to: ".pdf" added to a name that does not
-// end with it (in any case); a path ending with a slash is left alone. The
-// save dialog, the scenario runner and the random-action driver all go by it.
-std::string WithPdfSuffix(std::string path);
+// The path a file is written to: `suffix` (".pdf") added to a name that
+// does not end with it (in any case); a path ending with a slash is left
+// alone. The save dialogs, the scenario runner and the random-action driver
+// all go by it.
+std::string WithSuffix(std::string path, std::string_view suffix);
+inline std::string WithPdfSuffix(std::string path) { return WithSuffix(std::move(path), ".pdf"); }
 
 // Whether a new document may be put at `path`, looked at without opening
 // anything: nothing when `path` is a regular file that may be replaced, or a
 // new name in a folder that may be written; else why not. A pipe or a
 // device is never opened, neither for reading nor for writing.
 std::optional<FileFailure> TargetProblem(const std::string& path);
+
+// Writes `bytes` to `path` whole or not at all: into a new file in the same
+// folder, synced, then renamed over `path` (a link is followed: the file it
+// names is replaced, the link stays). A file replaced keeps its permission
+// bits; a new one gets those the umask allows. On any failure the file
+// that was there stays byte for byte and the new one is removed. The place
+// is looked at first (TargetProblem): a pipe or a device is never opened.
+WriteResult WriteWhole(const std::string& path, std::string_view bytes);
 
 // At the start of each program: a write past the file-size limit fails
 // with EFBIG (and is reported) instead of SIGXFSZ ending the process.

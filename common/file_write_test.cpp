@@ -5,10 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "common/testing/file_size_limit.h"
 
 namespace dorva {
 namespace {
@@ -88,6 +92,97 @@ TEST(WithPdfSuffixTest, OnlyANameThatDoesNotEndWithPdfGetsIt) {
       {"/tmp/", "/tmp/"},       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(WithPdfSuffix(c.typed), c.path) << c.typed;
+  EXPECT_EQ(WithSuffix("viga", ".dorva"), "viga.dorva");
+  EXPECT_EQ(WithSuffix("viga.DORVA", ".dorva"), "viga.DORVA");
+}
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// Every name in the folder with its bytes (or what else it is).
+std::map<std::string, std::string> Snapshot(const fs::path& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const fs::file_status st = entry.symlink_status();
+    const std::string name = entry.path().filename().string();
+    if (fs::is_symlink(st)) out[name] = "link";
+    else if (fs::is_regular_file(st)) out[name] = "file:" + Read(entry.path());
+    else if (fs::is_directory(st)) out[name] = "folder";
+    else out[name] = "other";
+  }
+  return out;
+}
+
+using testing::FileSizeLimit;
+
+using WriteWholeTest = TargetProblemTest;
+
+TEST_F(WriteWholeTest, ReplacesTheFileOrMakesANewOneAndLeavesNothingElse) {
+  const std::string text(5000, 'd');
+  ASSERT_TRUE(WriteWhole(At("earlier.pdf"), text));
+  ASSERT_TRUE(WriteWhole(At("new.pdf"), text));
+  EXPECT_EQ(Read(dir / "earlier.pdf"), text);
+  EXPECT_EQ(Read(dir / "new.pdf"), text);
+  // Through a link, the file it names is replaced and the link stays.
+  ASSERT_TRUE(WriteWhole(At("to-earlier.pdf"), "through the link"));
+  EXPECT_TRUE(fs::is_symlink(dir / "to-earlier.pdf"));
+  EXPECT_EQ(Read(dir / "earlier.pdf"), "through the link");
+  const auto after = Snapshot(dir);
+  for (const char* name : {"earlier.pdf", "new.pdf", "folder.pdf", "pipe.pdf", "dangling.pdf",
+                           "to-pipe.pdf", "to-earlier.pdf"}) {
+    EXPECT_EQ(after.count(name), 1u) << name;
+  }
+  EXPECT_EQ(after.size(), 7u) << "a temporary file was left behind";
+}
+
+TEST_F(WriteWholeTest, AFileReplacedKeepsItsPermissionsANewOneFollowsTheUmask) {
+  fs::permissions(dir / "earlier.pdf", fs::perms::owner_read | fs::perms::owner_write |
+                                           fs::perms::group_read);
+  ASSERT_TRUE(WriteWhole(At("earlier.pdf"), "x"));
+  EXPECT_EQ(fs::status(dir / "earlier.pdf").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ASSERT_TRUE(WriteWhole(At("new.pdf"), "x"));
+  struct stat st {};
+  ASSERT_EQ(::stat(At("new.pdf").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+}
+
+TEST_F(WriteWholeTest, AFailureKeepsTheEarlierFileAndLeavesNothingBehind) {
+  const struct {
+    const char* name;
+    FileFailure cause;
+    bool sizeLimit;
+  } cases[] = {
+      {"earlier.pdf", FileFailure::TooLarge, true},
+      {"new.pdf", FileFailure::TooLarge, true},
+      {"to-earlier.pdf", FileFailure::TooLarge, true},
+      {"pipe.pdf", FileFailure::NotRegularFile, false},
+      {"folder.pdf", FileFailure::NotRegularFile, false},
+      {"missing/new.pdf", FileFailure::NoFolder, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto before = Snapshot(dir);
+    WriteResult result;
+    {
+      std::optional<FileSizeLimit> limit;
+      if (c.sizeLimit) {
+        limit.emplace(1024);
+        ASSERT_TRUE(limit->set());
+      }
+      result = WriteWhole(At(c.name), std::string(4096, 'n'));
+    }
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.failure, c.cause) << FailureText(result.failure);
+    EXPECT_EQ(Snapshot(dir), before);
+  }
+  EXPECT_EQ(WriteWhole("/dev/full", "x").failure, FileFailure::NotRegularFile);
 }
 
 }  // namespace

@@ -51,6 +51,15 @@ void Form::UseMemorialButton(Control& button) {
   memorialButton_ = &button;
   button.setEnabled(trace_.ran());
   button.handler = [this] { SaveMemorial(); };
+  if (saveDataButton_) return;
+  saveDataButton_ = std::make_unique<Button>(*this, "btnSalvarDados", nullptr, "Salvar dados");
+  saveDataButton_->setTip(
+      "Salva os textos dos campos e das listas desta janela num arquivo (Ctrl+S)");
+  saveDataButton_->handler = [this] { SaveData(); };
+  openDataButton_ = std::make_unique<Button>(*this, "btnAbrirDados", nullptr, "Abrir dados");
+  openDataButton_->setTip(
+      "Preenche os campos e as listas desta janela com os de um arquivo de dados (Ctrl+O)");
+  openDataButton_->handler = [this] { OpenData(); };
 }
 
 void Form::EndTrace(const std::string* message) noexcept {

@@ -10,6 +10,10 @@
 // (common/calc_trace.h); the boundary ends the trace's part, normally or
 // stopped with the message shown, and the memorial button saves the
 // memorial of the calculation the window shows.
+//
+// A calculation window (one with a memorial button) also saves and opens
+// its data file (common/data_file.h): the form adds the buttons "Salvar
+// dados" and "Abrir dados" itself, when the memorial button is set up.
 #pragma once
 
 #include <functional>
@@ -26,6 +30,8 @@
 #include "common/number.h"
 
 namespace dorva {
+
+struct DataFile;
 
 class Form {
  public:
@@ -95,6 +101,21 @@ class Form {
   Memorial MemorialOf() const;
   const CalcTrace& trace() const { return trace_; }
 
+  // --- data files (form_data.cpp) --------------------------------------
+  // What a data file of this window holds: its edit fields and combos in
+  // the order the window declared them, but not the results its
+  // calculation writes (the trace's outputs).
+  std::vector<Control*> DataFields() const;
+  // Opens `file`, read from `path`, in this window: checked whole first
+  // (ProblemFor); when it does not fit, its message shows, nothing changes
+  // and the answer is false. Else it is applied (ApplyData) and becomes the
+  // window's file.
+  bool OpenDataFile(const DataFile& file, const std::string& path);
+  // The buttons at the foot of a calculation window (null in other windows).
+  Control* memorialButton() const { return memorialButton_; }
+  Button* saveDataButton() const { return saveDataButton_.get(); }
+  Button* openDataButton() const { return openDataButton_.get(); }
+
  protected:
   // Reads a control's text as a number (conversion error naming the text;
   // the boundary then points the person at that control).
@@ -117,7 +138,8 @@ class Form {
   // The window no longer shows a calculation: the memorial button is
   // disabled again.
   void ClearTrace();
-  // `button` saves the memorial: disabled until a calculation has run.
+  // `button` saves the memorial: disabled until a calculation has run. The
+  // data-file buttons are added beside it.
   void UseMemorialButton(Control& button);
   // The drawings of what the window shows now, for the memorial.
   virtual std::vector<MemorialDrawing> MemorialDrawings() const { return {}; }
@@ -128,6 +150,9 @@ class Form {
   void EndTrace(const std::string* message) noexcept;
   // The memorial button: asks the host where to save, and writes.
   void SaveMemorial();
+  // The data-file buttons: ask the host where, and write or read.
+  void SaveData();
+  void OpenData();
 
   WindowHost& host_;
   const NumberFormat& format_;
@@ -139,6 +164,10 @@ class Form {
   bool closed_ = false;
   CalcTrace trace_;
   Control* memorialButton_ = nullptr;
+  std::unique_ptr<Button> saveDataButton_;
+  std::unique_ptr<Button> openDataButton_;
+  // The data file last opened or saved in this window: the name offered.
+  std::string dataPath_;
 };
 
 }  // namespace dorva

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/file_write.h"
 
@@ -53,6 +54,38 @@ class WindowHost {
     (void)path;
     return WriteResult::Failed(FileFailure::Unknown);
   }
+
+  // --- a window's data file (common/data_file.h) ------------------------
+  // Asks where to save it, as AskSavePath does for a PDF: a name without
+  // ".dorva" gets it, and replacing a file there is confirmed first.
+  virtual std::optional<std::string> AskDataSavePath(const std::string& title,
+                                                     const std::string& suggestedName) {
+    (void)title;
+    (void)suggestedName;
+    return std::nullopt;
+  }
+  // Asks which data file to open (an open dialog): the path chosen, or
+  // nothing when the person cancelled. Hosts without a dialog cancel.
+  virtual std::optional<std::string> AskDataOpenPath(const std::string& title) {
+    (void)title;
+    return std::nullopt;
+  }
+  // Writes a data file's text at `path` whole or not at all (WriteWhole).
+  // Hosts that cannot write say so.
+  virtual WriteResult WriteDataFile(const std::string& path, const std::string& text) {
+    (void)text;
+    return WriteResult::Failed(TargetProblem(path).value_or(FileFailure::Unknown));
+  }
+
+  // The data files opened or saved lately, newest first (NoteRecentFile,
+  // common/data_file.h). The Qt program
+  // keeps them from one run to the next; other hosts, for as long as they
+  // live.
+  virtual std::vector<std::string> RecentFiles() const { return recent_; }
+  virtual void SetRecentFiles(std::vector<std::string> files) { recent_ = std::move(files); }
+
+ private:
+  std::vector<std::string> recent_;
 };
 
 }  // namespace dorva

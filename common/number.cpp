@@ -37,6 +37,33 @@ bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 }  // namespace
 
+bool IsUsableSeparator(char32_t c) {
+  return !IsDigit(c) && c != U'+' && c != U'-' && c != U'E' && c != U'e' && c > U' ' &&
+         c != 0x7F && !(c >= 0x80 && c < 0xA0) && c != U'\uFFFD' && c <= 0x10FFFF;
+}
+
+std::string WithSeparator(std::string_view text, char32_t from, char32_t to) {
+  if (from == to) return std::string(text);
+  Ext value;
+  try {
+    value = ReadNumber(text, from);
+  } catch (const DorvaError&) {
+    return std::string(text);
+  }
+  std::u32string chars = Utf8ToU32(text);
+  for (char32_t& c : chars) {
+    if (c == from) c = to;
+  }
+  std::string written = U32ToUtf8(chars);
+  // A separator that a number may hold elsewhere (a digit, say) would read
+  // as another number: such a text stays as it was typed.
+  try {
+    if (ReadNumber(written, to) == value) return written;
+  } catch (const DorvaError&) {
+  }
+  return std::string(text);
+}
+
 Ext ReadNumber(std::string_view text, char32_t separator) {
   const std::u32string s = Utf8ToU32(text);
   auto fail = [&]() -> Ext { Raise(ErrorKind::Conversion, std::string(text)); };

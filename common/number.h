@@ -23,6 +23,16 @@ struct NumberFormat {
 // first character, or a full stop when the symbol is empty.
 char32_t SeparatorFromSymbol(std::string_view decimalSymbol);
 
+// Whether `c` can stand between the integer part and the fraction: not a
+// digit, a sign, an exponent letter, a blank or a control character, so a
+// number text written with it reads back unchanged.
+bool IsUsableSeparator(char32_t c);
+
+// A number text typed with `from` as its separator, written with `to`
+// ("0.25" from '.' to ',' is "0,25"); the value it reads as stays the same.
+// A text that is not a number with `from` comes back as it is.
+std::string WithSeparator(std::string_view text, char32_t from, char32_t to);
+
 // Reads `text` as a number. Raises the conversion error naming the whole text
 // when it is not one. The value is extended; storing it may overflow.
 Ext ReadNumber(std::string_view text, char32_t separator);

@@ -222,5 +222,41 @@ TEST(Rounding, OutOfIntegerRangeIsInvalidAndBeyondDoublesOverflows) {
   EXPECT_EQ(RoundTo2(9.2e16), 9.2e16);  // p = 9.2e18 is still below 2^63
 }
 
+struct SeparatorCase {
+  const char* name;
+  const char* text;
+  char32_t from;
+  char32_t to;
+  const char* written;
+};
+
+TEST(WithSeparator, ANumberKeepsItsValueUnderTheOtherSeparator) {
+  const SeparatorCase cases[] = {
+      {"full stop to comma", "0.25", U'.', U',', "0,25"},
+      {"comma to full stop", "-1,5E-3", U',', U'.', "-1.5E-3"},
+      {"blanks kept", " 2. ", U'.', U',', " 2, "},
+      {"separator alone", ".", U'.', U',', ","},
+      {"whole number", "20", U'.', U',', "20"},
+      {"to an arabic separator", "0.5", U'.', U'٫', "0٫5"},
+      {"the same separator", "0.5", U'.', U'.', "0.5"},
+      {"not a number", "1,2,3", U',', U'.', "1,2,3"},
+      {"a number under the other separator only", "1,4", U'.', U',', "1,4"},
+      {"an item's text", "CA 50", U'.', U',', "CA 50"},
+      {"empty", "", U'.', U',', ""},
+      {"a separator a number holds elsewhere", "1.5", U'.', U'5', "1.5"},
+  };
+  for (const SeparatorCase& c : cases) {
+    EXPECT_EQ(WithSeparator(c.text, c.from, c.to), c.written) << c.name;
+  }
+}
+
+TEST(WithSeparator, OnlyASeparatorThatReadsBackUnchangedIsUsable) {
+  for (char32_t c : {U',', U'.', U'٫', U'\'', U'/'}) EXPECT_TRUE(IsUsableSeparator(c)) << int(c);
+  for (char32_t c : {U'0', U'9', U'+', U'-', U'E', U'e', U' ', U'\t', U'\0', char32_t(0x7F),
+                     char32_t(0x85), U'\uFFFD'}) {
+    EXPECT_FALSE(IsUsableSeparator(c)) << int(c);
+  }
+}
+
 }  // namespace
 }  // namespace dorva

@@ -13,4 +13,8 @@ std::u32string Utf8ToU32(std::string_view text);
 std::string U32ToUtf8(std::u32string_view text);
 std::string CharToUtf8(char32_t c);
 
+// Whether `text` is UTF-8 throughout (none of the bytes above decode to
+// U+FFFD).
+bool IsUtf8(std::string_view text);
+
 }  // namespace dorva

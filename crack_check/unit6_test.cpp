@@ -187,8 +187,9 @@ TEST_F(Form6Test, ControlsStartAsListed) {
   };
   EXPECT_EQ(form->caption(), "Dorva - ELS Verificação Abertura de Fissura");
   EXPECT_EQ(form->className(), "TForm6");
-  // And the memorial button, shown but disabled until a check has run.
-  EXPECT_EQ(form->controls().size(), std::size(rows) + 1);
+  // And the memorial button, shown but disabled until a check has run, with
+  // the data-file buttons the form adds beside it.
+  EXPECT_EQ(form->controls().size(), std::size(rows) + 3);
   EXPECT_EQ(form->btnMemorial.kind(), K::Button);
   EXPECT_EQ(form->btnMemorial.parent(), nullptr);
   EXPECT_EQ(form->btnMemorial.text(), "Memorial");

@@ -68,7 +68,7 @@ Binding::Entry& Binding::Add(Control& control, QWidget* widget, QAction* action)
   if (widget) widget->setObjectName(ToQt(control.name()));
   if (action) action->setObjectName(ToQt(control.name()));
   entries_.push_back(Entry{&control, widget, action, {}, {}, {},
-                           widget ? widget->focusPolicy() : Qt::NoFocus, false});
+                           widget ? widget->focusPolicy() : Qt::NoFocus, false, nullptr, {}, {}});
   SyncEntry(entries_.back());
   return entries_.back();
 }
@@ -267,6 +267,7 @@ void Binding::Menu(QMenuBar& bar) {
       if (hasChildren) {
         QMenu* sub = menu ? menu->addMenu(ToQt(c->text())) : bar.addMenu(ToQt(c->text()));
         sub->setObjectName(ToQt(c->name()) + QStringLiteral("Menu"));
+        sub->setToolTipsVisible(true);
         action = sub->menuAction();
         Add(*c, nullptr, action);
         fill(c, sub);
@@ -500,6 +501,15 @@ void Binding::SetInert(Entry& e, bool inert) {
 
 void Binding::SyncEntry(Entry& e) {
   const Control& c = *e.control;
+  if (e.tip.value_or(std::string()) != c.tip()) {
+    // A menu entry shows its tip in the menu and in the status bar.
+    if (e.action) {
+      e.action->setToolTip(ToQt(c.tip()));
+      e.action->setStatusTip(ToQt(c.tip()));
+    }
+    if (e.widget) e.widget->setToolTip(ToQt(c.tip()));
+    e.tip = c.tip();
+  }
   if (e.action) {
     const QSignalBlocker block(e.action);
     e.action->setVisible(c.shown());

@@ -121,6 +121,7 @@ class Binding : public QObject {
     bool inert = false;                   // inside a disabled group, drawn as it is
     QAction* hintMark = nullptr;  // the warning sign in a field with a hint
     QString hint;                 // the hint it shows
+    std::optional<std::string> tip;  // the model tip last shown
   };
 
   // `control` itself, checked to belong to this form and to be of `kind`.

@@ -1,6 +1,14 @@
 #include "gui/main_window.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QFontDatabase>
+#include <QKeySequence>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -23,6 +31,8 @@ MainWindow::MainWindow(TForm4& form, QWidget* parent)
     : QMainWindow(parent), form_(form), binding_(new Binding(form, *this)) {
   setWindowTitle(QString::fromStdString(form.caption()));
   binding_->Menu(*menuBar());
+  binding_->ActionOf(form_.Abrir1)->setShortcut(QKeySequence::Open);
+  setAcceptDrops(true);
 
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
@@ -49,6 +59,39 @@ MainWindow::MainWindow(TForm4& form, QWidget* parent)
   fit_->Prefer(QSize(960, 620));
   info->setFocus();
   binding_->Sync();
+}
+
+namespace {
+
+// The local file a drag brings, if it brings one.
+QString DraggedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};
+  const QUrl& url = data->urls().first();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
+
+void MainWindow::OpenDataFile(const QString& path) {
+  // Not inside the event that brought it (a drop ends only when its event
+  // returns): the window opened runs an event loop of its own.
+  QTimer::singleShot(0, this, [this, path] {
+    if (QApplication::activeModalWidget()) return;
+    const std::string file = QFile::encodeName(path).toStdString();
+    form_.Dispatch([this, &file] { form_.OpenFile(file); });
+    binding_->Sync();
+  });
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QString path = DraggedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  OpenDataFile(path);
 }
 
 QWidget* MainWindow::BuildColumns() {

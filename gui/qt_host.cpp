@@ -7,17 +7,21 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
 
 #include <memory>
 #include <vector>
 
 #include "common/controls.h"
+#include "common/data_file.h"
 #include "gui/memorial_pdf.h"
 #include "gui/views.h"
 
 namespace dorva::gui {
 
 QtHost::QtHost(std::string title) : title_(std::move(title)) {}
+
+QtHost::~QtHost() = default;
 
 QWidget* QtHost::Top() const {
   if (!open_.empty()) return open_.back();
@@ -72,14 +76,44 @@ void QtHost::ShowError(const std::string& text) {
   box.exec();
 }
 
-std::unique_ptr<QFileDialog> SavePdfDialog(QWidget* parent, const QString& title,
-                                           const QString& start) {
-  auto dialog = std::make_unique<QFileDialog>(parent, title, start,
-                                              QStringLiteral("Documento PDF (*.pdf)"));
+namespace {
+
+std::unique_ptr<QFileDialog> SaveDialog(QWidget* parent, const QString& title,
+                                        const QString& start, const QString& filter,
+                                        const QString& suffix) {
+  auto dialog = std::make_unique<QFileDialog>(parent, title, start, filter);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setDefaultSuffix(QStringLiteral("pdf"));
+  dialog->setDefaultSuffix(suffix);
   dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+  return dialog;
+}
+
+QString FromPath(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+}  // namespace
+
+std::unique_ptr<QFileDialog> SavePdfDialog(QWidget* parent, const QString& title,
+                                           const QString& start) {
+  return SaveDialog(parent, title, start, QStringLiteral("Documento PDF (*.pdf)"),
+                    QStringLiteral("pdf"));
+}
+
+std::unique_ptr<QFileDialog> SaveDataDialog(QWidget* parent, const QString& title,
+                                            const QString& start) {
+  return SaveDialog(parent, title, start, QStringLiteral("Dados do DORVA (*.dorva)"),
+                    QStringLiteral("dorva"));
+}
+
+std::unique_ptr<QFileDialog> OpenDataDialog(QWidget* parent, const QString& title,
+                                            const QString& folder) {
+  auto dialog = std::make_unique<QFileDialog>(
+      parent, title, folder,
+      QStringLiteral("Dados do DORVA (*.dorva);;Todos os arquivos (*)"));
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFile);
   return dialog;
 }
 
@@ -88,13 +122,73 @@ std::optional<std::string> QtHost::AskSavePath(const std::string& title,
   const QString caption = QString::fromStdString(title);
   const QString start = QDir::home().filePath(QString::fromStdString(suggestedName));
   const std::unique_ptr<QFileDialog> dialog = SavePdfDialog(Top(), caption, start);
+  return Chosen(*dialog, caption, ".pdf");
+}
+
+std::optional<std::string> QtHost::AskDataSavePath(const std::string& title,
+                                                   const std::string& suggestedName) {
+  const QString caption = QString::fromStdString(title);
+  // The name offered may be the window's file, with its folder.
+  const QString start = QDir::home().filePath(FromPath(suggestedName));
+  const std::unique_ptr<QFileDialog> dialog = SaveDataDialog(Top(), caption, start);
+  return Chosen(*dialog, caption, kDataFileSuffix);
+}
+
+std::optional<std::string> QtHost::AskDataOpenPath(const std::string& title) {
+  // The folder of the file used last, else the home folder.
+  const std::vector<std::string> recent = RecentFiles();
+  QString folder = recent.empty() ? QDir::homePath() : QFileInfo(FromPath(recent.front())).path();
+  if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
+  const std::unique_ptr<QFileDialog> dialog =
+      OpenDataDialog(Top(), QString::fromStdString(title), folder);
   if (dialog->exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog->selectedFiles();
   if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
+  return QFile::encodeName(files.first()).toStdString();
+}
+
+WriteResult QtHost::WriteDataFile(const std::string& path, const std::string& text) {
+  return WriteWhole(path, text);
+}
+
+void QtHost::KeepRecentFilesIn(const QString& settingsFile) {
+  settings_ = std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+}
+
+namespace {
+const QString kRecentKey = QStringLiteral("arquivosRecentes");
+}
+
+std::vector<std::string> QtHost::RecentFiles() const {
+  if (!settings_) return WindowHost::RecentFiles();
+  std::vector<std::string> out;
+  for (const QString& path : settings_->value(kRecentKey).toStringList()) {
+    if (!path.isEmpty() && out.size() < kMaxRecentFiles) {
+      out.push_back(QFile::encodeName(path).toStdString());
+    }
+  }
+  return out;
+}
+
+void QtHost::SetRecentFiles(std::vector<std::string> files) {
+  if (!settings_) return WindowHost::SetRecentFiles(std::move(files));
+  QStringList list;
+  for (const std::string& path : files) list << FromPath(path);
+  settings_->setValue(kRecentKey, list);
+  // Written now, whole or not at all (QSettings writes through QSaveFile):
+  // a list that cannot be kept is only a convenience lost.
+  settings_->sync();
+}
+
+std::optional<std::string> QtHost::Chosen(QFileDialog& dialog, const QString& caption,
+                                          const char* suffix) {
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
   const std::string chosen = QFile::encodeName(files.first()).toStdString();
-  const std::string path = WithPdfSuffix(chosen);
-  // A name with another suffix ("viga 1.2") gets ".pdf" only here, after the
-  // dialog's own question: a file of the final name is not replaced
+  const std::string path = WithSuffix(chosen, suffix);
+  // A name with another suffix ("viga 1.2") gets its suffix only here, after
+  // the dialog's own question: a file of the final name is not replaced
   // without asking.
   if (path != chosen && QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(path)))) {
     const QMessageBox::StandardButton answer = QMessageBox::question(

@@ -6,7 +6,8 @@
 // original modal windows. ShowError shows the error message box.
 // AskSavePath shows the save dialog for a PDF; WriteMemorial writes the
 // calculation memorial as an A4 PDF (gui/memorial_pdf.h), whole or not at
-// all.
+// all. The data files have a save and an open dialog of their own; their
+// recent list is kept in the settings file when one is given.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "common/host.h"
 
 class QFileDialog;
+class QSettings;
 class QString;
 class QWidget;
 
@@ -28,11 +30,18 @@ class FormDialog;
 // of that name.
 std::unique_ptr<QFileDialog> SavePdfDialog(QWidget* parent, const QString& title,
                                            const QString& start);
+// The same for a data file (".dorva").
+std::unique_ptr<QFileDialog> SaveDataDialog(QWidget* parent, const QString& title,
+                                            const QString& start);
+// The open dialog of a data file: an existing file, data files listed first.
+std::unique_ptr<QFileDialog> OpenDataDialog(QWidget* parent, const QString& title,
+                                            const QString& folder);
 
 class QtHost : public WindowHost {
  public:
   // `title` is the application title, the caption of every message box.
   explicit QtHost(std::string title);
+  ~QtHost() override;
 
   // The window beneath every dialog (the main window).
   void setMainWindow(QWidget* window) { mainWindow_ = window; }
@@ -43,6 +52,15 @@ class QtHost : public WindowHost {
   std::optional<std::string> AskSavePath(const std::string& title,
                                          const std::string& suggestedName) override;
   WriteResult WriteMemorial(const Memorial& memorial, const std::string& path) override;
+  std::optional<std::string> AskDataSavePath(const std::string& title,
+                                             const std::string& suggestedName) override;
+  std::optional<std::string> AskDataOpenPath(const std::string& title) override;
+  WriteResult WriteDataFile(const std::string& path, const std::string& text) override;
+  // The recent files, kept in the settings file once KeepRecentFilesIn has
+  // named one (the program's own), else only while the host lives.
+  std::vector<std::string> RecentFiles() const override;
+  void SetRecentFiles(std::vector<std::string> files) override;
+  void KeepRecentFilesIn(const QString& settingsFile);
 
   // The window on top: the newest open dialog, else the main window.
   QWidget* Top() const;
@@ -50,8 +68,14 @@ class QtHost : public WindowHost {
   const std::vector<FormDialog*>& openDialogs() const { return open_; }
 
  private:
+  // The path chosen in a save dialog with `suffix` added, after asking
+  // before a file of that final name is replaced.
+  std::optional<std::string> Chosen(QFileDialog& dialog, const QString& caption,
+                                    const char* suffix);
+
   std::string title_;
   QWidget* mainWindow_ = nullptr;
+  std::unique_ptr<QSettings> settings_;
   std::vector<FormDialog*> open_;
 };
 

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QUrl>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -202,11 +203,52 @@ AnyView ViewOf(const Form& form) {
 
 bool HasView(const Form& form) { return ViewOf(form) != nullptr; }
 
+namespace {
+
+// A calculation window's foot: "Abrir dados" and "Salvar dados" (Ctrl+O,
+// Ctrl+S) just before its memorial button, wherever its view put that
+// button, and next to it in the tab order.
+void AddDataButtons(Form& form, Binding& binding, QDialog& dialog) {
+  if (!form.memorialButton() || !form.saveDataButton()) return;
+  // A view that laid them out itself has put them where it wanted.
+  if (auto* open = qobject_cast<QPushButton*>(binding.WidgetOf(*form.openDataButton()))) {
+    open->setShortcut(QKeySequence::Open);
+    if (auto* save = qobject_cast<QPushButton*>(binding.WidgetOf(*form.saveDataButton()))) {
+      save->setShortcut(QKeySequence::Save);
+    }
+    return;
+  }
+  QWidget* memorial = binding.WidgetOf(*form.memorialButton());
+  auto* foot = new QWidget;
+  std::unique_ptr<QLayoutItem> replaced(
+      memorial && dialog.layout() ? dialog.layout()->replaceWidget(memorial, foot) : nullptr);
+  if (!replaced) {
+    delete foot;
+    throw std::logic_error("the memorial button of " + form.className() + " is not laid out");
+  }
+  auto* row = new QHBoxLayout(foot);
+  row->setContentsMargins(0, 0, 0, 0);
+  QPushButton* open = binding.Button(*form.openDataButton());
+  QPushButton* save = binding.Button(*form.saveDataButton());
+  open->setShortcut(QKeySequence::Open);
+  save->setShortcut(QKeySequence::Save);
+  QWidget* before = memorial->previousInFocusChain();
+  row->addWidget(open);
+  row->addWidget(save);
+  row->addWidget(memorial);
+  QWidget::setTabOrder(before, open);
+  QWidget::setTabOrder(open, save);
+  QWidget::setTabOrder(save, memorial);
+}
+
+}  // namespace
+
 std::unique_ptr<FormDialog> CreateView(Form& form, QWidget* parent) {
   AnyView build = ViewOf(form);
   if (!build) throw std::logic_error("no view for the window " + form.className());
   auto dialog = std::make_unique<FormDialog>(form, parent);
   build(form, dialog->binding(), *dialog);
+  AddDataButtons(form, dialog->binding(), *dialog);
   // Each result field wide enough for the widest text it can show.
   for (const Form::FieldTexts& field : form.TextsWritten()) {
     auto* edit = qobject_cast<QLineEdit*>(dialog->binding().WidgetOf(*field.field));

@@ -98,7 +98,10 @@ void BuildForm8(TForm8& form, Binding& binding, QDialog& dialog);
 bool HasView(const Form& form);
 
 // Builds, binds and syncs the dialog of `form`, not yet shown;
-// std::logic_error when its class has no view.
+// std::logic_error when its class has no view. A calculation window's
+// data-file buttons ("Abrir dados", "Salvar dados") are put just before its
+// memorial button, wherever its view laid that out: a view places only the
+// memorial button.
 std::unique_ptr<FormDialog> CreateView(Form& form, QWidget* parent = nullptr);
 
 // Lays out every control of the form in declaration order: groups as group

@@ -18,7 +18,9 @@ void TForm3::SetUpMemorial() {
                       {&Memo1, "Detalhamento da armadura positiva"},
                       {&Memo2, "Detalhamento da armadura negativa"},
                       {&edtdrap, "d real", "m"},
-                      {&edtNOTA3, "Verificação de d real", "", true}});
+                      {&edtNOTA3, "Verificação de d real", "", true},
+                      {&edtdran, "d real, armadura negativa", "m"},
+                      {&edtNOTA4, "Verificação de d real, armadura negativa", "", true}});
 }
 
 std::vector<CalcTrace::Input> TForm3::OptionInputs() const {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "app/program.h"
 #include "app/unit4.h"
+#include "common/data_file.h"
 #include "common/errors.h"
 #include "common/file_write.h"
 #include "common/form.h"
@@ -30,13 +33,14 @@ const char* CommandOf(Kind kind) {
     case Kind::Close: return "close";
     case Kind::Separator: return "separator";
     case Kind::SaveAs: return "save-as";
+    case Kind::OpenAs: return "open-as";
   }
   return "";
 }
 
 bool KindOfCommand(const std::string& command, Kind* kind) {
   for (Kind k : {Kind::Set, Kind::Type, Kind::Clear, Kind::Pick, Kind::Click, Kind::Close,
-                 Kind::Separator, Kind::SaveAs}) {
+                 Kind::Separator, Kind::SaveAs, Kind::OpenAs}) {
     if (command == CommandOf(k)) {
       *kind = k;
       return true;
@@ -149,7 +153,7 @@ std::string Action::ScenarioLine() const {
   std::string line = CommandOf(kind);
   if (!control.empty()) line += " " + control;
   if (kind == Kind::Set || kind == Kind::Type || kind == Kind::Pick || kind == Kind::Separator ||
-      kind == Kind::SaveAs) {
+      kind == Kind::SaveAs || kind == Kind::OpenAs) {
     line += " " + QuoteText(text);
   }
   return line;
@@ -188,6 +192,7 @@ const char* KindName(Fault::Kind kind) {
     case Fault::Kind::Hang: return "hang";
     case Fault::Kind::Crash: return "crash";
     case Fault::Kind::BadMemorial: return "bad memorial";
+    case Fault::Kind::BadDataFile: return "bad data file";
   }
   return "";
 }
@@ -205,6 +210,8 @@ std::string Fault::Describe() const {
     case Kind::Crash: return "the program ended during an action (" + detail + ")";
     case Kind::BadMemorial:
       return "the memorial of " + window + ": " + detail + ", " + QuoteText(shown);
+    case Kind::BadDataFile:
+      return "the data file of " + window + ": " + detail + ", " + QuoteText(shown);
   }
   return "";
 }
@@ -325,7 +332,7 @@ bool IsProgramMessage(const std::string& message) {
     return out;
   }();
   return std::find(fixed.begin(), fixed.end(), message) != fixed.end() ||
-         ConversionText(message).has_value();
+         ConversionText(message).has_value() || IsDataFileMessage(message);
 }
 
 SubjectFactory ProgramSubject() {
@@ -337,7 +344,22 @@ SubjectFactory ProgramSubject() {
 Driver::Driver(SubjectFactory factory, Observer* observer)
     : factory_(std::move(factory)), observer_(observer) {}
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+  if (folder_.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+std::string Driver::InFolder(const std::string& name) {
+  if (!name.empty() && name.front() == '/') return name;
+  if (folder_.empty()) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/dorva-fuzz-XXXXXX";
+    if (::mkdtemp(pattern.data())) folder_ = pattern;
+  }
+  // Without a folder of its own the name is nowhere a file can be written.
+  return (folder_.empty() ? std::string("/nonexistent") : folder_) + "/" + name;
+}
 
 char32_t Driver::StartSeparator(std::uint64_t seed) { return seed % 2 == 0 ? U',' : U'.'; }
 
@@ -371,6 +393,8 @@ Fault Driver::RunProgram(std::uint64_t seed, const Source& source) {
     personNotFinite_.clear();
     saveAnswers_.clear();
     lastAnswer_.clear();
+    openAnswers_.clear();
+    opening_.reset();
     planned_.clear();
     calcWrote_.clear();
     ++stats_.runs;
@@ -399,8 +423,12 @@ void Driver::ShowModal(Form& form) {
   }
   captions_.emplace_back(&form, std::move(captions));
   stats_.windows.insert(form.className());
+  // A window opened from a data file shows what the file holds.
+  if (opening_ && stack_.size() >= 2 && opening_->form == stack_[stack_.size() - 2]) {
+    CheckOpened(form, true);
+  }
   // What the opener filled in counts as written by the program.
-  CheckForm(form, true);
+  if (!stop_) CheckForm(form, true);
   while (!stop_ && !form.closed()) {
     Action next;
     if (!(*source_)(form, &next)) {
@@ -409,7 +437,9 @@ void Driver::ShowModal(Form& form) {
     }
     const std::string signature = MemorialSignature(form);
     const std::vector<std::string> texts = OutputTexts(form);
+    messagesShown_.clear();
     Perform(form, next);
+    if (opening_ && !stop_) CheckOpened(form, false);
     if (stack_.size() == 1 && form.closed() && next.kind == Kind::Click) {
       quitters_.insert(next.control);
     }
@@ -502,12 +532,20 @@ void Driver::CheckResults(const Form& form, const Memorial& memorial) {
     for (const MemorialLine& line : section.lines) {
       const bool verdict = line.kind == MemorialLineKind::Verdict;
       if (line.kind != MemorialLineKind::Result && !verdict) continue;
+      auto same = [&](std::size_t k) {
+        return outputs[k].name == line.name && outputs[k].verdict == verdict && outputs[k].field;
+      };
       std::size_t k = next;
-      while (k < outputs.size() &&
-             !(outputs[k].name == line.name && outputs[k].verdict == verdict && outputs[k].field)) {
-        ++k;
-      }
+      while (k < outputs.size() && !same(k)) ++k;
       if (k == outputs.size()) continue;
+      // Two results of one name (the detailing's two notes): the line is
+      // the one whose text it gives, when one of them shows it.
+      for (std::size_t other = k; other < outputs.size(); ++other) {
+        if (same(other) && outputs[other].field->text() == line.result) {
+          k = other;
+          break;
+        }
+      }
       next = k + 1;
       const Control& c = *outputs[k].field;
       if (!earlier) listed.push_back(&c);
@@ -542,12 +580,18 @@ void Driver::CheckResults(const Form& form, const Memorial& memorial) {
 
 void Driver::ShowError(const std::string& text) {
   ++stats_.messages;
+  messagesShown_.push_back(text);
   if (observer_) observer_->Message(text);
   if (text == InternalErrorText()) return Found({Fault::Kind::InternalError, text});
   if (!IsProgramMessage(text)) return Found({Fault::Kind::ForeignMessage, text});
   const std::optional<std::string> named = ConversionText(text);
   if (!named) return;
-  // A conversion message names the text of a field that failed to read.
+  // A conversion message names the text of a field that failed to read,
+  // perhaps one a data file being opened holds.
+  if (opening_ && std::find(opening_->typed.begin(), opening_->typed.end(), *named) !=
+                      opening_->typed.end()) {
+    return;
+  }
   for (const Form* form : stack_) {
     for (const Control* c : form->controls()) {
       if (c->editable() && c->text() == *named) return;
@@ -557,7 +601,10 @@ void Driver::ShowError(const std::string& text) {
 }
 
 bool Driver::Applicable(Form& top, const Action& action) const {
-  if (action.kind == Kind::Separator || action.kind == Kind::SaveAs) return true;
+  if (action.kind == Kind::Separator || action.kind == Kind::SaveAs ||
+      action.kind == Kind::OpenAs) {
+    return true;
+  }
   if (action.window != top.className()) return false;
   if (action.kind == Kind::Close) return stack_.size() > 1;
   const Control* c = top.Find(action.control);
@@ -568,6 +615,14 @@ void Driver::Perform(Form& top, const Action& action) {
   if (observer_) observer_->BeforeAction(action);
   ++stats_.actions;
   Control* c = action.control.empty() ? nullptr : top.Find(action.control);
+  // A recent file chosen in the main window's menu is opened as one chosen
+  // in an open dialog is.
+  if (action.kind == Kind::Click && stack_.size() == 1 &&
+      action.control.rfind("Recente", 0) == 0 && action.control.size() == 8) {
+    const std::size_t n = std::size_t(action.control.back() - '1');
+    const std::vector<std::string> files = RecentFiles();
+    if (n < files.size()) BeginOpening(files[n]);
+  }
   switch (action.kind) {
     case Kind::Set: top.EditText(*c, action.text); break;
     case Kind::Type: top.TypeText(*c, action.text); break;
@@ -580,6 +635,7 @@ void Driver::Perform(Form& top, const Action& action) {
       subject_->SetSeparator(separator_);
       break;
     case Kind::SaveAs: saveAnswers_.push_back(action.text); break;
+    case Kind::OpenAs: openAnswers_.push_back(action.text); break;
   }
   if (c && (action.kind == Kind::Set || action.kind == Kind::Type) && LooksNotFinite(c->text())) {
     personNotFinite_.push_back(c->text());
@@ -648,9 +704,128 @@ const char* const Driver::kUnwritablePath = "/nonexistent/dorva-fuzz/memorial.pd
 
 std::optional<std::string> Driver::AskSavePath(const std::string&, const std::string&) {
   if (saveAnswers_.empty()) return std::nullopt;
-  lastAnswer_ = std::move(saveAnswers_.front());
+  lastAnswer_ = InFolder(saveAnswers_.front());
   saveAnswers_.pop_front();
   return lastAnswer_;
+}
+
+std::optional<std::string> Driver::AskDataSavePath(const std::string& title,
+                                                   const std::string& suggestedName) {
+  const std::optional<std::string> path = AskSavePath(title, suggestedName);
+  if (!path) return path;
+  return WithSuffix(*path, kDataFileSuffix);
+}
+
+namespace {
+
+std::vector<std::string> TextsOf(const Form& form) {
+  std::vector<std::string> out;
+  for (const Control* c : form.controls()) out.push_back(c->text());
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> Driver::AskDataOpenPath(const std::string&) {
+  if (openAnswers_.empty() || stack_.empty()) return std::nullopt;
+  const std::string path = InFolder(openAnswers_.front());
+  openAnswers_.pop_front();
+  BeginOpening(path);
+  return path;
+}
+
+void Driver::BeginOpening(const std::string& path) {
+  opening_ = PendingOpen{path, stack_.back(), TextsOf(*stack_.back()), messagesShown_.size(), {}};
+  // The texts a file holds are the person's, whatever they look like, and
+  // a combo's handler may find one of them is no number.
+  if (const DataRead read = LoadDataFile(path); read.file) {
+    for (const DataEntry& e : read.file->entries) {
+      opening_->typed.push_back(WithSeparator(e.text, read.file->separator, separator_));
+      if (LooksNotFinite(e.text)) personNotFinite_.push_back(e.text);
+    }
+  }
+}
+
+void Driver::BadDataFile(const Form& form, std::string detail, std::string shown) {
+  Fault f{Fault::Kind::BadDataFile, std::move(detail)};
+  f.window = form.className();
+  f.shown = std::move(shown);
+  Found(std::move(f));
+}
+
+WriteResult Driver::WriteDataFile(const std::string& path, const std::string& text) {
+  ++stats_.dataFiles;
+  if (observer_) observer_->DataFileChecked();
+  if (!stack_.empty()) {
+    const Form& form = *stack_.back();
+    DataRead read = ParseDataFile(text);
+    if (!read.file) {
+      BadDataFile(form, "the text saved does not read back (line " +
+                            std::to_string(read.problem.line) + ": " + read.problem.what + ")",
+                  text);
+    } else {
+      for (DataEntry& e : read.file->entries) e.line = 0;
+      if (!(*read.file == DataOf(form))) {
+        BadDataFile(form, "the text saved is not what the window shows", text);
+      } else if (path != WithSuffix(lastAnswer_, kDataFileSuffix)) {
+        BadDataFile(form, "its file is not the name answered, ending with .dorva",
+                    "answered " + QuoteText(lastAnswer_) + ", written to " + QuoteText(path));
+      }
+    }
+  }
+  return WriteWhole(path, text);
+}
+
+void Driver::CheckOpened(const Form& form, bool opened) {
+  const PendingOpen pending = std::move(*opening_);
+  opening_.reset();
+  // Asked for in another window, since closed: nothing left to look at.
+  if (!opened && pending.form != &form) return;
+  ++stats_.dataFiles;
+  if (observer_) observer_->DataFileChecked();
+  const DataRead read = LoadDataFile(pending.path);
+  std::optional<DataProblem> problem;
+  if (!read.file) {
+    problem = read.problem;
+  } else if (opened || form.className() != "TForm4") {
+    problem = ProblemFor(*read.file, form);
+  }
+  if (opened && problem) {
+    return BadDataFile(form, "a window opened from a file that does not fit it: " + problem->what,
+                       pending.path);
+  }
+  const std::vector<std::string> said(messagesShown_.begin() + std::ptrdiff_t(pending.messages),
+                                      messagesShown_.end());
+  if (!opened && (problem || form.className() == "TForm4")) {
+    // Not opened: the message says why (the main window names the
+    // window it does not have), and the window is as it was.
+    const bool told = std::any_of(said.begin(), said.end(), [&](const std::string& m) {
+      return problem ? m == DataNotOpenedText(pending.path, *problem) : IsDataFileMessage(m);
+    });
+    if (!told) {
+      return BadDataFile(form, "a file that could not be opened, and no message said why",
+                         pending.path);
+    }
+    if (form.className() != "TForm4" && TextsOf(form) != pending.texts) {
+      return BadDataFile(form, "a file that could not be opened changed the window",
+                         pending.path);
+    }
+    return;
+  }
+  const DataFile& file = *read.file;
+  for (const Control* c : form.DataFields()) {
+    const auto e = std::find_if(file.entries.begin(), file.entries.end(),
+                                [c](const DataEntry& d) { return d.control == c->name(); });
+    if (e == file.entries.end()) continue;
+    const auto& items = c->items();
+    const bool item = std::find(items.begin(), items.end(), e->text) != items.end();
+    const std::string expected =
+        item ? e->text : WithSeparator(e->text, file.separator, form.separator());
+    if (c->text() != expected) {
+      return BadDataFile(form, c->name() + " does not show the text of the file",
+                         "file " + QuoteText(expected) + ", window " + QuoteText(c->text()));
+    }
+  }
 }
 
 WriteResult Driver::WriteMemorial(const Memorial& memorial, const std::string& path) {
@@ -684,8 +859,12 @@ WriteResult Driver::WriteMemorial(const Memorial& memorial, const std::string& p
   } else if (!stack_.empty()) {
     CheckResults(*stack_.back(), memorial);
   }
-  // Never written: the place the driver answers is no place for a file.
-  return WriteResult::Failed(TargetProblem(path).value_or(FileFailure::Unknown));
+  return PretendWriteMemorial(memorial, path);
+}
+
+WriteResult PretendWriteMemorial(const Memorial&, const std::string& path) {
+  if (const auto problem = TargetProblem(path)) return WriteResult::Failed(*problem);
+  return WriteResult::Done();
 }
 
 void Driver::Found(Fault fault) {
@@ -729,11 +908,13 @@ bool Driver::NextRandom(Form& top, Action* next) {
   if (!child && std::uniform_int_distribution<int>(0, 99)(rng_) != 0) {
     std::erase_if(buttons, [this](const Control* c) { return quitters_.count(c->name()) > 0; });
   }
-  // Weights of set, type, clear, pick, click, close, separator, save-as.
-  const std::array<double, 8> weights = {
+  // Weights of set, type, clear, pick, click, close, separator, save-as,
+  // open-as.
+  const std::array<double, 9> weights = {
       fields.empty() ? 0.0 : 4.0,  fields.empty() ? 0.0 : 2.0, fields.empty() ? 0.0 : 0.4,
       combos.empty() ? 0.0 : 2.0,  buttons.empty() ? 0.0 : 4.0, child ? 0.35 : 0.0,
       0.03,                        saveAnswers_.empty() ? 0.3 : 0.0,
+      openAnswers_.empty() ? 0.3 : 0.0,
   };
   std::discrete_distribution<int> pickKind(weights.begin(), weights.end());
   auto any = [this](const std::vector<const Control*>& from) {
@@ -749,7 +930,8 @@ bool Driver::NextRandom(Form& top, Action* next) {
     case 4: a.kind = Kind::Click; break;
     case 5: a.kind = Kind::Close; break;
     case 6: a.kind = Kind::Separator; break;
-    default: a.kind = Kind::SaveAs; break;
+    case 7: a.kind = Kind::SaveAs; break;
+    default: a.kind = Kind::OpenAs; break;
   }
   switch (a.kind) {
     case Kind::Set:
@@ -770,10 +952,22 @@ bool Driver::NextRandom(Form& top, Action* next) {
     case Kind::Close: break;
     case Kind::Separator: a.text = separator_ == U',' ? "." : ","; break;
     case Kind::SaveAs:
+      if (std::uniform_int_distribution<int>(0, 1)(rng_)) {
+        // A data file of the driver's folder, now and then without ".dorva".
+        a.text = "dados-" + std::to_string(std::uniform_int_distribution<int>(1, 3)(rng_));
+        if (std::uniform_int_distribution<int>(0, 1)(rng_)) a.text += kDataFileSuffix;
+        break;
+      }
       // Now and then typed without ".pdf", which the program adds.
       a.text = kUnwritablePath;
       if (std::uniform_int_distribution<int>(0, 1)(rng_)) a.text.erase(a.text.size() - 4);
       break;
+    case Kind::OpenAs: {
+      // One of the data files saved (or not yet), or one never saved.
+      const int n = std::uniform_int_distribution<int>(0, 3)(rng_);
+      a.text = n == 0 ? std::string("nenhum.dorva") : "dados-" + std::to_string(n) + kDataFileSuffix;
+      break;
+    }
   }
   *next = std::move(a);
   return true;

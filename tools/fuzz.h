@@ -9,9 +9,11 @@
 // press a button or menu entry, close a window other than the main one, and
 // now and then a change of the decimal separator or an answer for the next
 // save dialog (a file that cannot be written, so a memorial asked for is
-// checked and then not written). After every action the checks run on
-// every open window, and on every memorial the program hands over; a broken
-// check ends the run with a Fault.
+// checked and then not written; or a data file in a folder of the driver's
+// own) or open dialog (one of those data files, saved or not). After every
+// action the checks run on every open window, on every memorial the program
+// hands over, on every data file it saves and on every window a data file
+// was opened in; a broken check ends the run with a Fault.
 // Closing the main window ends the program: the driver starts a fresh one.
 #pragma once
 
@@ -39,12 +41,12 @@ namespace fuzz {
 
 // One action of a person, as the scenario language writes it.
 struct Action {
-  enum class Kind { Set, Type, Clear, Pick, Click, Close, Separator, SaveAs };
+  enum class Kind { Set, Type, Clear, Pick, Click, Close, Separator, SaveAs, OpenAs };
   Kind kind = Kind::Click;
   std::string window;   // the class of the window on top when it was chosen
-  std::string control;  // empty for Close, Separator and SaveAs
+  std::string control;  // empty for Close, Separator, SaveAs and OpenAs
   std::string text;     // the text set, typed or picked; the separator symbol;
-                        // the file a save dialog is answered with
+                        // the file a save or open dialog is answered with
 
   // The scenario line that does this action ("set edtBw \"0,25\"").
   std::string ScenarioLine() const;
@@ -65,14 +67,17 @@ struct Fault {
     Crash,           // the process ended during an action
     BadMemorial,     // a memorial asked for holds a placeholder, or its results
                      // are not what the window shows
+    BadDataFile,     // a data file saved is not what the window shows, or a
+                     // window opened from one does not show what it holds
+                     // (or changed when it could not be opened)
   };
   Fault() = default;
   Fault(Kind k, std::string d) : kind(k), detail(std::move(d)) {}
 
   Kind kind = Kind::None;
   std::string detail;  // what identifies it: control, message text, signal
-  std::string window;  // NotFinite, BadMemorial: the window of the control
-  std::string shown;   // NotFinite: the control's text; BadMemorial: the text
+  std::string window;  // NotFinite, BadMemorial, BadDataFile: the window
+  std::string shown;   // NotFinite: the control's text; BadMemorial, BadDataFile: the text
   bool onTop = false;  // NotFinite: the control is in the window on top
   int line = 0;        // NotFinite in a memo: the line, from 1
 
@@ -122,6 +127,11 @@ using SubjectFactory = std::function<std::unique_ptr<Subject>(WindowHost&)>;
 // The real program.
 SubjectFactory ProgramSubject();
 
+// How the driver "writes" a memorial, without writing anything: refused
+// where no file can be put (TargetProblem), else done. A replay's runner
+// answers the same.
+WriteResult PretendWriteMemorial(const Memorial& memorial, const std::string& path);
+
 // Told of every step as it happens (the watcher of a run in a child process
 // sends them to its parent).
 class Observer {
@@ -131,6 +141,7 @@ class Observer {
   virtual void BeforeAction(const Action&) {}
   virtual void Message(const std::string&) {}
   virtual void MemorialChecked() {}
+  virtual void DataFileChecked() {}
 };
 
 struct Stats {
@@ -138,6 +149,7 @@ struct Stats {
   long long actions = 0;
   long long messages = 0;
   long long memorials = 0;  // memorials handed over to be written
+  long long dataFiles = 0;  // data files saved or opened, and checked
   std::set<std::string> windows;  // classes that were on top
 };
 
@@ -166,8 +178,15 @@ class Driver : public WindowHost {
                                          const std::string& suggestedName) override;
   // Checks the memorial: its rows as its pages would show them, its fields
   // for placeholders, its results against the window's controls, and the
-  // path for ".pdf". Never writes.
+  // path for ".pdf". Never writes (PretendWriteMemorial).
   WriteResult WriteMemorial(const Memorial& memorial, const std::string& path) override;
+
+  // A data file's dialogs: answered with a name in the driver's folder.
+  std::optional<std::string> AskDataSavePath(const std::string& title,
+                                             const std::string& suggestedName) override;
+  std::optional<std::string> AskDataOpenPath(const std::string& title) override;
+  // Checks the text against the window that saves it, and writes it.
+  WriteResult WriteDataFile(const std::string& path, const std::string& text) override;
 
   // The answer the driver gives save dialogs: no file can be written there.
   static const char* const kUnwritablePath;
@@ -199,6 +218,17 @@ class Driver : public WindowHost {
   void Observe(const Form& form, const std::string& signatureBefore,
                const std::vector<std::string>& textsBefore);
   void CheckResults(const Form& form, const Memorial& memorial);
+  // A name answered to a dialog, in the driver's folder (made on first use)
+  // unless it is a path from the root.
+  std::string InFolder(const std::string& name);
+  // After a data file was asked to be opened in `form` (or in a window
+  // `form` opened, `opened`): the window shows what the file holds, or,
+  // when the file could not be opened, the message said why and nothing
+  // changed.
+  // A data file at `path` is to be opened in the window on top.
+  void BeginOpening(const std::string& path);
+  void CheckOpened(const Form& form, bool opened);
+  void BadDataFile(const Form& form, std::string detail, std::string shown);
 
   SubjectFactory factory_;
   Observer* observer_;
@@ -213,6 +243,20 @@ class Driver : public WindowHost {
   char32_t separator_ = U',';
   std::deque<std::string> saveAnswers_;  // for the next save dialogs
   std::string lastAnswer_;               // the answer the last save dialog took
+  std::deque<std::string> openAnswers_;  // for the next open dialogs
+  std::string folder_;                   // where the data files go
+  // A data file asked for by an open dialog, not yet checked, with the
+  // texts of the window on top when it was asked for and the messages
+  // shown until then.
+  struct PendingOpen {
+    std::string path;
+    const Form* form = nullptr;
+    std::vector<std::string> texts;
+    std::size_t messages = 0;
+    std::vector<std::string> typed;  // the file's texts, as they are typed in
+  };
+  std::optional<PendingOpen> opening_;
+  std::vector<std::string> messagesShown_;  // in this action
   std::deque<Action> planned_;            // the rest of a window's filling
   // The texts a person entered that look like nan or inf: a control showing
   // one of them (or part of one) shows the person's text, not the program's.

@@ -4,9 +4,10 @@
 // Random person actions on every window, from each seed in turn (each seed
 // a run of its own, in a child process). After every action: no control
 // shows nan or inf, no memorial asked for holds a placeholder or misses a
-// result the window shows, every message box is one of the program's
-// messages, no handler runs past the time bound, the program does not
-// crash. On a fault
+// result the window shows, every data file saved holds what the window
+// shows and every window a data file opened in shows what the file holds,
+// every message box is one of the program's messages, no handler runs past
+// the time bound, the program does not crash. On a fault
 // it prints the seed and writes DIR/dorva-fuzz-seed-N.scn, the fewest
 // actions that still fail, for dorva-scenario.
 //
@@ -128,7 +129,7 @@ int main(int argc, char** argv) {
   const auto subject = dorva::fuzz::ProgramSubject();
   const dorva::fuzz::WatchOptions watch{o.hangSeconds, false};
   const auto started = std::chrono::steady_clock::now();
-  long long actions = 0, messages = 0, memorials = 0;
+  long long actions = 0, messages = 0, memorials = 0, dataFiles = 0;
   std::set<std::string> windows;
   int faults = 0;
   for (std::uint64_t seed = o.first; seed <= o.last; ++seed) {
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
     actions += run.stats.actions;
     messages += run.stats.messages;
     memorials += run.stats.memorials;
+    dataFiles += run.stats.dataFiles;
     windows.insert(run.stats.windows.begin(), run.stats.windows.end());
     if (run.fault) {
       ++faults;
@@ -150,8 +152,8 @@ int main(int argc, char** argv) {
   std::string names;
   for (const std::string& w : windows) names += (names.empty() ? "" : " ") + w;
   std::printf("%lld actions, %zu windows visited (%s), %lld messages, %lld memorials checked, "
-              "%.0f actions/s, %d faults\n",
-              actions, windows.size(), names.c_str(), messages, memorials,
+              "%lld data files saved or opened and checked, %.0f actions/s, %d faults\n",
+              actions, windows.size(), names.c_str(), messages, memorials, dataFiles,
               seconds > 0 ? double(actions) / seconds : 0.0, faults);
   return faults > 0 ? 1 : 0;
 }

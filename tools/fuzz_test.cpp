@@ -454,6 +454,7 @@ TEST(FuzzProgram, RandomActionsReachEveryWindowWithoutAFault) {
   EXPECT_EQ(driver.stats().actions, 4000);
   EXPECT_GT(driver.stats().messages, 0);
   EXPECT_GT(driver.stats().memorials, 0);
+  EXPECT_GT(driver.stats().dataFiles, 0);
   EXPECT_EQ(driver.stats().windows,
             (std::set<std::string>{"TForm1", "TForm2", "TForm3", "TForm4", "TForm5", "TForm6",
                                    "TForm8"}));
@@ -489,6 +490,7 @@ TEST(FuzzProgram, TheScenarioRunnerSeesWhatTheDriverDid) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     std::ostringstream out;
     ScenarioRunner runner("replay", lines, out);
+    ReplayFolder folder(runner);
     EXPECT_EQ(runner.Run(), ScenarioRunner::Outcome::Passed) << out.str() << scenario;
     EXPECT_GT(runner.passed(), 0);
   }

@@ -9,10 +9,13 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
+#include "common/file_write.h"
 #include "tools/fuzz.h"
 #include "tools/scenario.h"
 
@@ -55,6 +58,7 @@ class Reporter : public Observer {
   void BeforeAction(const Action& action) override { WriteAll(fd_, "A" + action.Encode() + "\n"); }
   void Message(const std::string& text) override { WriteAll(fd_, "M" + Escape(text) + "\n"); }
   void MemorialChecked() override { WriteAll(fd_, "W\n"); }
+  void DataFileChecked() override { WriteAll(fd_, "D\n"); }
 
  private:
   int fd_;
@@ -137,6 +141,21 @@ constexpr int kFinished = 0;
 
 }  // namespace
 
+ReplayFolder::ReplayFolder(ScenarioRunner& runner) {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/dorva-replay-XXXXXX";
+  if (::mkdtemp(pattern.data())) folder_ = pattern;
+  runner.setMemorialWriter(PretendWriteMemorial);
+  runner.setDataWriter(WriteWhole);
+  runner.setFolder(folder_.empty() ? std::string("/nonexistent") : folder_);
+}
+
+ReplayFolder::~ReplayFolder() {
+  if (folder_.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
 Watched RunWatched(const SubjectFactory& subject, const std::function<Fault(Driver&)>& job,
                    const WatchOptions& options) {
   Watched w;
@@ -178,6 +197,9 @@ Watched RunWatched(const SubjectFactory& subject, const std::function<Fault(Driv
       }
       case 'W':
         ++w.stats.memorials;
+        break;
+      case 'D':
+        ++w.stats.dataFiles;
         break;
       case 'S':
         // The run finished: the windows it saw.
@@ -297,6 +319,9 @@ bool ReplayHolds(const std::string& scenario, const WatchOptions& options, std::
   auto body = [&](int fd) {
     std::ostringstream printed;
     ScenarioRunner runner("replay", lines, printed);
+    // As the driver did: memorials checked, not written; the data files
+    // the scenario saves and opens in a folder of its own.
+    ReplayFolder folder(runner);
     const bool held = runner.Run() == ScenarioRunner::Outcome::Passed;
     WriteAll(fd, printed.str());
     return held ? 0 : 1;

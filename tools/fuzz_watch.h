@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/fuzz.h"
+#include "tools/scenario.h"
 
 namespace dorva::fuzz {
 
@@ -46,6 +47,20 @@ std::vector<Action> Shorten(std::vector<Action> actions,
 // after them, and at the end the fault as it shows (an expectation that
 // holds while the fault is there, or a comment for a crash or a hang).
 std::string ReplayScenario(std::uint64_t seed, const Watched& replay, std::size_t original);
+
+// Sets a runner up to replay a driver's actions as the driver did them:
+// memorials checked and not written (PretendWriteMemorial), data files
+// written and read in a folder of its own, removed when it ends.
+class ReplayFolder {
+ public:
+  explicit ReplayFolder(ScenarioRunner& runner);
+  ~ReplayFolder();
+  ReplayFolder(const ReplayFolder&) = delete;
+  ReplayFolder& operator=(const ReplayFolder&) = delete;
+
+ private:
+  std::string folder_;
+};
 
 // Runs the scenario text with the scenario runner in a child process:
 // true when every expectation in it held. `output` gets what it printed.

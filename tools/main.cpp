@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     }
     dorva::ScenarioRunner runner(name, std::move(lines), std::cout, shooter);
     runner.setMemorialWriter(memorialWriter);
+    runner.setDataWriter(dorva::WriteWhole);
     auto outcome = runner.Run();
     passed += runner.passed();
     failed += runner.failed();

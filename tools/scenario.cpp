@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "app/unit4.h"
+#include "common/data_file.h"
 #include "common/form.h"
 #include "common/number.h"
 #include "tools/person.h"
@@ -88,9 +89,34 @@ void ScenarioRunner::ShowError(const std::string& text) { messages_.push_back(te
 
 std::optional<std::string> ScenarioRunner::AskSavePath(const std::string&, const std::string&) {
   if (saveAnswers_.empty()) return std::nullopt;
-  std::string path = WithPdfSuffix(std::move(saveAnswers_.front()));
+  std::string path = WithPdfSuffix(InFolder(std::move(saveAnswers_.front())));
   saveAnswers_.pop_front();
   return path;
+}
+
+std::optional<std::string> ScenarioRunner::AskDataSavePath(const std::string&,
+                                                           const std::string&) {
+  if (saveAnswers_.empty()) return std::nullopt;
+  std::string path = WithSuffix(InFolder(std::move(saveAnswers_.front())), kDataFileSuffix);
+  saveAnswers_.pop_front();
+  return path;
+}
+
+std::optional<std::string> ScenarioRunner::AskDataOpenPath(const std::string&) {
+  if (openAnswers_.empty()) return std::nullopt;
+  std::string path = InFolder(std::move(openAnswers_.front()));
+  openAnswers_.pop_front();
+  return path;
+}
+
+std::string ScenarioRunner::InFolder(std::string name) const {
+  if (folder_.empty() || name.empty() || name.front() == '/') return name;
+  return folder_ + "/" + name;
+}
+
+WriteResult ScenarioRunner::WriteDataFile(const std::string& path, const std::string& text) {
+  if (dataWriter_) return dataWriter_(path, text);
+  return WindowHost::WriteDataFile(path, text);
 }
 
 WriteResult ScenarioRunner::WriteMemorial(const Memorial& memorial, const std::string& path) {
@@ -331,6 +357,9 @@ void ScenarioRunner::Execute(const std::string& line) {
   } else if (cmd == "save-as") {
     if (!args(1, "a file name") || !text(1)) return;
     saveAnswers_.push_back(t[1].text);
+  } else if (cmd == "open-as") {
+    if (!args(1, "a file name") || !text(1)) return;
+    openAnswers_.push_back(t[1].text);
   } else if (cmd == "screenshot") {
     if (!args(1, "a file name") || !text(1)) return;
     if (!top) return Error("no window is open");

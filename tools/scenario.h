@@ -33,6 +33,8 @@ class ScenarioRunner : public WindowHost {
   using Screenshooter = std::function<bool(Form&, const std::string&)>;
   // Writes a calculation memorial to a file, whole or not at all.
   using MemorialWriter = std::function<WriteResult(const Memorial&, const std::string&)>;
+  // Writes a data file's text to a file, whole or not at all.
+  using DataWriter = std::function<WriteResult(const std::string&, std::string_view)>;
 
   ScenarioRunner(std::string fileName, std::vector<std::string> lines, std::ostream& out,
                  Screenshooter screenshooter = {});
@@ -54,6 +56,18 @@ class ScenarioRunner : public WindowHost {
   // the failure is the place's own when it is no place for a file.
   WriteResult WriteMemorial(const Memorial& memorial, const std::string& path) override;
   void setMemorialWriter(MemorialWriter writer) { memorialWriter_ = std::move(writer); }
+  // A data file's save dialog takes the same `save-as` answers (".dorva"
+  // added); an open dialog takes the oldest `open-as` answer not yet taken,
+  // and is cancelled when there is none.
+  std::optional<std::string> AskDataSavePath(const std::string& title,
+                                             const std::string& suggestedName) override;
+  std::optional<std::string> AskDataOpenPath(const std::string& title) override;
+  // Writes through the writer given; without one nothing is written.
+  WriteResult WriteDataFile(const std::string& path, const std::string& text) override;
+  void setDataWriter(DataWriter writer) { dataWriter_ = std::move(writer); }
+  // The folder a `save-as` or `open-as` name not from the root is taken in
+  // (the current folder when none is given).
+  void setFolder(std::string folder) { folder_ = std::move(folder); }
 
  private:
   struct Token {
@@ -72,13 +86,18 @@ class ScenarioRunner : public WindowHost {
   void Expectation(bool held, const std::string& expected, const std::string& got);
   void Error(const std::string& reason);
   void Dump(Form& form);
+  // A dialog's answer, in folder_ unless it is a path from the root.
+  std::string InFolder(std::string name) const;
 
   std::string fileName_;
   std::vector<std::string> lines_;
   std::ostream& out_;
   Screenshooter screenshooter_;
   MemorialWriter memorialWriter_;
+  DataWriter dataWriter_;
   std::deque<std::string> saveAnswers_;  // `save-as` answers not yet taken
+  std::deque<std::string> openAnswers_;  // `open-as` answers not yet taken
+  std::string folder_;
   std::size_t cursor_ = 0;   // next line to run
   std::size_t current_ = 0;  // line being run, from 1
   std::vector<Form*> stack_;

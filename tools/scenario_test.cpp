@@ -129,7 +129,7 @@ TEST(ScenarioRunner, ClosingTheMainWindowEndsTheProgram) {
 TEST(ScenarioRunner, InertEntriesDoNothing) {
   Result r = RunScript(R"(
 click btnDETTE
-click Salvar1
+expect-enabled Salvar1 no
 click SeoT2
 click SeoRetangular3
 click SeoT3

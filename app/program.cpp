@@ -8,6 +8,7 @@
 #include "rect_detailing/unit3.h"
 #include "section_props/unit5.h"
 #include "tee_design/unit2.h"
+#include "tee_detailing/unit7.h"
 
 namespace dorva {
 
@@ -34,6 +35,7 @@ auto WithWindowClass(WindowKey window, Act&& act) {
   if (window == WindowKeyOf<TForm3>()) return act(static_cast<TForm3*>(nullptr));
   if (window == WindowKeyOf<TForm5>()) return act(static_cast<TForm5*>(nullptr));
   if (window == WindowKeyOf<TForm6>()) return act(static_cast<TForm6*>(nullptr));
+  if (window == WindowKeyOf<TForm7>()) return act(static_cast<TForm7*>(nullptr));
   throw std::logic_error("a window class the program does not open");
 }
 

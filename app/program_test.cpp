@@ -11,6 +11,7 @@
 #include "crack_check/unit6.h"
 #include "section_props/unit5.h"
 #include "tee_design/unit2.h"
+#include "tee_detailing/unit7.h"
 #include "common/errors.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
@@ -34,6 +35,7 @@ TEST_F(MainWindowTest, StartsWithOnlyTheMainWindow) {
   EXPECT_EQ(program.Form3(), nullptr);
   EXPECT_EQ(program.Form5(), nullptr);
   EXPECT_EQ(program.Form6(), nullptr);
+  EXPECT_EQ(program.Form7(), nullptr);
   EXPECT_TRUE(host.shown.empty());
   EXPECT_FALSE(main.Memo1.shown());
 }
@@ -50,15 +52,15 @@ TEST_F(MainWindowTest, EveryButtonAndMenuEntryOpensItsWindow) {
       {"Button2", "TForm6", "Dorva - ELS Verificação Abertura de Fissura"},
       {"btnDIMTE", "TForm2", "DORVA - Dimensionamento da Seção T"},
       {"btnVERTE", "TForm5", "DORVA - Características da Seção"},
-      {"btnDETTE", "", ""},
+      {"btnDETTE", "TForm7", "DORVA - Detalhamento da Seção T"},
       {"Button3", "", ""},
       {"SeoRetangular1", "TForm1", "DORVA - Dimensionamento da Seção Retangular"},
       {"SeoT1", "TForm2", "DORVA - Dimensionamento da Seção T"},
       {"SeoRetangular2", "TForm3", "DORVA - Detalhamento da Seção Retangular"},
       {"Salvar1", "", ""},
-      {"SeoT2", "", ""},
-      {"SeoRetangular3", "", ""},
-      {"SeoT3", "", ""},
+      {"SeoT2", "TForm7", "DORVA - Detalhamento da Seção T"},
+      {"SeoRetangular3", "TForm5", "DORVA - Características da Seção"},
+      {"SeoT3", "TForm5", "DORVA - Características da Seção"},
       {"Manual1", "", ""},
   };
   for (const Case& c : cases) {

@@ -10,6 +10,8 @@
 #include "crack_check/unit6.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
+#include "tee_design/unit2.h"
+#include "tee_detailing/unit7.h"
 
 namespace dorva {
 
@@ -30,20 +32,44 @@ void DesignToDetailing(Program& program, TForm1& design) {
   });
 }
 
+// T design "Detalhamento": the section, the materials and the steel the
+// design asks for open the T detailing window; As' only with the double
+// design. The T design reads no h: the detailing's stays empty.
+void TeeDesignToDetailing(Program& program, TForm2& design) {
+  program.Open<TForm7>([&design](TForm7& detail) {
+    detail.edtBw.setText(design.edtBw.text());
+    detail.edtBf.setText(design.edtBf.text());
+    detail.edtHf.setText(design.edtHf.text());
+    detail.edtD.setText(design.edtD.text());
+    detail.edtFCK.setText(design.edtFCK.text());
+    detail.edtGAMAC.setText(design.edtGAMAC.text());
+    detail.edtGAMAS.setText(design.edtGAMAS.text());
+    if (design.DoubleDesignGoesOn()) detail.edtASTLINHA.setText(design.edtASLINHA.text());
+    detail.edtAST.setText(design.RequiredSteelField().text());
+  });
+}
+
+// What either detailing's "ELS-W" hands the crack-width window: the
+// section, the real effective depth, the concrete, the required steel and
+// the class. The class handed over sets that window's limit as if it had
+// been picked there, so the first check is judged against the class shown.
+void FillCrackCheck(Program& program, const DetailingWindow& detail, TForm6& crack) {
+  crack.edtBw.setText(detail.edtBw.text());
+  crack.edtH.setText(detail.edtH.text());
+  crack.edtD.setText(detail.edtdrap.text());
+  crack.edtFCK.setText(detail.edtFCK.text());
+  crack.edtGAMAC.setText(detail.edtGAMAC.text());
+  crack.edtAS.setText(detail.edtAST.text());
+  crack.ComboBox7.setText(detail.ComboBox1.text());
+  crack::WkLimOfHandedClass(detail.ComboBox1.text(), program.Values<Unit6Values>().wkLim);
+}
+
 // Detailing "ELS-W": the section and the steel laid out open the
 // crack-width window, with the design's moments while a design window is
-// open beneath. The class handed over sets that window's limit as if it had
-// been picked there, so the first check is judged against the class shown.
+// open beneath.
 void DetailingToCrackCheck(Program& program, TForm3& detail) {
   program.Open<TForm6>([&program, &detail](TForm6& crack) {
-    crack.edtBw.setText(detail.edtBw.text());
-    crack.edtH.setText(detail.edtH.text());
-    crack.edtD.setText(detail.edtdrap.text());
-    crack.edtFCK.setText(detail.edtFCK.text());
-    crack.edtGAMAC.setText(detail.edtGAMAC.text());
-    crack.edtAS.setText(detail.edtAST.text());
-    crack.ComboBox7.setText(detail.ComboBox1.text());
-    crack::WkLimOfHandedClass(detail.ComboBox1.text(), program.Values<Unit6Values>().wkLim);
+    FillCrackCheck(program, detail, crack);
     if (const TForm1* design = program.Form1()) {
       crack.edtmg1.setText(design->edtmg1.text());
       crack.edtmg2.setText(design->edtmg2.text());
@@ -52,6 +78,21 @@ void DetailingToCrackCheck(Program& program, TForm3& detail) {
     }
   });
 }
+
+// ---------------------------------------------------------------------------
+// T detailing "ELS-W": TO BE WIRED TO THE T CRACK CHECK.
+// Until the crack check of a T section exists, the rectangular crack-width
+// window opens with the texts both detailings hand over, and with |Md| of a
+// T design open beneath. It checks a rectangle of the web's width bw, which
+// is the T's check only when bf = bw. Wiring: open the T check instead and
+// hand it edtBf and edtHf too.
+void TeeDetailingToCrackCheck(Program& program, TForm7& detail) {
+  program.Open<TForm6>([&program, &detail](TForm6& crack) {
+    FillCrackCheck(program, detail, crack);
+    if (const TForm2* design = program.Form2()) crack.edtMD.setText(design->edtMD.text());
+  });
+}
+// ---------------------------------------------------------------------------
 
 // A road from window class From to window class To.
 template <class From, class To>
@@ -67,6 +108,8 @@ bool Road(Program& program, Form& from, WindowKey fromWindow, WindowKey toWindow
 void Program::RunHandOff(Form& from, WindowKey fromWindow, WindowKey toWindow) {
   if (Road<TForm1, TForm3>(*this, from, fromWindow, toWindow, DesignToDetailing)) return;
   if (Road<TForm3, TForm6>(*this, from, fromWindow, toWindow, DetailingToCrackCheck)) return;
+  if (Road<TForm2, TForm7>(*this, from, fromWindow, toWindow, TeeDesignToDetailing)) return;
+  if (Road<TForm7, TForm6>(*this, from, fromWindow, toWindow, TeeDetailingToCrackCheck)) return;
   throw std::logic_error("no road between these windows");
 }
 

@@ -1,8 +1,11 @@
-// The hand-off from the detailing window to the crack-width window: texts
-// copied as they stand, the design's moments only while a design window is
-// open beneath, and the class handed over setting the limit.
+// The hand-offs along the roads: from the detailing window to the
+// crack-width window (texts copied as they stand, the design's moments only
+// while a design window is open beneath, and the class handed over setting
+// the limit), and along the T's road, from the T design to the T detailing
+// and on to the crack-width check.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,8 @@
 #include "crack_check/unit6.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
+#include "tee_design/unit2.h"
+#include "tee_detailing/unit7.h"
 
 namespace dorva {
 namespace {
@@ -88,6 +93,112 @@ TEST_F(Road, FromTheDesignWindowTheMomentsAndTheHandedClassGoAlong) {
   EXPECT_EQ(program.Form1(), nullptr);
   EXPECT_EQ(program.Form3(), nullptr);
   EXPECT_EQ(program.Form6(), nullptr);
+}
+
+
+// The T design hands the T detailing its section without h, the materials
+// and the steel: the simple design's As, or the double design's As and As'.
+struct TeeRoadCase {
+  const char* name;
+  const char* hf;
+  const char* md;
+  const char* dLinha;  // a double design with this d', when not null
+  std::vector<std::string> handed;  // bw, bf, hf, h, d, fck, γc, γs, As', As
+};
+void PrintTo(const TeeRoadCase& row, std::ostream* os) { *os << row.name; }
+
+class TeeRoad : public Road, public ::testing::WithParamInterface<TeeRoadCase> {};
+
+TEST_P(TeeRoad, DesignToDetailing) {
+  const TeeRoadCase& c = GetParam();
+  std::vector<std::string> handed;
+  host.onShow = [&](Form& f) {
+    if (f.className() == "TForm2") {
+      auto& t = static_cast<TForm2&>(f);
+      t.EditText(t.edtBw, "0,2");
+      t.EditText(t.edtD, "0,5");
+      t.EditText(t.edtBf, "0,8");
+      t.EditText(t.edtHf, c.hf);
+      t.EditText(t.edtGAMAC, "1,4");
+      t.EditText(t.edtGAMAS, "1,15");
+      t.EditText(t.edtMD, c.md);
+      t.EditText(t.edtFCK, "25");
+      t.Pick(t.ComboBox1, "positivo");
+      t.Pick(t.ComboBox2, "0,5");
+      t.Click(t.Button1);
+      if (c.dLinha) {
+        t.EditText(t.edtDLINHA, c.dLinha);
+        t.Click(t.Button2);
+      }
+      ASSERT_TRUE(t.btndet.reachable());
+      t.Click(t.btndet);
+    } else if (f.className() == "TForm7") {
+      EXPECT_NE(program.Form2(), nullptr);
+      auto& d = static_cast<TForm7&>(f);
+      handed = {d.edtBw.text(),  d.edtBf.text(),    d.edtHf.text(),   d.edtH.text(),
+                d.edtD.text(),   d.edtFCK.text(),   d.edtGAMAC.text(), d.edtGAMAS.text(),
+                d.edtASTLINHA.text(), d.edtAST.text()};
+      EXPECT_TRUE(d.edtFIE.text().empty());
+    }
+  };
+  program.mainForm().Click(program.mainForm().btnDIMTE);
+  EXPECT_EQ(host.shown, (std::vector<std::string>{"TForm2", "TForm7"}));
+  EXPECT_EQ(handed, c.handed);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(program.Form7(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tee, TeeRoad,
+    ::testing::Values(
+        // The worked T designs (tests/reference/tee.py): the flange's
+        // rectangle with Md 300, the double design of Md 700.
+        TeeRoadCase{"simple", "0,1", "300", nullptr,
+                    {"0,2", "0,8", "0,1", "", "0,5", "25", "1,4", "1,15", "", "14,56"}},
+        TeeRoadCase{"double", "0,08", "700", "0,04",
+                    {"0,2", "0,8", "0,08", "", "0,5", "25", "1,4", "1,15", "22,857",
+                     "36,8214285714286"}}),
+    [](const ::testing::TestParamInfo<TeeRoadCase>& row) { return row.param.name; });
+
+// "ELS-W" of the T detailing opens the crack-width check with the texts
+// both detailings hand over, and the T design's |Md| while it is open
+// beneath. (The rectangular check of the web for now.)
+TEST_F(Road, TeeDetailingToTheCrackCheck) {
+  program.Values<Unit6Values>().wkLim = 0.0;
+  host.onShow = [this](Form& f) {
+    if (f.className() == "TForm2") {
+      auto& t = static_cast<TForm2&>(f);
+      t.edtMD.setText("300");
+      t.btndet.Show();
+      t.Click(t.btndet);
+    } else if (f.className() == "TForm7") {
+      auto& d = static_cast<TForm7&>(f);
+      d.EditText(d.edtH, "0,55");
+      d.edtdrap.setText("0,5");
+      d.Pick(d.ComboBox1, "III- Forte");
+      d.Click(d.Button3);
+    } else if (f.className() == "TForm6") {
+      auto& c = static_cast<TForm6&>(f);
+      seen.texts = {c.edtBw.text(), c.edtH.text(),     c.edtD.text(),  c.edtFCK.text(),
+                    c.edtGAMAC.text(), c.edtAS.text(), c.ComboBox7.text(), c.edtmg1.text(),
+                    c.edtmg2.text(), c.edtmq.text(),   c.edtMD.text()};
+      seen.wkLim = program.Values<Unit6Values>().wkLim.value();
+    }
+  };
+  program.mainForm().Click(program.mainForm().btnDIMTE);
+  EXPECT_EQ(host.shown, (std::vector<std::string>{"TForm2", "TForm7", "TForm6"}));
+  EXPECT_EQ(seen.texts, (std::vector<std::string>{"", "0,55", "0,5", "", "", "", "III- Forte", "",
+                                                  "", "", "300"}));
+  EXPECT_EQ(seen.wkLim, 0.3);
+
+  // From the main window: no design beneath, Md stays empty.
+  host.shown.clear();
+  seen = {};
+  program.mainForm().Click(program.mainForm().btnDETTE);
+  EXPECT_EQ(host.shown, (std::vector<std::string>{"TForm7", "TForm6"}));
+  ASSERT_EQ(seen.texts.size(), 11u);
+  EXPECT_EQ(seen.texts[10], "");
+  EXPECT_TRUE(host.messages.empty());
 }
 
 }  // namespace

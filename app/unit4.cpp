@@ -6,6 +6,7 @@
 #include "rect_detailing/unit3.h"
 #include "section_props/unit5.h"
 #include "tee_design/unit2.h"
+#include "tee_detailing/unit7.h"
 
 namespace dorva {
 
@@ -22,12 +23,16 @@ TForm4::TForm4(Program& program)
   btnVERRET.handler = [this] { btnVERRETClick(); };
   Button2.handler = [this] { Button2Click(); };
   btnDIMTE.handler = [this] { btnDIMTEClick(); };
+  btnDETTE.handler = [this] { btnDETTEClick(); };
   btnVERTE.handler = [this] { btnVERTEClick(); };
   Button1.handler = [this] { Button1Click(); };
   BitBtn1.handler = [this] { BitBtn1Click(); };
   SeoRetangular1.handler = [this] { SeoRetangular1Click(); };
   SeoT1.handler = [this] { SeoT1Click(); };
   SeoRetangular2.handler = [this] { SeoRetangular2Click(); };
+  SeoT2.handler = [this] { SeoT2Click(); };
+  SeoRetangular3.handler = [this] { SeoRetangular3Click(); };
+  SeoT3.handler = [this] { SeoT3Click(); };
   Fechar1.handler = [this] { Fechar1Click(); };
 }
 
@@ -76,12 +81,17 @@ void TForm4::btnDETRECClick() { program_.Open<TForm3>(); }
 void TForm4::btnVERRETClick() { program_.Open<TForm5>(); }
 void TForm4::Button2Click() { program_.Open<TForm6>(); }
 void TForm4::btnDIMTEClick() { program_.Open<TForm2>(); }
+void TForm4::btnDETTEClick() { program_.Open<TForm7>(); }
 void TForm4::btnVERTEClick() { program_.Open<TForm5>(); }
 void TForm4::Button1Click() { Memo1.setShown(!Memo1.shown()); }
 void TForm4::BitBtn1Click() { Close(); }
 void TForm4::SeoRetangular1Click() { program_.Open<TForm1>(); }
 void TForm4::SeoT1Click() { program_.Open<TForm2>(); }
 void TForm4::SeoRetangular2Click() { program_.Open<TForm3>(); }
+void TForm4::SeoT2Click() { program_.Open<TForm7>(); }
+// "Verificação": the section characteristics, as both columns' buttons.
+void TForm4::SeoRetangular3Click() { program_.Open<TForm5>(); }
+void TForm4::SeoT3Click() { program_.Open<TForm5>(); }
 void TForm4::Fechar1Click() { Close(); }
 
 }  // namespace dorva

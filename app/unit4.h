@@ -70,12 +70,16 @@ class TForm4 : public Form {
   void btnVERRETClick();
   void Button2Click();
   void btnDIMTEClick();
+  void btnDETTEClick();
   void btnVERTEClick();
   void Button1Click();
   void BitBtn1Click();
   void SeoRetangular1Click();
   void SeoT1Click();
   void SeoRetangular2Click();
+  void SeoT2Click();
+  void SeoRetangular3Click();
+  void SeoT3Click();
   void Fechar1Click();
 
   // The 34 lines of the information text.

@@ -84,7 +84,7 @@ class Binding : public QObject {
   void SetEnterButton(const Control& field, dorva::Button& button);
   // Tab moves through the controls' widgets in this order (each must be
   // bound: std::logic_error otherwise).
-  void TabOrder(std::initializer_list<const Control*> order) const;
+  void TabOrder(const std::vector<const Control*>& order) const;
 
   // The widget bound to a control (null when it has none).
   QWidget* WidgetOf(const Control& control) const;

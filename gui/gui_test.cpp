@@ -152,6 +152,7 @@ void* Reference(const dorva::Program& p, int n) {
     case 3: return p.Form3();
     case 5: return p.Form5();
     case 6: return p.Form6();
+    case 7: return p.Form7();
   }
   return nullptr;
 }
@@ -301,6 +302,11 @@ void GuiTest::opensWindowModally_data() {
   QTest::newRow("menu SeoRetangular1") << "SeoRetangular1" << true << rect << 1;
   QTest::newRow("menu SeoT1") << "SeoT1" << true << tee << 2;
   QTest::newRow("menu SeoRetangular2") << "SeoRetangular2" << true << detail << 3;
+  const QString teeDetail = "DORVA - Detalhamento da Seção T";
+  QTest::newRow("btnDETTE") << "btnDETTE" << false << teeDetail << 7;
+  QTest::newRow("menu SeoT2") << "SeoT2" << true << teeDetail << 7;
+  QTest::newRow("menu SeoRetangular3") << "SeoRetangular3" << true << props << 5;
+  QTest::newRow("menu SeoT3") << "SeoT3" << true << props << 5;
 }
 
 void GuiTest::opensWindowModally() {
@@ -483,10 +489,10 @@ void GuiTest::inertButtonsOpenNothing() {
     opened = true;
     top->close();
   });
-  for (const char* name : {"btnDETTE", "Button3"}) {
+  for (const char* name : {"Button3"}) {
     QTest::mouseClick(ButtonOf(&run.window, name), Qt::LeftButton);
   }
-  for (const char* name : {"Salvar1", "SeoT2", "SeoRetangular3", "SeoT3", "Manual1"}) {
+  for (const char* name : {"Salvar1", "Manual1"}) {
     QAction* action = run.window.binding().ActionOf(name);
     QVERIFY2(action, name);
     action->trigger();
@@ -646,7 +652,7 @@ void GuiTest::everyWindowHasAViewBindingEveryControl() {
   }
   QCOMPARE(host.errors, QStringList());
   QCOMPARE(host.unbound, QStringList());
-  for (const char* cls : {"TForm1", "TForm2", "TForm3", "TForm5", "TForm6"}) {
+  for (const char* cls : {"TForm1", "TForm2", "TForm3", "TForm5", "TForm6", "TForm7"}) {
     QVERIFY2(host.shown.contains(cls), cls);
   }
   // A window class without a view is refused, not shown half-built.

@@ -128,12 +128,8 @@ TEST(ScenarioRunner, ClosingTheMainWindowEndsTheProgram) {
 
 TEST(ScenarioRunner, InertEntriesDoNothing) {
   Result r = RunScript(R"(
-click btnDETTE
 click Button3
 click Salvar1
-click SeoT2
-click SeoRetangular3
-click SeoT3
 click Manual1
 expect-top TForm4
 expect-shown Memo1 no

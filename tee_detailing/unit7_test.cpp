@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -151,7 +153,7 @@ struct SameCase {
 };
 void PrintTo(const SameCase& row, std::ostream* os) { *os << row.name; }
 
-class SameAsRectangle : public ::testing::TestWithParam<SameCase> {
+class BothWindows : public ::testing::Test {
  protected:
   testing::FakeHost host;
   Program program{host};
@@ -210,6 +212,8 @@ class SameAsRectangle : public ::testing::TestWithParam<SameCase> {
     return out;
   }
 };
+
+class SameAsRectangle : public BothWindows, public ::testing::WithParamInterface<SameCase> {};
 
 TEST_P(SameAsRectangle, AfterEveryStep) {
   const SameCase& c = GetParam();
@@ -296,6 +300,56 @@ INSTANTIATE_TEST_SUITE_P(
         SameCase{"huge_section", Sized("1E200", "1E200", "0,45", "25", "5", "1E200"), Settings{},
                  {Calcular(), Detalhar()}}),
     RowName());
+
+// Random sections, settings and steps, bf typed as bw: thousands of them,
+// the rounding of every limit, spacing and depth included.
+TEST_F(BothWindows, RandomSectionsWithBfEqualToBw) {
+  std::mt19937 rng(21);
+  auto pick = [&](std::initializer_list<const char*> from) {
+    return *(from.begin() + std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng));
+  };
+  auto number = [&](double lo, double hi, int decimals) {
+    const double x = std::uniform_real_distribution<double>(lo, hi)(rng);
+    const double scale = std::pow(10, decimals);
+    std::string text = std::to_string(std::round(x * scale) / scale);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    for (char& c : text) {
+      if (c == '.') c = ',';
+    }
+    return text;
+  };
+  for (int n = 0; n < 3000; ++n) {
+    SCOPED_TRACE("case " + std::to_string(n));
+    Section s;
+    s.bw = number(0.08, 0.45, std::uniform_int_distribution<int>(2, 4)(rng));
+    s.h = number(0.2, 1.0, 2);
+    s.d = number(0.15, 0.95, 2);
+    s.hf = number(0, 0.3, 2);
+    s.fie = pick({"5", "6,3", "8", "10"});
+    s.fck = pick({"20", "25", "30", "35", "40", "50"});
+    s.gc = pick({"1,4", "1,3", "1,5"});
+    s.gs = pick({"1,15", "1,1", "1"});
+    s.as = number(0, 45, 2);
+    s.asl = number(0, 30, 2);
+    const Settings settings{pick({"I -  Fraca", "II-  Moderada", "III- Forte", "IV- Muito Forte"}),
+                            pick({"5 mm", "10 mm", ""}),
+                            pick({"Brita 0  (9,5mm)", "Brita 1  (19mm)", "Brita 2  (25mm)",
+                                  "Brita 3  (38mm)"})};
+    const char* compression = pick({"Armadura dupla", "Apenas porta estribos"});
+    const std::vector<Step> steps{[&](DetailingWindow& f) { Pick(f, settings); },
+                                  Choose("ComboBox3", compression),
+                                  [&](DetailingWindow& f) { Enter(f, s); }, Calcular(),
+                                  Detalhar()};
+    for (const Step& step : steps) {
+      step(rect);
+      const std::vector<std::string> rectMessages = host.TakeMessages();
+      step(tee);
+      ExpectSame(rectMessages, host.TakeMessages());
+    }
+    if (HasFailure()) break;
+  }
+}
 
 // ---------------------------------------------------------------------------
 // The flange's overhangs in the limits: Ac = bw·h + (bf − bw)·hf.

@@ -455,7 +455,8 @@ TEST(FuzzProgram, RandomActionsReachEveryWindowWithoutAFault) {
   EXPECT_GT(driver.stats().messages, 0);
   EXPECT_GT(driver.stats().memorials, 0);
   EXPECT_EQ(driver.stats().windows,
-            (std::set<std::string>{"TForm1", "TForm2", "TForm3", "TForm4", "TForm5", "TForm6"}));
+            (std::set<std::string>{"TForm1", "TForm2", "TForm3", "TForm4", "TForm5", "TForm6",
+                                   "TForm7"}));
 }
 
 // Records a run as the watcher does, in process.

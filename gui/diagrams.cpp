@@ -469,6 +469,7 @@ constexpr QRectF kLayoutBox(0, 0, 320, 300);
 constexpr QRectF kSectionRoom(50, 14, 150, 200);  // where the section goes
 constexpr qreal kBreakGap = 18;                   // between the two bands
 constexpr qreal kLabelLeft = 208;                 // the layers' labels
+constexpr double kFlangeCut = 2.5;                // widest flange drawn, in webs
 
 // One band of the section drawn: heights [from, to] (mm above the bottom
 // face) shown between screen rows `top` and `bottom`.
@@ -524,12 +525,16 @@ DrawingLayout BarLayoutDrawn(QPainter* p, const detailing::BarLayoutGeometry& g)
     line(a, b, 0.6);
   };
 
+  // A T's flange much wider than its web is drawn cut short, with break
+  // lines at its ends, so that the web and its bars keep a size to read.
+  const bool tee = g.tee();
+  const double flangeDrawn = tee ? std::min(g.bf, kFlangeCut * g.bw) : g.bw;
+  const bool flangeCut = tee && g.bf > flangeDrawn;
   // Scale: the section's width (a T's flange's, if wider) and the heights
   // shown fill the room.
-  const bool tee = g.tee();
   const double shown = g.whole ? g.h : g.bottomShown + g.topShown;
   const qreal gaps = g.whole ? 0 : (g.topShown > 0 ? kBreakGap : 6);
-  const qreal scale = std::min(kSectionRoom.width() / (tee ? std::max(g.bw, g.bf) : g.bw),
+  const qreal scale = std::min(kSectionRoom.width() / std::max(g.bw, flangeDrawn),
                                (kSectionRoom.height() - gaps) / shown);
   const qreal width = g.bw * scale;
   const qreal left = kSectionRoom.center().x() - width / 2, right = left + width;
@@ -538,8 +543,8 @@ DrawingLayout BarLayoutDrawn(QPainter* p, const detailing::BarLayoutGeometry& g)
   const qreal bottomFace = kSectionRoom.bottom();
   // A T's flange: across bf about the web's axis, from its underside (mm
   // above the bottom face) to the top face.
-  const qreal flangeLeft = tee ? kSectionRoom.center().x() - g.bf * scale / 2 : left;
-  const qreal flangeRight = tee ? kSectionRoom.center().x() + g.bf * scale / 2 : right;
+  const qreal flangeLeft = tee ? kSectionRoom.center().x() - flangeDrawn * scale / 2 : left;
+  const qreal flangeRight = tee ? kSectionRoom.center().x() + flangeDrawn * scale / 2 : right;
   const double underside = tee ? g.h - std::min(g.hf, g.h) : g.h;
   const qreal outlineLeft = std::min(left, flangeLeft);
 
@@ -594,7 +599,7 @@ DrawingLayout BarLayoutDrawn(QPainter* p, const detailing::BarLayoutGeometry& g)
         line({left, yOf(webTo)}, {left, band.bottom}, 1.4);
         line({right, yOf(webTo)}, {right, band.bottom}, 1.4);
       }
-      if (band.to > flangeFrom) {
+      if (band.to > flangeFrom && !flangeCut) {
         line({flangeLeft, band.top}, {flangeLeft, yOf(flangeFrom)}, 1.4);
         line({flangeRight, band.top}, {flangeRight, yOf(flangeFrom)}, 1.4);
       }
@@ -640,6 +645,21 @@ DrawingLayout BarLayoutDrawn(QPainter* p, const detailing::BarLayoutGeometry& g)
       }
     }
     if (p) p->restore();
+    // The ends of a flange cut short: upright break lines.
+    if (flangeCut && band.to > std::max(band.from, underside)) {
+      const qreal upper = band.top, lower = yOf(std::max(band.from, underside));
+      const qreal mid = (upper + lower) / 2, a = std::min<qreal>(4, (lower - upper) / 4);
+      for (qreal x : {flangeLeft, flangeRight}) {
+        const std::initializer_list<QPointF> zigzag{
+            QPointF(x, upper - 3), QPointF(x, mid - a), QPointF(x - a * 1.5, mid - a / 2),
+            QPointF(x + a * 1.5, mid + a / 2), QPointF(x, mid + a), QPointF(x, lower + 3)};
+        lay.Polyline(zigzag, 1.0);
+        if (p) {
+          p->setPen(QPen(kConcreteEdge, 1.0));
+          p->drawPolyline(QPolygonF(QList<QPointF>(zigzag)));
+        }
+      }
+    }
     for (const auto& [broken, y] : {std::pair{band.brokenTop, band.top},
                                     std::pair{band.brokenBottom, band.bottom}}) {
       if (!broken) continue;

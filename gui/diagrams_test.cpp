@@ -371,44 +371,58 @@ TEST(BarLayoutLayout, NoTextCrossesALineOrAnotherText) {
   }
 }
 
-// A T's flange is drawn to scale on top of the web, whole, and its sizes
-// are written beneath.
+// A T's flange is drawn to scale on top of the web, its thickness whole,
+// its sizes written beneath; one much wider than the web is cut short at
+// two and a half webs, with break lines at its ends.
 TEST(BarLayoutLayout, FlangeOnTopOfTheWeb) {
   EnsureQtApplication();
-  for (const auto& [name, record] :
-       {std::pair{"broken", TeeRecord(0.15, 0.6, 3, true, 0.6, 0.1)},
-        std::pair{"whole", TeeRecord(0.3, 0.4, 1, false, 1.2, 0.12)}}) {
-    SCOPED_TRACE(name);
-    const detailing::BarLayoutGeometry g = detailing::BarLayoutOf(record, U',');
+  struct Case {
+    const char* name;
+    detailing::LayoutRecord record;
+    double widthDrawn;  // of the flange, in webs
+  };
+  for (const Case& c : {Case{"broken", TeeRecord(0.15, 0.6, 3, true, 0.3, 0.1), 2},
+                        Case{"whole", TeeRecord(0.3, 0.4, 1, false, 0.6, 0.12), 2},
+                        Case{"cut, broken", TeeRecord(0.15, 0.6, 3, true, 0.8, 0.1), 2.5},
+                        Case{"cut, whole", TeeRecord(0.3, 0.4, 1, false, 1.2, 0.12), 2.5}}) {
+    SCOPED_TRACE(c.name);
+    const detailing::BarLayoutGeometry g = detailing::BarLayoutOf(c.record, U',');
     ASSERT_TRUE(g.tee());
     const DrawingLayout d = LayOutBarLayout(g);
-    // The section's horizontal edges: the top face across bf, the bottom
-    // face across bw, and the flange's underside on both sides of the web.
-    std::vector<qreal> widths;
+    // The section's horizontal edges: the top face across the flange, the
+    // bottom face across bw, and the flange's underside on both sides of
+    // the web.
     qreal topRow = 1e9, bottomRow = -1e9;
     for (const Stroke& s : d.strokes) {
       if (s.width != 1.4 || s.line.dy() != 0) continue;
       topRow = std::min(topRow, s.line.y1());
       bottomRow = std::max(bottomRow, s.line.y1());
     }
-    qreal top = 0, bottom = 0;
+    qreal top = 0, bottom = 0, undersideRow = 0;
     int underside = 0;
     for (const Stroke& s : d.strokes) {
       if (s.width != 1.4 || s.line.dy() != 0) continue;
-      if (s.line.y1() == topRow) top = std::abs(s.line.dx());
-      else if (s.line.y1() == bottomRow) bottom = std::abs(s.line.dx());
-      else ++underside;
-    }
-    EXPECT_NEAR(top / bottom, g.bf / g.bw, 1e-9);
-    EXPECT_EQ(underside, 2);
-    // The flange's thickness is drawn in full: its sides are hf tall.
-    qreal side = 0;
-    for (const Stroke& s : d.strokes) {
-      if (s.width == 1.4 && s.line.dx() == 0 && std::min(s.line.y1(), s.line.y2()) == topRow) {
-        side = std::max(side, std::abs(s.line.dy()));
+      if (s.line.y1() == topRow) {
+        top = std::abs(s.line.dx());
+      } else if (s.line.y1() == bottomRow) {
+        bottom = std::abs(s.line.dx());
+      } else {
+        ++underside;
+        undersideRow = s.line.y1();
       }
     }
-    EXPECT_NEAR(side / top, g.hf / g.bf, 1e-9);
+    EXPECT_NEAR(top / bottom, c.widthDrawn, 1e-9);
+    EXPECT_EQ(underside, 2);
+    EXPECT_NEAR((undersideRow - topRow) / bottom, g.hf / g.bw, 1e-9);
+    // The flange's ends: its sides, or break lines where it is cut.
+    int sides = 0, breaks = 0;
+    for (const Stroke& s : d.strokes) {
+      if (s.line.dx() != 0 || std::min(s.line.y1(), s.line.y2()) > topRow + 1e-9) continue;
+      if (s.width == 1.4 && std::max(s.line.y1(), s.line.y2()) == undersideRow) ++sides;
+      if (s.width == 1.0) ++breaks;
+    }
+    EXPECT_EQ(sides, c.widthDrawn < 2.5 ? 2 : 0);
+    EXPECT_EQ(breaks, c.widthDrawn < 2.5 ? 0 : 2);
     EXPECT_TRUE(HasText(d, QStringLiteral("bf = %1 m    hf = %2 m")
                                .arg(QString::fromStdString(g.bfText),
                                     QString::fromStdString(g.hfText))));

@@ -191,11 +191,12 @@ class BothWindows : public ::testing::Test {
 
   // What the memorial states but the inputs and the formulas: each step's
   // result and value shown, each case with its numbers, the results,
-  // verdicts, notes and warnings.
+  // verdicts and notes, and how many warnings (those of inputs changed
+  // since name the flange's fields too).
   static Lines Results(const DetailingWindow& f) {
     Lines out;
     const Memorial m = f.MemorialOf();
-    out.insert(out.end(), m.warnings.begin(), m.warnings.end());
+    out.push_back(std::to_string(m.warnings.size()) + " warnings");
     for (const MemorialSection& s : m.sections) {
       out.push_back(s.heading);
       for (const MemorialLine& l : s.lines) {

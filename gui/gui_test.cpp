@@ -776,6 +776,8 @@ void GuiTest::keysAndWheelFollowOneRule_data() {
   QTest::newRow("T-section design") << "btnDIMTE" << "edtBw" << "ComboBox1" << "p" << typed;
   QTest::newRow("detailing") << "btnDETREC" << "edtBw" << "ComboBox1" << "I"
                              << "'' is not a valid floating point value.";
+  QTest::newRow("T detailing") << "btnDETTE" << "edtBf" << "ComboBox1" << "I"
+                               << "'' is not a valid floating point value.";
   QTest::newRow("crack width") << "Button2" << "edtmg1" << "ComboBox7" << "I"
                                << "'' is not a valid floating point value.";
   QTest::newRow("section characteristics")

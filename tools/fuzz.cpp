@@ -502,12 +502,18 @@ void Driver::CheckResults(const Form& form, const Memorial& memorial) {
     for (const MemorialLine& line : section.lines) {
       const bool verdict = line.kind == MemorialLineKind::Verdict;
       if (line.kind != MemorialLineKind::Result && !verdict) continue;
+      auto same = [&](std::size_t i) {
+        return outputs[i].name == line.name && outputs[i].verdict == verdict && outputs[i].field;
+      };
       std::size_t k = next;
-      while (k < outputs.size() &&
-             !(outputs[k].name == line.name && outputs[k].verdict == verdict && outputs[k].field)) {
-        ++k;
-      }
+      while (k < outputs.size() && !same(k)) ++k;
       if (k == outputs.size()) continue;
+      // Results of one name (the detailing's two notes): a result typed over
+      // is not listed, so the line may be a later one's.
+      for (std::size_t later = k + 1; later < outputs.size(); ++later) {
+        if (outputs[k].field->text() == line.result) break;
+        if (same(later) && outputs[later].field->text() == line.result) k = later;
+      }
       next = k + 1;
       const Control& c = *outputs[k].field;
       if (!earlier) listed.push_back(&c);

@@ -20,6 +20,8 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "common/form.h"
 #include "rect_detailing/bar_layout.h"
@@ -32,7 +34,6 @@ class Session;
 
 class DetailingWindow : public Form {
  public:
-
   // Inputs.
   Group Panel1{*this, "Panel1"};
   Label StaticText1{*this, "StaticText1", &Panel1, "Dados de Entrada"};
@@ -119,7 +120,7 @@ class DetailingWindow : public Form {
   const std::optional<detailing::LayoutRecord>& laidOut() const { return layoutShown_; }
 
   // The picture of the layers and, after a "Detalhar" that laid the bars
-  // out, the bars drawn as laid out (unit3_memorial.cpp).
+  // out, the bars drawn as laid out (detailing_memorial.cpp).
   std::vector<MemorialDrawing> MemorialDrawings() const override;
 
   // A combo item and the fixed value it stands for.
@@ -152,7 +153,7 @@ class DetailingWindow : public Form {
   // Compression steel: arrangement and memo lines only.
   void LayOutCompression(const Term& W, Real ah, Real av);
 
-  // The memorial's side of the window (unit3_memorial.cpp): the results it
+  // The memorial's side of the window (detailing_memorial.cpp): the results it
   // lists, the inputs of each button, how the bars of a row were arranged
   // (`which`: "tração" or "compressão"), its spacing s taken from the step,
   // and the layers and their centroid, the window's values as the steps

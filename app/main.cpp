@@ -14,6 +14,7 @@
 #include "gui/locale_watcher.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
+#include "gui/translations.h"
 
 int main(int argc, char** argv) {
   dorva::IgnoreFileSizeSignal();
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
   std::thread fonts([] { FcInit(); });
   QApplication app(argc, argv);
   fonts.join();
+  // The standard dialogs speak the user's language.
+  dorva::gui::InstallQtTranslations(app);
   dorva::gui::ApplicationIconLoader icon;  // decoded meanwhile, on a thread of its own
   // Ties the windows to the installed desktop entry (dorva.desktop).
   QGuiApplication::setDesktopFileName(QStringLiteral("dorva"));

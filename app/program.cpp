@@ -4,6 +4,7 @@
 
 #include "app/unit4.h"
 #include "crack_check/unit6.h"
+#include "crack_check/unit8.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
 #include "section_props/unit5.h"
@@ -36,6 +37,7 @@ auto WithWindowClass(WindowKey window, Act&& act) {
   if (window == WindowKeyOf<TForm5>()) return act(static_cast<TForm5*>(nullptr));
   if (window == WindowKeyOf<TForm6>()) return act(static_cast<TForm6*>(nullptr));
   if (window == WindowKeyOf<TForm7>()) return act(static_cast<TForm7*>(nullptr));
+  if (window == WindowKeyOf<TForm8>()) return act(static_cast<TForm8*>(nullptr));
   throw std::logic_error("a window class the program does not open");
 }
 

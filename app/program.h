@@ -1,5 +1,5 @@
 // One run of the program: the decimal separator, the calculation values of
-// every unit (zero at start), the window references Form1()..Form7(), and
+// every unit (zero at start), the window references Form1()..Form8(), and
 // the rule by which a window is opened. The windows see it as a Session.
 //
 // Nothing else is global: a fresh Program is a fresh run, so each test and
@@ -26,6 +26,7 @@ class TForm4;
 class TForm5;
 class TForm6;
 class TForm7;
+class TForm8;
 
 class Program final : public Session {
  public:
@@ -50,6 +51,7 @@ class Program final : public Session {
   TForm5* Form5() const { return form5_; }
   TForm6* Form6() const { return form6_; }
   TForm7* Form7() const { return form7_; }  // the T detailing
+  TForm8* Form8() const { return form8_; }
 
   TForm4& mainForm() const { return *main_; }
 
@@ -79,6 +81,7 @@ class Program final : public Session {
   TForm5* form5_ = nullptr;
   TForm6* form6_ = nullptr;
   TForm7* form7_ = nullptr;
+  TForm8* form8_ = nullptr;
 
   WindowHost& host_;
   NumberFormat format_;
@@ -113,7 +116,8 @@ F*& Program::Reference() {
   else if constexpr (std::is_same_v<F, TForm5>) return form5_;
   else if constexpr (std::is_same_v<F, TForm6>) return form6_;
   else if constexpr (std::is_same_v<F, TForm7>) return form7_;
-  else static_assert(std::is_same_v<F, TForm7>, "a window class without a reference");
+  else if constexpr (std::is_same_v<F, TForm8>) return form8_;
+  else static_assert(std::is_same_v<F, TForm8>, "a window class without a reference");
 }
 
 template <class F>

@@ -9,6 +9,7 @@
 #include "app/unit4.h"
 #include "common/session.h"
 #include "crack_check/unit6.h"
+#include "crack_check/unit8.h"
 #include "section_props/unit5.h"
 #include "tee_design/unit2.h"
 #include "tee_detailing/unit7.h"
@@ -36,6 +37,7 @@ TEST_F(MainWindowTest, StartsWithOnlyTheMainWindow) {
   EXPECT_EQ(program.Form5(), nullptr);
   EXPECT_EQ(program.Form6(), nullptr);
   EXPECT_EQ(program.Form7(), nullptr);
+  EXPECT_EQ(program.Form8(), nullptr);
   EXPECT_TRUE(host.shown.empty());
   EXPECT_FALSE(main.Memo1.shown());
 }
@@ -53,7 +55,7 @@ TEST_F(MainWindowTest, EveryButtonAndMenuEntryOpensItsWindow) {
       {"btnDIMTE", "TForm2", "DORVA - Dimensionamento da Seção T"},
       {"btnVERTE", "TForm5", "DORVA - Características da Seção"},
       {"btnDETTE", "TForm7", "DORVA - Detalhamento da Seção T"},
-      {"Button3", "", ""},
+      {"Button3", "TForm8", "Dorva - ELS Verificação Abertura de Fissura da Seção T"},
       {"SeoRetangular1", "TForm1", "DORVA - Dimensionamento da Seção Retangular"},
       {"SeoT1", "TForm2", "DORVA - Dimensionamento da Seção T"},
       {"SeoRetangular2", "TForm3", "DORVA - Detalhamento da Seção Retangular"},
@@ -167,6 +169,10 @@ TEST_F(MainWindowTest, TheSessionOpensEachWindowClassAndShowsItBeneath) {
        [](const Session& s) -> const Form* { return s.Beneath<TForm5>(); }},
       {"TForm6", [](Session& s) { s.Open<TForm6>(); },
        [](const Session& s) -> const Form* { return s.Beneath<TForm6>(); }},
+      {"TForm7", [](Session& s) { s.Open<TForm7>(); },
+       [](const Session& s) -> const Form* { return s.Beneath<TForm7>(); }},
+      {"TForm8", [](Session& s) { s.Open<TForm8>(); },
+       [](const Session& s) -> const Form* { return s.Beneath<TForm8>(); }},
   };
   EXPECT_EQ(session.Beneath<TForm4>(), &main);
   for (const Case& c : cases) {
@@ -194,7 +200,8 @@ TEST_F(MainWindowTest, AHandOffWithoutARoadFailsAndOpensNothing) {
 }
 
 TEST_F(MainWindowTest, EveryOpeningStartsFromTheInitialState) {
-  for (const char* button : {"btnDIMRET", "btnDIMTE", "btnDETREC", "btnVERRET", "Button2"}) {
+  for (const char* button :
+       {"btnDIMRET", "btnDIMTE", "btnDETREC", "btnDETTE", "btnVERRET", "Button2", "Button3"}) {
     std::vector<std::string> first;
     auto snapshot = [](const Form& f) {
       std::vector<std::string> s;
@@ -240,7 +247,8 @@ TEST_F(MainWindowTest, FecharEndsTheProgram) {
 }
 
 TEST_F(MainWindowTest, AnalysisWindowsCloseWithTheirFecharButton) {
-  for (const char* button : {"btnDIMRET", "btnDIMTE", "btnDETREC", "btnVERRET", "Button2"}) {
+  for (const char* button :
+       {"btnDIMRET", "btnDIMTE", "btnDETREC", "btnDETTE", "btnVERRET", "Button2", "Button3"}) {
     bool closedByButton = false;
     host.onShow = [&](Form& f) {
       Control* fechar = f.Find("BitBtn1");

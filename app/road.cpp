@@ -3,11 +3,14 @@
 //
 // Every hand-off copies texts as they stand: nothing is converted or checked
 // on the way.
+#include "app/road.h"
+
 #include <stdexcept>
 
 #include "app/program.h"
 #include "crack_check/crack_calc.h"
 #include "crack_check/unit6.h"
+#include "crack_check/unit8.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
 #include "tee_design/unit2.h"
@@ -49,27 +52,20 @@ void TeeDesignToDetailing(Program& program, TForm2& design) {
   });
 }
 
-// What either detailing's "ELS-W" hands the crack-width window: the
-// section, the real effective depth, the concrete, the required steel and
-// the class. The class handed over sets that window's limit as if it had
-// been picked there, so the first check is judged against the class shown.
-void FillCrackCheck(Program& program, const DetailingWindow& detail, TForm6& crack) {
-  crack.edtBw.setText(detail.edtBw.text());
-  crack.edtH.setText(detail.edtH.text());
-  crack.edtD.setText(detail.edtdrap.text());
-  crack.edtFCK.setText(detail.edtFCK.text());
-  crack.edtGAMAC.setText(detail.edtGAMAC.text());
-  crack.edtAS.setText(detail.edtAST.text());
-  crack.ComboBox7.setText(detail.ComboBox1.text());
-  crack::WkLimOfHandedClass(detail.ComboBox1.text(), program.Values<Unit6Values>().wkLim);
-}
-
 // Detailing "ELS-W": the section and the steel laid out open the
 // crack-width window, with the design's moments while a design window is
-// open beneath.
+// open beneath. The class handed over sets that window's limit as if it had
+// been picked there, so the first check is judged against the class shown.
 void DetailingToCrackCheck(Program& program, TForm3& detail) {
   program.Open<TForm6>([&program, &detail](TForm6& crack) {
-    FillCrackCheck(program, detail, crack);
+    crack.edtBw.setText(detail.edtBw.text());
+    crack.edtH.setText(detail.edtH.text());
+    crack.edtD.setText(detail.edtdrap.text());
+    crack.edtFCK.setText(detail.edtFCK.text());
+    crack.edtGAMAC.setText(detail.edtGAMAC.text());
+    crack.edtAS.setText(detail.edtAST.text());
+    crack.ComboBox7.setText(detail.ComboBox1.text());
+    crack::WkLimOfHandedClass(detail.ComboBox1.text(), program.Values<Unit6Values>().wkLim);
     if (const TForm1* design = program.Form1()) {
       crack.edtmg1.setText(design->edtmg1.text());
       crack.edtmg2.setText(design->edtmg2.text());
@@ -79,20 +75,16 @@ void DetailingToCrackCheck(Program& program, TForm3& detail) {
   });
 }
 
-// ---------------------------------------------------------------------------
-// T detailing "ELS-W": TO BE WIRED TO THE T CRACK CHECK.
-// Until the crack check of a T section exists, the rectangular crack-width
-// window opens with the texts both detailings hand over, and with |Md| of a
-// T design open beneath. It checks a rectangle of the web's width bw, which
-// is the T's check only when bf = bw. Wiring: open the T check instead and
-// hand it edtBf and edtHf too.
+// T detailing "ELS-W": the T section, the real effective depth and the
+// steel open the T crack-width window, as the rectangle's detailing opens
+// its check; the bar is left for the person, as there.
 void TeeDetailingToCrackCheck(Program& program, TForm7& detail) {
-  program.Open<TForm6>([&program, &detail](TForm6& crack) {
-    FillCrackCheck(program, detail, crack);
-    if (const TForm2* design = program.Form2()) crack.edtMD.setText(design->edtMD.text());
-  });
+  OpenTeeCrackCheck(program, TeeCrackTexts{detail.edtBw.text(), detail.edtBf.text(),
+                                           detail.edtHf.text(), detail.edtH.text(),
+                                           detail.edtdrap.text(), detail.edtFCK.text(),
+                                           detail.edtGAMAC.text(), detail.edtAST.text(),
+                                           detail.ComboBox1.text(), ""});
 }
-// ---------------------------------------------------------------------------
 
 // A road from window class From to window class To.
 template <class From, class To>
@@ -105,11 +97,29 @@ bool Road(Program& program, Form& from, WindowKey fromWindow, WindowKey toWindow
 
 }  // namespace
 
+void OpenTeeCrackCheck(Program& program, const TeeCrackTexts& texts) {
+  program.Open<TForm8>([&program, &texts](TForm8& crack) {
+    crack.edtBw.setText(texts.bw);
+    crack.edtBf.setText(texts.bf);
+    crack.edtHf.setText(texts.hf);
+    crack.edtH.setText(texts.h);
+    crack.edtD.setText(texts.d);
+    crack.edtFCK.setText(texts.fck);
+    crack.edtGAMAC.setText(texts.gc);
+    crack.edtAS.setText(texts.As);
+    crack.edtFIB.setText(texts.phi);
+    crack.ComboBox7.setText(texts.cls);
+    crack::WkLimOfHandedClass(texts.cls, program.Values<Unit8Values>().wkLim);
+    // The T design takes the magnitude of Md alone.
+    if (const TForm2* design = program.Form2()) crack.edtMD.setText(design->edtMD.text());
+  });
+}
+
 void Program::RunHandOff(Form& from, WindowKey fromWindow, WindowKey toWindow) {
   if (Road<TForm1, TForm3>(*this, from, fromWindow, toWindow, DesignToDetailing)) return;
   if (Road<TForm3, TForm6>(*this, from, fromWindow, toWindow, DetailingToCrackCheck)) return;
   if (Road<TForm2, TForm7>(*this, from, fromWindow, toWindow, TeeDesignToDetailing)) return;
-  if (Road<TForm7, TForm6>(*this, from, fromWindow, toWindow, TeeDetailingToCrackCheck)) return;
+  if (Road<TForm7, TForm8>(*this, from, fromWindow, toWindow, TeeDetailingToCrackCheck)) return;
   throw std::logic_error("no road between these windows");
 }
 

@@ -1,8 +1,8 @@
 // The hand-offs along the roads: from the detailing window to the
 // crack-width window (texts copied as they stand, the design's moments only
 // while a design window is open beneath, and the class handed over setting
-// the limit), and along the T's road, from the T design to the T detailing
-// and on to the crack-width check.
+// the limit), along the T's road from the T design to the T detailing, and
+// the texts a T detailing hands to the T crack-width window.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "app/program.h"
+#include "app/road.h"
 #include "app/unit4.h"
 #include "common/testing/fake_host.h"
 #include "crack_check/unit6.h"
+#include "crack_check/unit8.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
 #include "tee_design/unit2.h"
@@ -160,12 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "36,8214285714286"}}),
     [](const ::testing::TestParamInfo<TeeRoadCase>& row) { return row.param.name; });
 
-// "ELS-W" of the T detailing opens the crack-width check with the texts
-// both detailings hand over, and the T design's |Md| while it is open
-// beneath. (The rectangular check of the web for now.)
-TEST_F(Road, TeeDetailingToTheCrackCheck) {
-  program.Values<Unit6Values>().wkLim = 0.0;
-  host.onShow = [this](Form& f) {
+// "ELS-W" of the T detailing opens the T crack-width window by its road:
+// the T detailing's texts, and the T design's |Md| while it is open
+// beneath; the bar is left empty, as the rectangle's road leaves it.
+TEST_F(Road, TheTDetailingsElsWOpensTheTCrackCheck) {
+  std::vector<std::string> got;
+  host.onShow = [&](Form& f) {
     if (f.className() == "TForm2") {
       auto& t = static_cast<TForm2&>(f);
       t.edtMD.setText("300");
@@ -174,31 +176,89 @@ TEST_F(Road, TeeDetailingToTheCrackCheck) {
     } else if (f.className() == "TForm7") {
       auto& d = static_cast<TForm7&>(f);
       d.EditText(d.edtH, "0,55");
+      d.EditText(d.edtBf, "0,8");
+      d.EditText(d.edtHf, "0,1");
       d.edtdrap.setText("0,5");
+      d.EditText(d.edtAST, "8");
       d.Pick(d.ComboBox1, "III- Forte");
       d.Click(d.Button3);
-    } else if (f.className() == "TForm6") {
-      auto& c = static_cast<TForm6&>(f);
-      seen.texts = {c.edtBw.text(), c.edtH.text(),     c.edtD.text(),  c.edtFCK.text(),
-                    c.edtGAMAC.text(), c.edtAS.text(), c.ComboBox7.text(), c.edtmg1.text(),
-                    c.edtmg2.text(), c.edtmq.text(),   c.edtMD.text()};
-      seen.wkLim = program.Values<Unit6Values>().wkLim.value();
+    } else if (f.className() == "TForm8") {
+      auto& t = static_cast<TForm8&>(f);
+      got = {t.edtBw.text(),  t.edtBf.text(),    t.edtHf.text(),   t.edtH.text(),
+             t.edtD.text(),   t.edtFCK.text(),   t.edtGAMAC.text(), t.edtAS.text(),
+             t.edtFIB.text(), t.ComboBox7.text(), t.edtMD.text()};
     }
   };
   program.mainForm().Click(program.mainForm().btnDIMTE);
-  EXPECT_EQ(host.shown, (std::vector<std::string>{"TForm2", "TForm7", "TForm6"}));
-  EXPECT_EQ(seen.texts, (std::vector<std::string>{"", "0,55", "0,5", "", "", "", "III- Forte", "",
-                                                  "", "", "300"}));
-  EXPECT_EQ(seen.wkLim, 0.3);
+  EXPECT_EQ(host.shown, (std::vector<std::string>{"TForm2", "TForm7", "TForm8"}));
+  EXPECT_EQ(got, (std::vector<std::string>{"", "0,8", "0,1", "0,55", "0,5", "", "", "8", "",
+                                           "III- Forte", "300"}));
+  EXPECT_EQ(program.Values<Unit8Values>().wkLim.value(), 0.3);
 
   // From the main window: no design beneath, Md stays empty.
   host.shown.clear();
-  seen = {};
+  got.clear();
   program.mainForm().Click(program.mainForm().btnDETTE);
-  EXPECT_EQ(host.shown, (std::vector<std::string>{"TForm7", "TForm6"}));
-  ASSERT_EQ(seen.texts.size(), 11u);
-  EXPECT_EQ(seen.texts[10], "");
+  EXPECT_EQ(host.shown, (std::vector<std::string>{"TForm7", "TForm8"}));
+  ASSERT_EQ(got.size(), 11u);
+  EXPECT_EQ(got[10], "");
   EXPECT_TRUE(host.messages.empty());
+}
+
+// The T road's last step: what a T detailing window hands over. Its texts
+// as they stand, nothing checked; the bar when it names one; the class
+// setting the T window's limit (and not the rectangle's); the T design's
+// |Md| while a T design window is open beneath.
+TEST_F(Road, TheTDetailingsTextsOpenTheTCrackCheck) {
+  struct Case {
+    const char* name;
+    bool fromDesign;
+    const char* cls;
+    const char* phi;
+    double wkLim;  // from 0.7
+    const char* Md;
+  } cases[] = {
+      {"from_the_main_window", false, "Classe de Agressividade", "", 0.7, ""},
+      {"handed_class_I", false, "I -  Fraca", "16", 0.4, ""},
+      {"from_the_design", true, "IV- Muito Forte", "12,5", 0.2, "150"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    program.Values<Unit8Values>().wkLim = 0.7;
+    program.Values<Unit6Values>().wkLim = 0.1;
+    const TeeCrackTexts texts{"0,2", "0,8", "0,1", "0,6", "0,55", "x30", "1,4", "12,5",
+                              c.cls, c.phi};
+    std::vector<std::string> got;
+    double wkLim = -1;
+    host.shown.clear();
+    host.onShow = [&](Form& f) {
+      if (f.className() == "TForm2") {
+        auto& design = static_cast<TForm2&>(f);
+        design.EditText(design.edtMD, "150");
+        OpenTeeCrackCheck(program, texts);
+      } else if (f.className() == "TForm8") {
+        auto& t = static_cast<TForm8&>(f);
+        EXPECT_EQ(program.Form8(), &t);
+        got = {t.edtBw.text(),  t.edtBf.text(),   t.edtHf.text(),  t.edtH.text(),
+               t.edtD.text(),   t.edtFCK.text(),  t.edtGAMAC.text(), t.edtAS.text(),
+               t.edtFIB.text(), t.ComboBox7.text(), t.edtmg1.text(), t.edtmg2.text(),
+               t.edtmq.text(),  t.edtMD.text(),   t.edtes.text(),  t.edtps1.text()};
+        wkLim = program.Values<Unit8Values>().wkLim.value();
+      }
+    };
+    if (c.fromDesign) {
+      program.mainForm().Click(program.mainForm().btnDIMTE);
+    } else {
+      OpenTeeCrackCheck(program, texts);
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"0,2", "0,8", "0,1", "0,6", "0,55", "x30", "1,4",
+                                             "12,5", c.phi, c.cls, "", "", "", c.Md, "", ""}));
+    EXPECT_EQ(wkLim, c.wkLim);
+    EXPECT_EQ(program.Values<Unit6Values>().wkLim.value(), 0.1);
+    EXPECT_EQ(host.shown.back(), "TForm8");
+    EXPECT_EQ(program.Form8(), nullptr);
+    EXPECT_TRUE(host.messages.empty());
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "crack_check/unit6.h"
+#include "crack_check/unit8.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
 #include "section_props/unit5.h"
@@ -25,6 +26,7 @@ TForm4::TForm4(Program& program)
   btnDIMTE.handler = [this] { btnDIMTEClick(); };
   btnDETTE.handler = [this] { btnDETTEClick(); };
   btnVERTE.handler = [this] { btnVERTEClick(); };
+  Button3.handler = [this] { Button3Click(); };
   Button1.handler = [this] { Button1Click(); };
   BitBtn1.handler = [this] { BitBtn1Click(); };
   SeoRetangular1.handler = [this] { SeoRetangular1Click(); };
@@ -83,6 +85,7 @@ void TForm4::Button2Click() { program_.Open<TForm6>(); }
 void TForm4::btnDIMTEClick() { program_.Open<TForm2>(); }
 void TForm4::btnDETTEClick() { program_.Open<TForm7>(); }
 void TForm4::btnVERTEClick() { program_.Open<TForm5>(); }
+void TForm4::Button3Click() { program_.Open<TForm8>(); }
 void TForm4::Button1Click() { Memo1.setShown(!Memo1.shown()); }
 void TForm4::BitBtn1Click() { Close(); }
 void TForm4::SeoRetangular1Click() { program_.Open<TForm1>(); }

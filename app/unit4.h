@@ -72,6 +72,7 @@ class TForm4 : public Form {
   void btnDIMTEClick();
   void btnDETTEClick();
   void btnVERTEClick();
+  void Button3Click();
   void Button1Click();
   void BitBtn1Click();
   void SeoRetangular1Click();

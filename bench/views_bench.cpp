@@ -12,6 +12,7 @@
 #include "app/unit4.h"
 #include "common/testing/fake_host.h"
 #include "crack_check/unit6.h"
+#include "crack_check/unit8.h"
 #include "gui/main_window.h"
 #include "gui/views.h"
 #include "rect_design/unit1.h"
@@ -53,6 +54,7 @@ BENCHMARK(BM_Window<TForm3>)->Name("BM_Window/Detailing")->Unit(benchmark::kMill
 BENCHMARK(BM_Window<TForm5>)->Name("BM_Window/Section")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Window<TForm6>)->Name("BM_Window/CrackCheck")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Window<TForm7>)->Name("BM_Window/TeeDetailing")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Window<TForm8>)->Name("BM_Window/TeeCrackCheck")->Unit(benchmark::kMillisecond);
 
 void BM_Window_Main(benchmark::State& state) {
   testing::FakeHost host;

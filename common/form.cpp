@@ -20,8 +20,20 @@ Form::Form(WindowHost& host, const NumberFormat& format, std::string className,
 
 void Form::Register(Control& control) { controls_.push_back(&control); }
 
+std::vector<Hint> Form::Hints() const noexcept {
+  std::vector<Hint> hints;
+  try {
+    ListHints(hints);
+  } catch (...) {
+    // Out of memory while listing: what was listed stands.
+  }
+  return hints;
+}
+
 void Form::BeginTrace(std::string heading, std::vector<CalcTrace::Input> inputs) {
   trace_.Begin(std::move(heading), separator(), std::move(inputs));
+  // The memorial states what the window says beside its fields.
+  for (const Hint& hint : Hints()) trace_.Note("Aviso: " + hint.text);
   if (memorialButton_) memorialButton_->setEnabled(true);
 }
 

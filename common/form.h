@@ -22,6 +22,7 @@
 #include "common/controls.h"
 #include "common/ext.h"
 #include "common/host.h"
+#include "common/hints.h"
 #include "common/number.h"
 
 namespace dorva {
@@ -62,8 +63,25 @@ class Form {
   // internal-error message. The program goes on in every case.
   void Dispatch(const std::function<void()>& handler);
 
+  // What the window says beside its fields now (common/hints.h); never
+  // throws (a hint that cannot be built is left out).
+  std::vector<Hint> Hints() const noexcept;
+  // Whether a calculation of this window has run (its memorial exists).
+  bool calculated() const { return trace_.ran(); }
+
   WindowHost& host() const { return host_; }
   char32_t separator() const { return format_.separator; }
+
+  // The texts a result field can show, beyond numbers: every field is laid
+  // out wide enough for the widest of them.
+  struct FieldTexts {
+    const Control* field;
+    std::vector<std::string> texts;
+  };
+  virtual std::vector<FieldTexts> TextsWritten() const { return {}; }
+
+  // The hints of this window's state, in the order of its fields.
+  virtual void ListHints(std::vector<Hint>& hints) const { (void)hints; }
 
   // Called by each control's constructor.
   void Register(Control& control);

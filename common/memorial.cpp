@@ -31,7 +31,8 @@ bool SectionSketch::drawable() const {
   const bool sized = bw > 0 && d > 0 && (h == 0 || d < h) && bw < 1e3 && d < 1e3 && h < 1e3;
   const bool flange = !tee() || (bf >= bw && bf < 1e3 && hf < (h > 0 ? h : d));
   const bool compression = !dLinha || (*dLinha > 0 && *dLinha < d);
-  return sized && flange && compression;
+  const bool axis = !neutralAxis || (*neutralAxis > 0 && *neutralAxis < (h > 0 ? h : d));
+  return sized && flange && compression && axis;
 }
 
 std::string MemorialDate() {

@@ -1,6 +1,7 @@
 // A section as designed, for its drawing in the memorial: the concrete
 // outline with its dimensions in numbers, the tension bars at the depth d
-// and, only for a double reinforcement, the compression bars at d'.
+// and, only for a double reinforcement, the compression bars at d'; for a
+// section checked cracked, its neutral axis.
 //
 // Lengths in m. A rectangle has bf = hf = 0. Without h (the T design reads
 // none) the drawing ends a little below the bars. Under a negative moment on
@@ -21,6 +22,10 @@ struct SectionSketch {
   double hf = 0;  // T only
   std::optional<double> dLinha;  // compression bars of a double reinforcement
   bool compressedBelow = false;
+  // The neutral axis of the cracked section, at this depth below the
+  // compressed face (within the height), named by neutralAxisText ("16 cm").
+  std::optional<double> neutralAxis;
+  std::string neutralAxisText;
 
   // The numbers as the memorial writes them, with their unit ("0,2 m").
   std::string bwText, hText, dText, bfText, hfText, dLinhaText;

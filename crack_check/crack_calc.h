@@ -32,8 +32,9 @@ inline constexpr long double kPi = 3.1415L;
 inline constexpr double kSteelStressRatio = 15.0;
 // 12.5·2.25, the divisor of φ in both crack-width estimates.
 inline constexpr long double kWidthDivisor = 28.125L;
-// Cracking-moment shape factor of the rectangle.
+// Cracking-moment shape factors of the rectangle and of the T.
 inline constexpr double kRectangleAlpha = 1.5;
+inline constexpr double kTeeAlpha = 1.2;
 
 // An aggressiveness-class item of the class combo and its limit wk,lim [mm].
 struct ClassLimit {

@@ -37,6 +37,8 @@ struct ClassCase {
   double wkLim;  // the limit after the look-up, from 0.7
 };
 
+void PrintTo(const ClassCase& row, std::ostream* os) { *os << '"' << row.text << '"'; }
+
 class ClassTexts : public ::testing::TestWithParam<ClassCase> {};
 
 TEST_P(ClassTexts, ItemsSetTheirLimitOtherTextsLeaveIt) {
@@ -94,6 +96,10 @@ struct VerdictCase {
   double wk, wkLim;
   bool verified;
 };
+
+void PrintTo(const VerdictCase& row, std::ostream* os) {
+  *os << "wk " << row.wk << ", limit " << row.wkLim;
+}
 
 class Verdicts : public ::testing::TestWithParam<VerdictCase> {};
 

@@ -1,5 +1,7 @@
 #include "crack_check/unit6.h"
 
+#include <utility>
+
 #include "common/session.h"
 #include "crack_check/crack_calc.h"
 #include "section_props/section_calc.h"
@@ -8,9 +10,13 @@
 namespace dorva {
 
 TForm6::TForm6(Session& session)
-    : Form(session.host(), session.format(), "TForm6",
-           "Dorva - ELS Verificação Abertura de Fissura"),
-      u_(session.Values<Unit6Values>()) {
+    : TForm6(session, session.Values<Unit6Values>(), "TForm6",
+             "Dorva - ELS Verificação Abertura de Fissura") {}
+
+TForm6::TForm6(Session& session, Unit6Values& values, std::string className,
+               std::string caption)
+    : Form(session.host(), session.format(), std::move(className), std::move(caption)),
+      u_(values) {
   ComboBox7.handler = [this] { ComboBox7Change(); };
   Button2.handler = [this] { Button2Click(); };
   BitBtn1.handler = [this] { BitBtn1Click(); };
@@ -58,8 +64,7 @@ void TForm6::ReadSectionAndShowMr() {
   // The rectangle, each value stored as it is read (lengths in m for now).
   u_.bw = Num(edtBw);
   u_.h = Num(edtH);
-  u_.bf = u_.bw;
-  u_.hf = 0.0;
+  ReadFlange();
   u_.gc = Num(edtGAMAC);
   u_.Es = Num(edtes);
   u_.fck = Num(edtFCK);
@@ -79,21 +84,14 @@ void TForm6::ReadSectionAndShowMr() {
   u_.As = Num(edtAS);
   u_.AsLinha = 0.0;
   u_.dLinha = 0.0;
-  if (Ext(u_.hf) == Ext(0)) u_.bf = u_.bw;
-  t.Note("Comprimentos em cm: bw = " + t.Show(u_.bw) + "; h = " + t.Show(u_.h) +
-         "; d = " + t.Show(u_.d) + ". Seção retangular sem armadura de compressão: bf = bw, "
-         "hf = 0, As' = 0 e d' = 0.");
+  SettleSection(t);
 
   // Cracked section, then the gross section and the cracking moment, kept
   // and shown rounded.
   const Real mr = section::ReadingSteps(
                       t, Shape(), u_.alpha, u_.fck,
-                      {u_.x_II, u_.I_II, u_.fctm, u_.A_I, u_.yi_I, u_.ys_I, u_.I_I}, [&] {
-                        u_.alpha = crack::kRectangleAlpha;
-                        t.Constant("α",
-                                   "Fator de forma do momento de fissuração (seção retangular)",
-                                   u_.alpha);
-                      })
+                      {u_.x_II, u_.I_II, u_.fctm, u_.A_I, u_.yi_I, u_.ys_I, u_.I_I},
+                      [&] { TakeShapeFactor(t); })
                       .value();
   u_.Mr = RoundTo2(mr);
   t.Shown("Mr", u_.Mr, CalcTrace::kRounded2);
@@ -103,6 +101,23 @@ void TForm6::ReadSectionAndShowMr() {
   const section::Named s(t, Shape());
   u_.A_Ih = section::StepA_Ih(t, s).value();
   u_.ys_Ih = section::StepYs_Ih(t, s, t.In("A_Ih", u_.A_Ih)).value();
+}
+
+void TForm6::ReadFlange() {
+  u_.bf = u_.bw;
+  u_.hf = 0.0;
+}
+
+void TForm6::SettleSection(CalcTrace& t) {
+  if (Ext(u_.hf) == Ext(0)) u_.bf = u_.bw;
+  t.Note("Comprimentos em cm: bw = " + t.Show(u_.bw) + "; h = " + t.Show(u_.h) +
+         "; d = " + t.Show(u_.d) + ". Seção retangular sem armadura de compressão: bf = bw, "
+         "hf = 0, As' = 0 e d' = 0.");
+}
+
+void TForm6::TakeShapeFactor(CalcTrace& t) {
+  u_.alpha = crack::kRectangleAlpha;
+  t.Constant("α", "Fator de forma do momento de fissuração (seção retangular)", u_.alpha);
 }
 
 void TForm6::CheckCrackWidth() {
@@ -152,5 +167,16 @@ void TForm6::CheckCrackWidth() {
 }
 
 void TForm6::BitBtn1Click() { Close(); }
+
+void TForm6::ListHints(std::vector<Hint>& hints) const {
+  for (const Control* field : {&edtBw, &edtH, &edtD, &edtGAMAC, &edtFIB}) {
+    NegativeHint(hints, *field, separator());
+  }
+}
+
+std::vector<Form::FieldTexts> TForm6::TextsWritten() const {
+  return {{&edtNOTA1, {crack::kCracked, crack::kUncracked}},
+          {&edtNOTA2, {crack::kVerified, crack::kNotVerified}}};
+}
 
 }  // namespace dorva

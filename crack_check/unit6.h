@@ -7,7 +7,15 @@
 // The section formulas live in section_props/section_calc.h, those of the
 // check in crack_calc.h; the values live in the program's Unit6Values and
 // outlive the window, the class limit among them.
+//
+// The check of a T section (TForm8, unit8.h) is this window with a flange:
+// it reads bf and hf, and its section settles and its shape factor follow
+// the T. What differs is behind the protected hooks below; everything else
+// is this window's own code.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "common/form.h"
 #include "crack_check/crack_calc.h"
@@ -95,9 +103,35 @@ class TForm6 : public Form {
   // Saves the calculation memorial; usable once "Verificar" has run.
   Button btnMemorial{*this, "btnMemorial", nullptr, "Memorial"};
 
+  // Hints beside the fields (common/hints.h).
+  void ListHints(std::vector<Hint>& hints) const override;
+  std::vector<FieldTexts> TextsWritten() const override;
+
   void ComboBox7Change();
   void Button2Click();
   void BitBtn1Click();
+
+ protected:
+  // A crack-width window of another section, with its own class name,
+  // caption and unit values.
+  TForm6(Session& session, Unit6Values& values, std::string className, std::string caption);
+
+  // What the reading of "Verificar" does that depends on the section, in
+  // the order it runs:
+  // the flange, right after h has been read (lengths in m): a rectangle has
+  // none, bf = bw and hf = 0;
+  virtual void ReadFlange();
+  // the section the formulas read, once the lengths are in cm, As is read
+  // and As' = d' = 0: a rectangle has bf = bw when hf = 0; stated in the
+  // memorial;
+  virtual void SettleSection(CalcTrace& t);
+  // the cracking-moment shape factor α, once x_II and I_II are kept: 1.5
+  // for the rectangle.
+  virtual void TakeShapeFactor(CalcTrace& t);
+  // The inputs of "Verificar" the memorial lists (unit6_memorial.cpp).
+  virtual std::vector<CalcTrace::Input> CheckInputs() const;
+
+  Unit6Values& u_;
 
  private:
   // Reads the section and shows its cracking moment Mr; on return every
@@ -107,12 +141,9 @@ class TForm6 : public Form {
   void CheckCrackWidth();
 
   // The memorial's side of the window (unit6_memorial.cpp): the results it
-  // lists, the inputs of "Verificar" and the section the formulas read.
+  // lists and the section the formulas read.
   void SetUpMemorial();
-  std::vector<CalcTrace::Input> CheckInputs() const;
   section::Shape Shape() const;
-
-  Unit6Values& u_;
 };
 
 }  // namespace dorva

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/testing/named_rows.h"
 #include "app/program.h"
 #include "common/memorial.h"
 #include "common/testing/fake_host.h"
@@ -34,13 +35,8 @@ std::string NotANumber(const std::string& text) {
   return "'" + text + "' is not a valid floating point value.";
 }
 
-// Names each parameterised case after its row.
-struct RowName {
-  template <class T>
-  std::string operator()(const ::testing::TestParamInfo<T>& row) const {
-    return row.param.name;
-  }
-};
+using dorva::testing::RowName;
+DORVA_PRINT_ROWS_BY_NAME
 
 // What a person types. The defaults are the worked section: 20 × 50, d 45,
 // fck 25, Es 2,1·10⁵, As 10, φ 16, moments 30, 10, 20 with ψ1 0,4, Md 70.

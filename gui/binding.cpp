@@ -4,10 +4,12 @@
 #include <stdexcept>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 
 namespace dorva::gui {
 
@@ -122,7 +125,7 @@ void Binding::SetEnterButton(const Control& field, dorva::Button& button) {
   enterButtons_.emplace_back(&field, &button);
 }
 
-void Binding::TabOrder(const std::vector<const Control*>& order) const {
+void Binding::TabOrder(const std::vector<const Control*>& order) {
   QWidget* previous = nullptr;
   for (const Control* c : order) {
     QWidget* w = WidgetOf(*c);
@@ -131,6 +134,7 @@ void Binding::TabOrder(const std::vector<const Control*>& order) const {
                              " is in the tab order but has no widget");
     }
     if (previous) QWidget::setTabOrder(previous, w);
+    else firstInTabOrder_ = w;
     previous = w;
   }
 }
@@ -423,7 +427,47 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
 
 void Binding::Sync() {
   for (Entry& e : entries_) SyncEntry(e);
+  SyncHints();
   if (form_.closed() && window_.isVisible()) window_.close();
+}
+
+namespace {
+
+// The warning sign drawn once for every field of the run.
+const QIcon& HintIcon() {
+  static const QIcon* const icon = new QIcon(QApplication::style()->standardIcon(
+      QStyle::SP_MessageBoxWarning));
+  return *icon;
+}
+
+}  // namespace
+
+void Binding::SyncHints() {
+  const std::vector<Hint> hints = form_.Hints();
+  for (Entry& e : entries_) {
+    if (e.control->kind() != ControlKind::Edit && e.control->kind() != ControlKind::Combo) continue;
+    QString text;
+    for (const Hint& h : hints) {
+      if (h.field != e.control) continue;
+      if (!text.isEmpty()) text += QLatin1Char('\n');
+      text += ToQt(h.text);
+    }
+    if (text == e.hint) continue;
+    e.hint = text;
+    QLineEdit* line = qobject_cast<QLineEdit*>(e.widget);
+    if (auto* combo = qobject_cast<QComboBox*>(e.widget)) line = combo->lineEdit();
+    if (!line) continue;
+    if (text.isEmpty()) {
+      if (e.hintMark) e.hintMark->setVisible(false);
+      e.widget->setToolTip({});
+      continue;
+    }
+    if (!e.hintMark) e.hintMark = line->addAction(HintIcon(), QLineEdit::TrailingPosition);
+    e.hintMark->setToolTip(text);
+    e.hintMark->setVisible(true);
+    e.widget->setToolTip(text);
+  }
+  if (onHints) onHints(hints);
 }
 
 void Binding::SetInert(Entry& e, bool inert) {
@@ -505,7 +549,7 @@ void Binding::SyncEntry(Entry& e) {
       break;
     }
     case ControlKind::Button:
-      if (changed) static_cast<QPushButton*>(w)->setText(ToQt(c.text()));
+      if (changed) static_cast<QPushButton*>(w)->setText(AsEngineersWrite(c.text()));
       break;
     case ControlKind::Label: {
       auto* label = static_cast<QLabel*>(w);
@@ -513,7 +557,7 @@ void Binding::SyncEntry(Entry& e) {
         if (label->text() != e.richText) label->setText(e.richText);
       } else {
         // Without a buddy a label would show the "&" itself.
-        const QString text = ToQt(c.text());
+        const QString text = AsEngineersWrite(c.text());
         label->setText(label->buddy() ? text : StripAccelerator(text));
       }
       break;

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -83,8 +84,11 @@ class Binding : public QObject {
   void SetEnterButton(dorva::Button& button);
   void SetEnterButton(const Control& field, dorva::Button& button);
   // Tab moves through the controls' widgets in this order (each must be
-  // bound: std::logic_error otherwise).
-  void TabOrder(const std::vector<const Control*>& order) const;
+  // bound: std::logic_error otherwise). The first is where the cursor is
+  // when the window opens.
+  void TabOrder(const std::vector<const Control*>& order);
+  // The widget of the first control of the tab order (null before any).
+  QWidget* FirstInTabOrder() const { return firstInTabOrder_; }
 
   // The widget bound to a control (null when it has none).
   QWidget* WidgetOf(const Control& control) const;
@@ -95,9 +99,12 @@ class Binding : public QObject {
   // The controls of the form that have no widget or menu action.
   std::vector<const Control*> Unbound() const;
 
-  // Copies the model's state to every bound widget, signals blocked; closes
-  // the window once the model has been closed.
+  // Copies the model's state to every bound widget, signals blocked, marks
+  // the fields the form's hints are about (a warning sign in the field, the
+  // hint as its tip) and passes the hints to `onHints`; closes the window
+  // once the model has been closed.
   void Sync();
+  std::function<void(const std::vector<Hint>&)> onHints;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -112,6 +119,8 @@ class Binding : public QObject {
     std::optional<std::vector<std::string>> items;  // combo items last shown
     Qt::FocusPolicy focus = Qt::NoFocus;  // the widget's own, while it takes input
     bool inert = false;                   // inside a disabled group, drawn as it is
+    QAction* hintMark = nullptr;  // the warning sign in a field with a hint
+    QString hint;                 // the hint it shows
   };
 
   // `control` itself, checked to belong to this form and to be of `kind`.
@@ -119,6 +128,7 @@ class Binding : public QObject {
   Entry& Add(Control& control, QWidget* widget, QAction* action = nullptr);
   Entry* EntryFor(const QObject* object);
   void SyncEntry(Entry& entry);
+  void SyncHints();
   // A control inside a disabled group is drawn as it is (full contrast) but
   // takes no input: no focus, no editing, no clicks.
   void SetInert(Entry& entry, bool inert);
@@ -137,6 +147,7 @@ class Binding : public QObject {
 
   Form& form_;
   QWidget& window_;
+  QWidget* firstInTabOrder_ = nullptr;
   std::deque<Entry> entries_;  // a deque: entries keep their address
   dorva::Button* enterButton_ = nullptr;
   std::vector<std::pair<const Control*, dorva::Button*>> enterButtons_;

@@ -18,6 +18,7 @@
 
 #include "app/program.h"
 #include "common/testing/fake_host.h"
+#include "crack_check/unit8.h"
 #include "gui/screenshot.h"
 #include "gui/views.h"
 #include "rect_design/unit1.h"
@@ -601,6 +602,45 @@ TEST(DetailingWindowPicture, TheTeeDrawsItsBarsInTheTee) {
   ASSERT_TRUE(w.host.TakeMessages().empty());
   EXPECT_GT(w.paints(), 0);
   EXPECT_FALSE(Blank(w.Outcome(0.5)));
+}
+
+// The T crack-width window draws the section its last "Verificar" read, with
+// the Stage II neutral axis; before a check, and after one that stopped
+// before the section was read, the T with the names of its sizes.
+TEST(TeeCrackWindowPicture, TheSectionFollowsEachVerificar) {
+  ShownWindow<TForm8> w;
+  TForm8& f = w.form;
+  const QImage named = w.Picture();
+  ASSERT_FALSE(Blank(named));
+  f.Pick(f.ComboBox7, "II-  Moderada");
+  for (auto [control, text] : {std::pair<Control*, const char*>{&f.edtmg1, "80"},
+                               {&f.edtmg2, "20"}, {&f.edtmq, "40"}, {&f.edtMD, "190"},
+                               {&f.edtBw, "0,2"}, {&f.edtH, "0,6"}, {&f.edtBf, "0,8"},
+                               {&f.edtHf, "0,1"}, {&f.edtD, "0,55"}, {&f.edtFCK, "30"},
+                               {&f.edtGAMAC, "1,4"}, {&f.edtes, "210000"}, {&f.edtps1, "0,4"},
+                               {&f.edtFIB, "16"}, {&f.edtAS, "12"}}) {
+    f.EditText(*control, text);
+  }
+  w.Press(f.Button2);
+  ASSERT_TRUE(w.host.TakeMessages().empty());
+  EXPECT_GT(w.paints(), 0);
+  const QImage web = w.Picture();
+  EXPECT_NE(web, named);
+
+  // A wider flange and less steel: the axis moves into the flange.
+  f.EditText(f.edtBf, "1,2");
+  f.EditText(f.edtHf, "0,15");
+  f.EditText(f.edtAS, "6");
+  w.Press(f.Button2);
+  ASSERT_TRUE(w.host.TakeMessages().empty());
+  EXPECT_NE(w.Picture(), web);
+  EXPECT_NE(w.Picture(), named);
+
+  f.EditText(f.edtHf, "x");
+  w.Press(f.Button2);
+  EXPECT_EQ(w.host.TakeMessages().size(), 1u);
+  EXPECT_GT(w.paints(), 0);
+  EXPECT_EQ(w.Picture(), named);
 }
 
 }  // namespace

@@ -6,7 +6,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QTranslator>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -21,7 +27,9 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <memory>
 
 #include "app/program.h"
@@ -33,9 +41,13 @@
 #include "gui/pictures.h"
 #include "gui/qt_host.h"
 #include "gui/screenshot.h"
+#include "gui/translations.h"
 #include "gui/views.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
+#include "section_props/unit5.h"
+#include "crack_check/unit6.h"
+#include "tee_design/unit2.h"
 
 using dorva::gui::Binding;
 using dorva::gui::FormDialog;
@@ -153,6 +165,7 @@ void* Reference(const dorva::Program& p, int n) {
     case 5: return p.Form5();
     case 6: return p.Form6();
     case 7: return p.Form7();
+    case 8: return p.Form8();
   }
   return nullptr;
 }
@@ -281,6 +294,14 @@ class GuiTest : public QObject {
   void sectionPicturesShowTheirBars_data();
   void sectionPicturesShowTheirBars();
   void screenshotsRenderTheWindows();
+  void typingAtOnceGoesToTheFirstField_data();
+  void typingAtOnceGoesToTheFirstField();
+  void closeButtonsShareOneIcon();
+  void hintsMarkTheFieldAndShowAtTheFoot();
+  void savedMemorialIsNoticedAtTheFoot();
+  void resultFieldsShowTheirWidestTexts();
+  void standardDialogsSpeakTheLocalesLanguage();
+  void unitsShowAsEngineersWriteThem();
 };
 
 void GuiTest::opensWindowModally_data() {
@@ -297,6 +318,7 @@ void GuiTest::opensWindowModally_data() {
   QTest::newRow("btnDETREC") << "btnDETREC" << false << detail << 3;
   QTest::newRow("btnVERRET") << "btnVERRET" << false << props << 5;
   QTest::newRow("Button2") << "Button2" << false << crack << 6;
+  QTest::newRow("Button3") << "Button3" << false << crack + " da Seção T" << 8;
   QTest::newRow("btnDIMTE") << "btnDIMTE" << false << tee << 2;
   QTest::newRow("btnVERTE") << "btnVERTE" << false << props << 5;
   QTest::newRow("menu SeoRetangular1") << "SeoRetangular1" << true << rect << 1;
@@ -393,6 +415,7 @@ void GuiTest::altFClosesEveryWindowWhereverTheFocusIs_data() {
   QTest::newRow("detailing") << "btnDETREC";
   QTest::newRow("section characteristics") << "btnVERRET";
   QTest::newRow("crack width") << "Button2";
+  QTest::newRow("T crack width") << "Button3";
 }
 
 void GuiTest::altFClosesEveryWindowWhereverTheFocusIs() {
@@ -436,7 +459,8 @@ void GuiTest::mainWindowCloses_data() {
 void GuiTest::mainWindowCloses() {
   QFETCH(QString, how);
   Run run;
-  QVERIFY(QTest::qWaitForWindowExposed(&run.window));
+  // Active, so that the click reaches the button however loaded the machine.
+  QVERIFY(QTest::qWaitForWindowActive(&run.window));
   // The program's event loop runs until the main window closes.
   QGuiApplication::setQuitOnLastWindowClosed(true);
   QTimer::singleShot(0, [&] {
@@ -489,9 +513,6 @@ void GuiTest::inertButtonsOpenNothing() {
     opened = true;
     top->close();
   });
-  for (const char* name : {"Button3"}) {
-    QTest::mouseClick(ButtonOf(&run.window, name), Qt::LeftButton);
-  }
   for (const char* name : {"Salvar1", "Manual1"}) {
     QAction* action = run.window.binding().ActionOf(name);
     QVERIFY2(action, name);
@@ -652,7 +673,8 @@ void GuiTest::everyWindowHasAViewBindingEveryControl() {
   }
   QCOMPARE(host.errors, QStringList());
   QCOMPARE(host.unbound, QStringList());
-  for (const char* cls : {"TForm1", "TForm2", "TForm3", "TForm5", "TForm6", "TForm7"}) {
+  for (const char* cls :
+       {"TForm1", "TForm2", "TForm3", "TForm5", "TForm6", "TForm7", "TForm8"}) {
     QVERIFY2(host.shown.contains(cls), cls);
   }
   // A window class without a view is refused, not shown half-built.
@@ -721,6 +743,7 @@ void GuiTest::badFieldTakesTheFocus_data() {
   // A factor combo reads its text at every key: one key fails at once.
   QTest::newRow("rectangular design, a factor combo") << "btnDIMRET" << "ComboBox4" << "" << "x";
   QTest::newRow("crack width") << "Button2" << "edtBw" << "Button2" << "x1";
+  QTest::newRow("T crack width") << "Button3" << "edtBw" << "Button2" << "x1";
 }
 
 void GuiTest::badFieldTakesTheFocus() {
@@ -780,6 +803,8 @@ void GuiTest::keysAndWheelFollowOneRule_data() {
                                << "'' is not a valid floating point value.";
   QTest::newRow("crack width") << "Button2" << "edtmg1" << "ComboBox7" << "I"
                                << "'' is not a valid floating point value.";
+  QTest::newRow("T crack width") << "Button3" << "edtBf" << "ComboBox7" << "I"
+                                 << "'' is not a valid floating point value.";
   QTest::newRow("section characteristics")
       << "btnVERRET" << "edtfck" << "ComboBox1" << "S"
       << "'' is not a valid floating point value.";
@@ -949,6 +974,205 @@ void GuiTest::screenshotsRenderTheWindows() {
   QVERIFY(!form.closed());
 
   QVERIFY(!dorva::gui::SaveScreenshot(form, dir.filePath("no/such/folder/x.png").toStdString()));
+}
+
+void GuiTest::typingAtOnceGoesToTheFirstField_data() {
+  QTest::addColumn<QString>("opener");
+  QTest::addColumn<QString>("field");
+  QTest::newRow("rectangular design") << "btnDIMRET" << "edtmg1";
+  QTest::newRow("T design") << "btnDIMTE" << "edtBw";
+  QTest::newRow("detailing") << "btnDETREC" << "edtBw";
+  QTest::newRow("section, the type") << "btnVERRET" << "ComboBox2";
+  QTest::newRow("crack width") << "Button2" << "edtmg1";
+}
+
+void GuiTest::typingAtOnceGoesToTheFirstField() {
+  QFETCH(QString, opener);
+  QFETCH(QString, field);
+  RunWith<QuietHost> run;
+  QVERIFY(QTest::qWaitForWindowActive(&run.window));
+  QString typed;
+  QObject scope;
+  OnModal(scope, &run.window, [&](QWidget* top) {
+    if (Activate(top)) {
+      // No click first: the keys go wherever the window put the cursor.
+      if (QWidget* focused = QApplication::focusWidget()) QTest::keyClicks(focused, "7");
+      QWidget* target = top->findChild<QWidget*>(field);
+      if (auto* combo = qobject_cast<QComboBox*>(target)) typed = combo->currentText();
+      if (auto* line = qobject_cast<QLineEdit*>(target)) typed = line->text();
+    }
+    QTest::mouseClick(ButtonOf(top, "BitBtn1"), Qt::LeftButton);
+  });
+  QTest::mouseClick(ButtonOf(&run.window, opener.toUtf8().constData()), Qt::LeftButton);
+  QVERIFY2(typed.endsWith('7'), qPrintable(field + " holds \"" + typed + "\""));
+}
+
+void GuiTest::closeButtonsShareOneIcon() {
+  // Each window's cross drawn anew would stay in Qt's pixmap cache for the
+  // whole session.
+  QuietHost host;
+  dorva::Program program(host);
+  dorva::TForm1 first(program);
+  dorva::TForm3 second(program);
+  std::unique_ptr<FormDialog> a = dorva::gui::CreateView(first);
+  std::unique_ptr<FormDialog> b = dorva::gui::CreateView(second);
+  const QIcon iconA = a->findChild<QPushButton*>("BitBtn1")->icon();
+  const QIcon iconB = b->findChild<QPushButton*>("BitBtn1")->icon();
+  QVERIFY(!iconA.isNull());
+  QCOMPARE(iconA.cacheKey(), iconB.cacheKey());
+  first.Close();
+  second.Close();
+}
+
+void GuiTest::hintsMarkTheFieldAndShowAtTheFoot() {
+  QuietHost host;
+  dorva::Program program(host);
+  dorva::TForm1 form(program);
+  std::unique_ptr<FormDialog> dialog = dorva::gui::CreateView(form);
+  dialog->show();
+  QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+  const QString notChosen = "γf,q não escolhido: tomado como 0";
+  auto* gfq = dialog->findChild<QComboBox*>("ComboBox6");
+  QVERIFY(gfq);
+  // At once, a mark in the field itself with the hint as its tip; the foot
+  // waits for results.
+  QCOMPARE(gfq->toolTip(), notChosen);
+  const QList<QAction*> marks = gfq->lineEdit()->actions();
+  QVERIFY(std::any_of(marks.begin(), marks.end(), [](QAction* a) { return a->isVisible(); }));
+  QCOMPARE(dialog->hintsText(), QString());
+
+  for (auto [field, text] : {std::pair{&form.edtBw, "0,2"}, {&form.edtD, "0,45"},
+                             {&form.edtH, "0,5"}, {&form.edtmg1, "20"}, {&form.edtmg2, "10"},
+                             {&form.edtmq, "10"}, {&form.edtFCK, "25"}, {&form.edtGAMAC, "1,4"},
+                             {&form.edtGAMAS, "1,15"}}) {
+    form.EditText(*field, text);
+  }
+  form.Pick(form.ComboBox4, "1,4");
+  form.Pick(form.ComboBox5, "1,4");
+  form.Pick(form.ComboBox1, "0,5");
+  form.Click(form.Button1);
+  dialog->binding().Sync();
+  QCOMPARE(dialog->hintsText(), "⚠ " + notChosen);
+
+  form.Pick(form.ComboBox6, "1,4");
+  dialog->binding().Sync();
+  QCOMPARE(dialog->hintsText(), QString());
+  QCOMPARE(gfq->toolTip(), QString());
+  QVERIFY(std::none_of(marks.begin(), marks.end(), [](QAction* a) { return a->isVisible(); }));
+
+  form.EditText(form.edtBw, "-0,2");
+  dialog->binding().Sync();
+  QCOMPARE(dialog->findChild<QLineEdit*>("edtBw")->toolTip(),
+           QString::fromUtf8(dorva::kNegativeText));
+  QCOMPARE(dialog->hintsText(), "⚠ " + QString::fromUtf8(dorva::kNegativeText));
+  QCOMPARE(host.errors, QStringList());
+  form.Close();
+}
+
+void GuiTest::savedMemorialIsNoticedAtTheFoot() {
+  struct SavingHost : QuietHost {
+    QString path;
+    std::optional<std::string> AskSavePath(const std::string&, const std::string&) override {
+      return QFile::encodeName(path).toStdString();
+    }
+  };
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  RunWith<SavingHost> run;
+  run.host.path = dir.filePath("viga 1.pdf");
+  QVERIFY(QTest::qWaitForWindowActive(&run.window));
+  QString before, after;
+  QObject scope;
+  OnModal(scope, &run.window, [&](QWidget* top) {
+    auto* dialog = qobject_cast<FormDialog*>(top);
+    if (dialog) {
+      auto& form = static_cast<dorva::TForm1&>(dialog->form());
+      for (auto [field, text] : {std::pair{&form.edtBw, "0,2"}, {&form.edtD, "0,45"},
+                                 {&form.edtH, "0,5"}, {&form.edtmg1, "20"},
+                                 {&form.edtmg2, "10"}, {&form.edtmq, "10"},
+                                 {&form.edtFCK, "25"}, {&form.edtGAMAC, "1,4"},
+                                 {&form.edtGAMAS, "1,15"}}) {
+        form.EditText(*field, text);
+      }
+      for (dorva::ComboBox* factor : {&form.ComboBox4, &form.ComboBox5, &form.ComboBox6}) {
+        form.Pick(*factor, "1,4");
+      }
+      form.Pick(form.ComboBox1, "0,5");
+      form.Click(form.Button1);
+      dialog->binding().Sync();
+      before = dialog->noticeText();
+      QTest::mouseClick(ButtonOf(top, "btnMemorial"), Qt::LeftButton);
+      after = dialog->noticeText();
+    }
+    QTest::mouseClick(ButtonOf(top, "BitBtn1"), Qt::LeftButton);
+  });
+  QTest::mouseClick(ButtonOf(&run.window, "btnDIMRET"), Qt::LeftButton);
+  QCOMPARE(run.host.errors, QStringList());
+  QVERIFY(QFile::exists(run.host.path));
+  QCOMPARE(before, QString());
+  QCOMPARE(after, QString("Memorial salvo em <b>viga 1.pdf</b>"));
+}
+
+void GuiTest::resultFieldsShowTheirWidestTexts() {
+  QuietHost host;
+  dorva::Program program(host);
+  dorva::TForm1 rect(program);
+  dorva::TForm2 tee(program);
+  dorva::TForm3 detail(program);
+  dorva::TForm6 crack(program);
+  for (dorva::Form* form : std::initializer_list<dorva::Form*>{&rect, &tee, &detail, &crack}) {
+    std::unique_ptr<FormDialog> dialog = dorva::gui::CreateView(*form);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const auto fields = form->TextsWritten();
+    QVERIFY(!fields.empty());
+    for (const dorva::Form::FieldTexts& field : fields) {
+      auto* edit = qobject_cast<QLineEdit*>(dialog->binding().WidgetOf(*field.field));
+      QVERIFY(edit);
+      const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+      const int room = edit->width() - 2 * frame - 4;  // Qt's own 2 px each side
+      for (const std::string& text : field.texts) {
+        const int needs = QFontMetrics(edit->font()).horizontalAdvance(QString::fromStdString(text));
+        QVERIFY2(room >= needs, qPrintable(QString("%1.%2: %3 px for \"%4\", %5 px of room")
+                                               .arg(QString::fromStdString(form->className()),
+                                                    edit->objectName())
+                                               .arg(needs)
+                                               .arg(QString::fromStdString(text))
+                                               .arg(room)));
+      }
+    }
+    form->Close();
+  }
+}
+
+void GuiTest::standardDialogsSpeakTheLocalesLanguage() {
+  const QString english = QDialogButtonBox(QDialogButtonBox::Save).button(QDialogButtonBox::Save)->text();
+  QVERIFY(dorva::gui::InstallQtTranslations(*QCoreApplication::instance(),
+                                            QLocale(QLocale::Portuguese, QLocale::Brazil)));
+  auto* translator = QCoreApplication::instance()->findChildren<QTranslator*>().value(0);
+  QVERIFY(translator);
+  const QString portuguese =
+      QDialogButtonBox(QDialogButtonBox::Save).button(QDialogButtonBox::Save)->text();
+  QCoreApplication::removeTranslator(translator);
+  delete translator;
+  QCOMPARE(QString(english).remove('&'), QString("Save"));
+  QCOMPARE(QString(portuguese).remove('&'), QString("Salvar"));
+  // A language Qt has no translation for leaves it in English.
+  QVERIFY(!dorva::gui::InstallQtTranslations(*QCoreApplication::instance(),
+                                             QLocale(QLocale::Zulu, QLocale::SouthAfrica)));
+}
+
+void GuiTest::unitsShowAsEngineersWriteThem() {
+  QuietHost host;
+  dorva::Program program(host);
+  dorva::TForm5 form(program);
+  std::unique_ptr<FormDialog> dialog = dorva::gui::CreateView(form);
+  QCOMPARE(dialog->findChild<QPushButton*>("btnI")->text(), QString("Inércias (cm⁴)"));
+  QCOMPARE(dialog->findChild<QLabel*>("Label17")->text(), QString("M<sub>r</sub> (kN.m)"));
+  // The window's own texts, which scenarios read, are as they were.
+  QCOMPARE(form.btnI.text(), "Inércias (cm4)");
+  QCOMPARE(form.Label17.text(), "Mr (KN.m)");
+  form.Close();
 }
 
 QTEST_MAIN(GuiTest)

@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace dorva::gui {
 
@@ -42,8 +45,17 @@ QComboBox* Wide(QComboBox* combo, int chars) {
   return combo;
 }
 
+int WidthFor(const QLineEdit& edit, const QString& sample) {
+  // The style's frame on each side, the line edit's own 2 px margins, and
+  // a few pixels so that the last letter never touches the frame.
+  const int frame = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edit);
+  const QMargins text = edit.textMargins();
+  return QFontMetrics(edit.font()).horizontalAdvance(sample) + 2 * frame + 4 + text.left() +
+         text.right() + 8;
+}
+
 QLineEdit* WideFor(QLineEdit* edit, const QString& sample) {
-  edit->setMinimumWidth(QFontMetrics(edit->font()).horizontalAdvance(sample) + 16);
+  edit->setMinimumWidth(std::max(edit->minimumWidth(), WidthFor(*edit, sample)));
   return edit;
 }
 
@@ -69,8 +81,10 @@ namespace {
 // The close glyph, a dark red cross drawn at each size an icon is asked for
 // (16 px at normal scale, more on dense screens), so it stays sharp at any
 // scale and needs no lookup in the desktop's icon theme, whose index takes
-// milliseconds to read at start-up.
-QIcon CloseIcon() {
+// milliseconds to read at start-up. Built once: every window shares the
+// same pixmaps, so that opening windows all day does not fill the pixmap
+// cache with copies.
+QIcon DrawCloseIcon() {
   QIcon icon;
   for (int size : {16, 24, 32, 48, 64}) {
     QPixmap pixmap(size, size);
@@ -85,6 +99,12 @@ QIcon CloseIcon() {
     icon.addPixmap(pixmap);
   }
   return icon;
+}
+
+// Kept for the whole run (never destroyed, so never after the application).
+const QIcon& CloseIcon() {
+  static const QIcon* const icon = new QIcon(DrawCloseIcon());
+  return *icon;
 }
 
 }  // namespace

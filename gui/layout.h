@@ -32,6 +32,9 @@ QComboBox* Wide(QComboBox* combo, int chars = 10);
 
 // A field at least wide enough for `sample`. Returns it.
 QLineEdit* WideFor(QLineEdit* edit, const QString& sample);
+// The width `edit` needs to show `sample` whole: its frame and margins
+// around the text.
+int WidthFor(const QLineEdit& edit, const QString& sample);
 
 // Two widgets side by side with no gap, as one (a letter and its subscript
 // drawn by two labels).

@@ -648,6 +648,24 @@ TEST_P(MemorialPathTest, TheMemorialFollowsThePathTheCalculationTook) {
   "set edtfck \"30\"\n"                \
   "set edtes \"210000\"\n"             \
   "set edtAS \"" AS "\"\n"
+#define TEE_CRACK(BF, HF, AS)         \
+  "click Button3\n"                   \
+  "set edtmg1 \"80\"\n"              \
+  "set edtmg2 \"20\"\n"              \
+  "set edtmq \"40\"\n"               \
+  "set edtMD \"190\"\n"              \
+  "set edtBw \"0,2\"\n"              \
+  "set edtH \"0,6\"\n"               \
+  "set edtBf \"" BF "\"\n"           \
+  "set edtHf \"" HF "\"\n"           \
+  "set edtD \"0,55\"\n"              \
+  "set edtFCK \"30\"\n"              \
+  "set edtGAMAC \"1,4\"\n"           \
+  "set edtes \"210000\"\n"           \
+  "pick ComboBox7 \"II-  Moderada\"\n" \
+  "set edtps1 \"0,4\"\n"             \
+  "set edtFIB \"16\"\n"              \
+  "set edtAS \"" AS "\"\nclick Button2\n"
 
 const PathCase kPaths[] = {
     {"rect_sub2b", RECT_SECTION("1,15") "set edtmg1 \"40\"\nset edtmg2 \"10\"\nset edtmq \"16\"\n"
@@ -767,6 +785,24 @@ const PathCase kPaths[] = {
                            "expect edtNOTA2 \"ELS-W não está verificado\"\n" SAVE,
      {"wk,máx (classe de agressividade) = 0,2 mm", "Como wk ≥ wk,máx",
       "ELS-W não está verificado", "Verificação: ELS-W não está verificado"}},
+    {"tee_crack_axis_in_web", TEE_CRACK("0,8", "0,1", "12") SAVE,
+     {"bw = 0,2 m\nbf = 0,8 m\nhf = 0,1 m\nh = 0,6 m",
+      "Seção T com a mesa comprimida (momento positivo)", "Como x_II,T > hf",
+      "a linha neutra passa da mesa: seção T",
+      "I_II = x_II²·(bw·x_II)/3 + ((x_II − hf/2)²·(bf − bw)·hf + hf²·hf/12·(bf − bw))",
+      "Fator de forma do momento de fissuração (seção T)", "α = 1,2",
+      "A_I = bw·h + (bf − bw)·hf\n= 20·60 + (80 − 20)·10", "Mr = 55,76 kN.m",
+      "Verificação: ELS-W está verificado",
+      "Seção T verificada: a linha neutra do Estádio II passa da mesa (x > hf)"}},
+    {"tee_crack_axis_in_flange", TEE_CRACK("1,2", "0,15", "6") SAVE,
+     {"Como x_II,T ≤ hf", "a zona comprimida é um retângulo de largura bf",
+      "I_II = x_II²·(bf·x_II)/3", "α = 1,2", "Mr = 59,34 kN.m",
+      "Verificação: ELS-W não está verificado",
+      "Seção T verificada: a linha neutra do Estádio II fica na mesa (x ≤ hf)"}},
+    {"tee_crack_no_flange", TEE_CRACK("0,2", "0,1", "12") SAVE,
+     {"Com bf = bw não há mesa: a seção é o retângulo de largura bw (hf = 0).",
+      "Fator de forma do momento de fissuração (seção retangular)", "α = 1,5",
+      "Mr = 52,14 kN.m", "Seção verificada: retângulo de largura bw, sem mesa"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, MemorialPathTest, ::testing::ValuesIn(kPaths),

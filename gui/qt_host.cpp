@@ -108,7 +108,13 @@ std::optional<std::string> QtHost::AskSavePath(const std::string& title,
 }
 
 WriteResult QtHost::WriteMemorial(const Memorial& memorial, const std::string& path) {
-  return WriteMemorialPdf(memorial, path);
+  WriteResult result = WriteMemorialPdf(memorial, path);
+  // The window that saved it says so at its foot, with a way to open it.
+  if (result && !open_.empty()) {
+    open_.back()->ShowSaved(QStringLiteral("Memorial salvo em"),
+                            QFile::decodeName(QByteArray::fromStdString(path)));
+  }
+  return result;
 }
 
 }  // namespace dorva::gui

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace dorva::gui {
 
 namespace {
@@ -46,14 +48,26 @@ QSize ScreenFit::ContentNeed() const {
   return need;
 }
 
-// The scroll area fills the window but for a main window's menu bar.
+// The scroll area fills the window but for a main window's menu bar and
+// what the window's layout holds beside it (a dialog's foot).
 QSize ScreenFit::Around() const {
   if (auto* main = qobject_cast<QMainWindow*>(&window_)) {
     if (QWidget* menu = main->menuWidget(); menu && !menu->isHidden()) {
       return QSize(0, menu->sizeHint().height());
     }
+    return QSize(0, 0);
   }
-  return QSize(0, 0);
+  int height = 0;
+  if (QLayout* layout = window_.layout()) {
+    const int width = ContentNeed().width();
+    for (int i = 0; i < layout->count(); ++i) {
+      QWidget* w = layout->itemAt(i)->widget();
+      if (!w || w == scroll_ || w->isHidden()) continue;
+      height += (w->hasHeightForWidth() ? w->heightForWidth(width) : w->sizeHint().height()) +
+                std::max(0, layout->spacing());
+    }
+  }
+  return QSize(0, height);
 }
 
 QSize ScreenFit::WindowNeed() const { return ContentNeed() + Around(); }
@@ -82,7 +96,9 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
     // Controls appeared or went: the window follows as far as the screen
     // lets it.
     Apply();
-  } else if (watched == &window_ && type == QEvent::ScreenChangeInternal) {
+  } else if (watched == &window_ &&
+             (type == QEvent::ScreenChangeInternal || type == QEvent::LayoutRequest)) {
+    // Another screen, or the foot's notices came or went.
     Apply();
   } else if (watched == &window_ && type == QEvent::Show) {
     Apply();

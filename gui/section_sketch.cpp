@@ -124,7 +124,8 @@ SketchLayout LayOutSection(const SectionSketch& s) {
     g.labels.push_back(VerticalText(text, x, 0, H, -1));
   }
 
-  // Right of the section, from the compressed face: d' (inner) and d (outer).
+  // Right of the section, from the compressed face: d' and the neutral axis
+  // (inner) and d (outer).
   qreal right = W + 3 * kGap;
   const qreal faceRight = s.compressedBelow ? webRight : W;
   if (ydl) {
@@ -133,6 +134,19 @@ SketchLayout LayOutSection(const SectionSketch& s) {
     g.extensions.emplace_back(g.compressionBars.back(), QPointF(right + kGap, *ydl));
     AddDimension(g, {right, face}, {right, *ydl});
     g.labels.push_back(VerticalText(text, right, face, *ydl, 1));
+    right = g.labels.back().box.right() + 3 * kGap;
+  }
+  if (s.neutralAxis) {
+    // Across the flange while it lies within it, else across the web.
+    const qreal yx = face + toward * *s.neutralAxis * k;
+    const bool inFlange = s.tee() && !s.compressedBelow && yx <= hf;
+    const qreal left = inFlange ? 0 : webLeft, end = inFlange ? W : webRight;
+    g.neutralAxis = QLineF(left, yx, end, yx);
+    const QString text = QStringLiteral("x = ") + QString::fromStdString(s.neutralAxisText);
+    g.extensions.emplace_back(QPointF(faceRight, face), QPointF(right + kGap, face));
+    g.extensions.emplace_back(QPointF(end, yx), QPointF(right + kGap, yx));
+    AddDimension(g, {right, face}, {right, yx});
+    g.labels.push_back(VerticalText(text, right, face, yx, 1));
     right = g.labels.back().box.right() + 3 * kGap;
   }
   const QString dText = QStringLiteral("d = ") + QString::fromStdString(s.dText);
@@ -158,6 +172,10 @@ void PaintSection(QPainter& p, const QRectF& area, const SectionSketch& sketch) 
   DrawStirrup(p, g.stirrup);
   for (QPointF c : g.tensionBars) DrawBar(p, c);
   for (QPointF c : g.compressionBars) DrawBar(p, c);
+  if (!g.neutralAxis.isNull()) {
+    p.setPen(QPen(kStirrup, 1.4, Qt::DashDotLine, Qt::FlatCap));
+    p.drawLine(g.neutralAxis);
+  }
   p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0.7, Qt::DashLine));
   for (const QLineF& l : g.extensions) p.drawLine(l);
   p.setPen(QPen(kDimension, 1.0, Qt::SolidLine, Qt::FlatCap));

@@ -1,6 +1,6 @@
 // The drawing of a section as designed (common/section_sketch.h): the
-// outline to scale, the stirrup, the bars that were designed and the
-// dimension lines with their numbers.
+// outline to scale, the stirrup, the bars that were designed, the neutral
+// axis of a cracked section and the dimension lines with their numbers.
 //
 // SketchLayout is the drawing's geometry in its own units, worked out before
 // anything is painted, so that tests can check that no text touches a line
@@ -32,6 +32,7 @@ struct SketchLayout {
   std::vector<QPointF> compressionBars;
   std::vector<QLineF> dimensions;  // dimension lines, with their ticks
   std::vector<QLineF> extensions;  // dashed lines from the section to them
+  QLineF neutralAxis;              // across the section; null when none
   std::vector<SketchLabel> labels;
   QRectF bounds;  // everything drawn
 };

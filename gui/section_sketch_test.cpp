@@ -36,6 +36,7 @@ std::vector<QLineF> Strokes(const SketchLayout& g) {
   lines.emplace_back(s.topRight(), s.bottomRight());
   lines.emplace_back(s.bottomRight(), s.bottomLeft());
   lines.emplace_back(s.bottomLeft(), s.topLeft());
+  if (!g.neutralAxis.isNull()) lines.push_back(g.neutralAxis);
   return lines;
 }
 
@@ -63,6 +64,22 @@ SectionSketch Tee(double bf, double hf, bool below, std::optional<double> dl = {
   return s;
 }
 
+// A section checked cracked: its neutral axis at depth x.
+SectionSketch Axis(SectionSketch s, double x, const char* text = "10,39 cm") {
+  s.neutralAxis = x;
+  s.neutralAxisText = text;
+  return s;
+}
+
+// A T of the crack check: with its height, no compression bars.
+SectionSketch CheckedTee(double bf, double hf, double x) {
+  SectionSketch s = Tee(bf, hf, false);
+  s.h = 0.6;
+  s.hText = "0,6 m";
+  s.d = 0.55;
+  return Axis(s, x);
+}
+
 TEST(SectionSketch, TextsTouchNoLineNoBarAndNoOtherText) {
   struct Case {
     const char* name;
@@ -86,6 +103,13 @@ TEST(SectionSketch, TextsTouchNoLineNoBarAndNoOtherText) {
       {"T double", Tee(0.8, 0.08, false, 0.04), 3, 2, 5},
       {"T negative double", Tee(0.8, 0.08, true, 0.04), 3, 2, 5},
       {"T deep flange", Tee(0.6, 0.45, false), 3, 0, 4},
+      {"axis in the web", CheckedTee(0.8, 0.1, 0.104), 3, 0, 6},
+      {"axis in the flange", CheckedTee(1.2, 0.15, 0.063), 3, 0, 6},
+      {"axis at the top", CheckedTee(0.8, 0.1, 0.004), 3, 0, 6},
+      {"axis near the bars", CheckedTee(0.8, 0.1, 0.54), 3, 0, 6},
+      {"axis of a rectangle", Axis(Rect(0.2, 0.5, 0.45), 0.16, "16 cm"), 3, 0, 4},
+      {"axis long text", Axis(Rect(0.2, 0.5, 0.45), 0.16, "0,123456789012345 cm"), 3, 0, 4},
+      {"axis and d'", Axis(Rect(0.2, 0.5, 0.45, 0.04), 0.16), 3, 2, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,9 +150,27 @@ TEST(SectionSketch, UnderANegativeMomentTheTensionBarsStandInTheFlange) {
   EXPECT_LT(neg.tensionBars[0].y(), flange);
 }
 
+TEST(SectionSketch, TheNeutralAxisCrossesTheFlangeWithinItElseTheWeb) {
+  const SketchLayout none = LayOutSection(Tee(0.8, 0.08, false));
+  EXPECT_TRUE(none.neutralAxis.isNull());
+  const SketchLayout web = LayOutSection(CheckedTee(0.8, 0.1, 0.104));
+  const SketchLayout flange = LayOutSection(CheckedTee(1.2, 0.15, 0.063));
+  for (const SketchLayout* g : {&web, &flange}) {
+    ASSERT_FALSE(g->neutralAxis.isNull());
+    EXPECT_EQ(g->neutralAxis.y1(), g->neutralAxis.y2());
+  }
+  const qreal webWidth = web.outline[4].x() - web.outline[5].x();
+  EXPECT_NEAR(web.neutralAxis.length(), webWidth, 1e-9);
+  EXPECT_GT(web.neutralAxis.y1(), web.outline[2].y());  // below the flange
+  EXPECT_NEAR(flange.neutralAxis.length(), flange.outline[1].x(), 1e-9);
+  EXPECT_LT(flange.neutralAxis.y1(), flange.outline[2].y());
+}
+
 TEST(SectionSketch, NothingForASectionThatCannotBeDrawn) {
   for (const SectionSketch& s : {Rect(0, 0.5, 0.45), Rect(0.2, 0.5, 0.6), Rect(0.2, 0.5, -1),
-                                 Rect(0.2, 0.5, 0.45, 0.5), Rect(1e300, 0.5, 0.45)}) {
+                                 Rect(0.2, 0.5, 0.45, 0.5), Rect(1e300, 0.5, 0.45),
+                                 Axis(Rect(0.2, 0.5, 0.45), 0), Axis(Rect(0.2, 0.5, 0.45), 0.5),
+                                 Axis(Rect(0.2, 0.5, 0.45), -0.1)}) {
     EXPECT_TRUE(LayOutSection(s).bounds.isEmpty());
     QImage image(100, 100, QImage::Format_ARGB32);
     QPainter p(&image);

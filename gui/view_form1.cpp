@@ -61,7 +61,7 @@ QWidget* Inputs(TForm1& f, Binding& b) {
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(b.Button(f.Button1));
-  buttons->addWidget(b.Button(f.BitBtn1));
+  buttons->addWidget(CloseButton(b.Button(f.BitBtn1)));
   grid->addLayout(buttons, 8, 0, 1, 6);
   grid->setRowStretch(9, 1);
   return panel;

@@ -180,7 +180,6 @@ void BuildForm2(TForm2& f, Binding& binding, QDialog& dialog) {
   binding.SetEnterButton(f.Button1);
   binding.SetEnterButton(f.edtDLINHA, f.Button2);
   dialog.setMinimumHeight(420);
-  binding.WidgetOf(f.edtBw)->setFocus();
 }
 
 }  // namespace dorva::gui

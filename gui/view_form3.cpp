@@ -149,7 +149,6 @@ void BuildDetailing(DetailingWindow& f, Binding& binding, QDialog& dialog,
   binding.TabOrder(order);
   binding.SetEnterButton(f.Button2);
   dialog.setMinimumSize(1140, flange ? 700 : 640);
-  binding.WidgetOf(f.edtBw)->setFocus();
 }
 
 void BuildForm3(TForm3& f, Binding& binding, QDialog& dialog) {

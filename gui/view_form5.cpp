@@ -58,7 +58,7 @@ QWidget* CrackingMoment(TForm5& f, Binding& b) {
   QFrame* panel = b.Panel(f.Panel4);
   auto* grid = new QGridLayout(panel);
   grid->addWidget(Heading(b.Label(f.StaticText2)), 0, 0, 1, 2);
-  Line(*grid, 1, 0, b.Label(f.Label17, "M<sub>r</sub> (KN.m)"), b.Edit(f.edtmr));
+  Line(*grid, 1, 0, b.Label(f.Label17, "M<sub>r</sub> (kN.m)"), b.Edit(f.edtmr));
   grid->setColumnStretch(1, 1);
   return panel;
 }
@@ -152,7 +152,6 @@ void BuildForm5(TForm5& f, Binding& binding, QDialog& dialog) {
                     &f.btnMemorial});
   binding.SetEnterButton(f.Button1);
   dialog.setMinimumSize(760, 560);
-  binding.WidgetOf(f.ComboBox2)->setFocus();
 }
 
 }  // namespace dorva::gui

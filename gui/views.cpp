@@ -1,6 +1,10 @@
 #include "gui/views.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QUrl>
 #include <QKeyEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -17,6 +21,9 @@
 #include <typeindex>
 
 #include "crack_check/unit6.h"
+#include "crack_check/unit8.h"
+#include "gui/layout.h"
+#include "gui/qt_text.h"
 #include "gui/screen_fit.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
@@ -29,6 +36,51 @@ namespace dorva::gui {
 FormDialog::FormDialog(Form& form, QWidget* parent)
     : QDialog(parent), form_(form), binding_(new Binding(form, *this)) {
   setWindowTitle(QString::fromStdString(form.caption()));
+  binding_->onHints = [this](const std::vector<Hint>& hints) { ShowHints(hints); };
+}
+
+namespace {
+
+// The foot's strips: a pale band with dark text, readable in any theme.
+QString StripStyle(const char* background, const char* border) {
+  return QStringLiteral("QFrame, QLabel { background: %1; color: #202020; }"
+                        "QFrame#strip { border: 1px solid %2; border-radius: 3px; }")
+      .arg(QLatin1String(background), QLatin1String(border));
+}
+
+}  // namespace
+
+void FormDialog::ShowHints(const std::vector<Hint>& hints) {
+  if (!hints_) return;
+  // Before any calculation the marks in the fields say it; with results,
+  // the foot says what they rest on.
+  QStringList lines;
+  if (form_.calculated()) {
+    for (const Hint& h : hints) {
+      const QString line = ToQt(h.text).toHtmlEscaped();
+      if (!lines.contains(line)) lines << line;
+    }
+  }
+  hints_->setText(lines.isEmpty() ? QString()
+                                  : QStringLiteral("⚠ ") + lines.join(QStringLiteral("<br>⚠ ")));
+  hints_->setVisible(!lines.isEmpty());
+}
+
+QString FormDialog::hintsText() const {
+  return hints_ && !hints_->isHidden() ? hints_->text() : QString();
+}
+
+QString FormDialog::noticeText() const {
+  return notice_ && !notice_->isHidden() ? noticeText_->text() : QString();
+}
+
+void FormDialog::ShowSaved(const QString& what, const QString& path) {
+  if (!notice_) return;
+  noticePath_ = path;
+  noticeText_->setText(what + QStringLiteral(" <b>") +
+                       QFileInfo(path).fileName().toHtmlEscaped() + QStringLiteral("</b>"));
+  noticeText_->setToolTip(path);
+  notice_->show();
 }
 
 void FormDialog::reject() {
@@ -46,7 +98,64 @@ void FormDialog::FitToScreen() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(area);
+    // The foot, below what scrolls: the hints and the saved file's notice.
+    hints_ = new QLabel;
+    hints_->setObjectName(QStringLiteral("hints"));
+    hints_->setTextFormat(Qt::RichText);
+    hints_->setWordWrap(true);
+    hints_->setContentsMargins(8, 4, 8, 4);
+    hints_->setStyleSheet(StripStyle("#fff4ce", "#e0b000"));
+    hints_->hide();
+    outer->addWidget(hints_);
+
+    notice_ = new QFrame;
+    notice_->setObjectName(QStringLiteral("strip"));
+    notice_->setStyleSheet(StripStyle("#e3f1e3", "#6aa86a"));
+    auto* row = new QHBoxLayout(notice_);
+    row->setContentsMargins(8, 2, 4, 2);
+    noticeText_ = new QLabel;
+    noticeText_->setTextFormat(Qt::RichText);
+    row->addWidget(noticeText_, 1);
+    auto* open = new QPushButton(QStringLiteral("Abrir"));
+    open->setObjectName(QStringLiteral("noticeOpen"));
+    open->setAutoDefault(false);
+    connect(open, &QPushButton::clicked, this, [this] {
+      if (!QDesktopServices::openUrl(QUrl::fromLocalFile(noticePath_))) {
+        noticeText_->setText(QStringLiteral("Não foi possível abrir ") +
+                             QFileInfo(noticePath_).fileName().toHtmlEscaped() +
+                             QStringLiteral(": nenhum programa para PDF encontrado"));
+      }
+    });
+    row->addWidget(open);
+    auto* dismiss = new QPushButton(QStringLiteral("×"));
+    dismiss->setObjectName(QStringLiteral("noticeClose"));
+    dismiss->setAutoDefault(false);
+    dismiss->setToolTip(QStringLiteral("Fechar o aviso"));
+    dismiss->setFixedWidth(dismiss->sizeHint().height());
+    connect(dismiss, &QPushButton::clicked, notice_, &QWidget::hide);
+    row->addWidget(dismiss);
+    notice_->hide();
+    outer->addWidget(notice_);
   });
+}
+
+QWidget* FormDialog::firstField() const {
+  if (QWidget* first = binding_->FirstInTabOrder()) return first;
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    const bool field = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+    if (field && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->isHidden()) {
+      return w;
+    }
+  }
+  return nullptr;
+}
+
+void FormDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  // Typing at once goes into the first field.
+  if (QWidget* first = firstField()) first->setFocus(Qt::OtherFocusReason);
 }
 
 void FormDialog::keyPressEvent(QKeyEvent* event) {
@@ -81,6 +190,7 @@ const View kViews[] = {
     {typeid(TForm5), &Typed<TForm5, BuildForm5>},
     {typeid(TForm6), &Typed<TForm6, BuildForm6>},
     {typeid(TForm7), &Typed<TForm7, BuildForm7>},
+    {typeid(TForm8), &Typed<TForm8, BuildForm8>},
 };
 
 AnyView ViewOf(const Form& form) {
@@ -99,6 +209,18 @@ std::unique_ptr<FormDialog> CreateView(Form& form, QWidget* parent) {
   if (!build) throw std::logic_error("no view for the window " + form.className());
   auto dialog = std::make_unique<FormDialog>(form, parent);
   build(form, dialog->binding(), *dialog);
+  // Each result field wide enough for the widest text it can show.
+  for (const Form::FieldTexts& field : form.TextsWritten()) {
+    auto* edit = qobject_cast<QLineEdit*>(dialog->binding().WidgetOf(*field.field));
+    if (!edit) continue;
+    const QFontMetrics metrics(edit->font());
+    QString widest;
+    for (const std::string& text : field.texts) {
+      const QString shown = ToQt(text);
+      if (metrics.horizontalAdvance(shown) > metrics.horizontalAdvance(widest)) widest = shown;
+    }
+    WideFor(edit, widest);
+  }
   dialog->FitToScreen();
   dialog->binding().Sync();
   return dialog;

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QDialog>
 
@@ -18,7 +19,10 @@
 #include "gui/binding.h"
 
 class QGridLayout;
+class QFrame;
 class QKeyEvent;
+class QLabel;
+class QShowEvent;
 
 namespace dorva {
 class TForm1;
@@ -27,6 +31,7 @@ class TForm3;
 class TForm5;
 class TForm6;
 class TForm7;
+class TForm8;
 }  // namespace dorva
 
 namespace dorva::gui {
@@ -48,19 +53,39 @@ class FormDialog : public QDialog {
 
   void reject() override;
 
+  // The field the cursor is in when the window first shows: the first of the
+  // view's tab order, else the first field of the focus chain.
+  QWidget* firstField() const;
+
   // Moves what the view laid out into a scroll area fitted to the screen;
   // the view's minimum size becomes the least size of the contents.
   void FitToScreen();
   // Null before FitToScreen.
   ScreenFit* fit() const { return fit_; }
 
+  // A notice at the foot of the window, not modal, that a file was saved:
+  // `what` ("Memorial salvo em"), the file's name and a button that opens
+  // it with the desktop's viewer. It stays until closed or replaced.
+  void ShowSaved(const QString& what, const QString& path);
+  // The foot's texts as shown (empty when hidden), for tests.
+  QString hintsText() const;
+  QString noticeText() const;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  void ShowHints(const std::vector<Hint>& hints);
+
   Form& form_;
   Binding* binding_;  // owned by the dialog (QObject child)
+  QLabel* hints_ = nullptr;   // the hints in force, at the foot
+  QFrame* notice_ = nullptr;  // the saved file's notice
+  QLabel* noticeText_ = nullptr;
+  QString noticePath_;
   ScreenFit* fit_ = nullptr;  // likewise
+  bool shown_ = false;
 };
 
 void BuildForm1(TForm1& form, Binding& binding, QDialog& dialog);
@@ -69,6 +94,7 @@ void BuildForm3(TForm3& form, Binding& binding, QDialog& dialog);
 void BuildForm5(TForm5& form, Binding& binding, QDialog& dialog);
 void BuildForm6(TForm6& form, Binding& binding, QDialog& dialog);
 void BuildForm7(TForm7& form, Binding& binding, QDialog& dialog);
+void BuildForm8(TForm8& form, Binding& binding, QDialog& dialog);
 
 // Whether a view is registered for the class of `form`.
 bool HasView(const Form& form);

@@ -21,6 +21,7 @@
 #include "app/unit4.h"
 #include "common/testing/fake_host.h"
 #include "crack_check/unit6.h"
+#include "crack_check/unit8.h"
 #include "gui/main_window.h"
 #include "gui/screen_fit.h"
 #include "gui/views.h"
@@ -81,6 +82,7 @@ TEST(WindowSize, Detailing) { CheckWindow<TForm3>(); }
 TEST(WindowSize, SectionCharacteristics) { CheckWindow<TForm5>(); }
 TEST(WindowSize, CrackCheck) { CheckWindow<TForm6>(); }
 TEST(WindowSize, TeeDetailing) { CheckWindow<TForm7>(); }
+TEST(WindowSize, TeeCrackCheck) { CheckWindow<TForm8>(); }
 
 TEST(WindowSize, MainWindow) {
   testing::FakeHost host;
@@ -129,13 +131,15 @@ TEST(WindowSize, TabScrollsToTheFieldItReaches) {
 }
 
 // Every widget of the view is in the scroll area: none left behind in the
-// window, under it or outside it.
+// window, under it or outside it. Only the window's foot (its hints and the
+// saved file's notice) stays below, always in view.
 TEST(WindowSize, EveryControlScrolls) {
   testing::FakeHost host;
   Program program(host);
   TForm3 form(program);
   std::unique_ptr<FormDialog> dialog = CreateView(form);
   for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->objectName() == "hints" || child->objectName() == "strip") continue;
     EXPECT_EQ(child, dialog->fit()->scrollArea()) << child->metaObject()->className();
   }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/testing/named_rows.h"
 #include "common/errors.h"
 #include "common/reinforcement.h"
 
@@ -15,13 +16,8 @@ using reinforcement::AsCompression;
 using reinforcement::EpsCompression;
 using reinforcement::SigmaCompression;
 
-// Names each parameterised case after its row.
-struct RowName {
-  template <class T>
-  std::string operator()(const ::testing::TestParamInfo<T>& row) const {
-    return row.param.name;
-  }
-};
+using dorva::testing::RowName;
+DORVA_PRINT_ROWS_BY_NAME
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/errors.h"
 #include "common/session.h"
 #include "common/reinforcement.h"
 
@@ -83,7 +84,7 @@ void TForm1::ResetDisplay() {
 }
 
 void TForm1::ShowDomain4() {
-  edtNOTA.setText("Domínio 4: aumente d e h, ou dimensione para armadura dupla");
+  edtNOTA.setText(kDomain4);
   GroupBox1.Show();
   Panel3.Hide();
   edtEPSONC.Hide();
@@ -288,5 +289,37 @@ const Control& TForm1::RequiredSteelField() const {
 void TForm1::btndetClick() { session_.HandOff<TForm3>(*this); }
 
 void TForm1::BitBtn1Click() { Close(); }
+
+void TForm1::ListHints(std::vector<Hint>& hints) const {
+  const char32_t sep = separator();
+  for (const Control* field : {&edtBw, &edtH, &edtD, &edtGAMAC, &edtGAMAS}) {
+    NegativeHint(hints, *field, sep);
+  }
+  // A factor's list holds a value once its text is an item or a number.
+  const auto factor = [&](const Control& combo, const char* symbol, Real value) {
+    bool reads = false;
+    try {
+      ReadNumber(combo.text(), sep);
+      reads = true;
+    } catch (const DorvaError&) {
+    }
+    ChoiceHint(hints, combo, symbol, reads, value.value() != 0.0, ShowNumber(value, sep));
+    NegativeHint(hints, combo, sep);
+  };
+  factor(ComboBox4, "γf,g1", u_.gfg1);
+  factor(ComboBox5, "γf,g2", u_.gfg2);
+  factor(ComboBox6, "γf,q", u_.gfq);
+  Real item = 0.0;
+  ChoiceHint(hints, ComboBox1, "x/d lim", reinforcement::XiLimOfItem(ComboBox1.text(), item),
+             u_.xilim.value() != 0.0, ShowNumber(u_.xilim, sep));
+  if (edtDLINHA.reachable()) NegativeHint(hints, edtDLINHA, sep);
+}
+
+std::vector<Form::FieldTexts> TForm1::TextsWritten() const {
+  using rect::Domain;
+  return {{&edtNOTA,
+           {kDomain4, rect::DomainNote(Domain::D2a), rect::DomainNote(Domain::D2b),
+            rect::DomainNote(Domain::D3)}}};
+}
 
 }  // namespace dorva

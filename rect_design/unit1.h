@@ -110,6 +110,13 @@ class TForm1 : public Form {
   // diagram (unit1_memorial.cpp).
   std::vector<MemorialDrawing> MemorialDrawings() const override;
 
+  // Hints beside the fields (common/hints.h).
+  void ListHints(std::vector<Hint>& hints) const override;
+  std::vector<FieldTexts> TextsWritten() const override;
+
+  static constexpr const char* kDomain4 =
+      "Domínio 4: aumente d e h, ou dimensione para armadura dupla";
+
   // A combo item and the fixed value it stands for.
   struct FixedFactor {
     const char* text;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/testing/named_rows.h"
 #include "app/program.h"
 #include "common/testing/fake_host.h"
 #include "rect_detailing/unit3.h"
@@ -13,13 +14,8 @@
 namespace dorva {
 namespace {
 
-// Names each parameterised case after its row.
-struct RowName {
-  template <class T>
-  std::string operator()(const ::testing::TestParamInfo<T>& row) const {
-    return row.param.name;
-  }
-};
+using dorva::testing::RowName;
+DORVA_PRINT_ROWS_BY_NAME
 
 const char* const kDomain4 = "Domínio 4: aumente d e h, ou dimensione para armadura dupla";
 

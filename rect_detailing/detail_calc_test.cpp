@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/testing/named_rows.h"
 #include "common/errors.h"
 #include "common/testing/error_of.h"
 
@@ -16,13 +17,8 @@ namespace {
 
 using testing::ErrorOf;
 
-// Names each parameterised case after its row.
-struct RowName {
-  template <class T>
-  std::string operator()(const ::testing::TestParamInfo<T>& row) const {
-    return row.param.name;
-  }
-};
+using dorva::testing::RowName;
+DORVA_PRINT_ROWS_BY_NAME
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 const std::string S = kSeparator;

@@ -139,4 +139,27 @@ void DetailingWindow::UseFlange(const Control& bf, const Control& hf) {
 
 void DetailingWindow::BitBtn1Click() { Close(); }
 
+void DetailingWindow::ListHints(std::vector<Hint>& hints) const {
+  std::vector<const Control*> fields{&edtBw, &edtH, &edtD};
+  if (bfField_) fields.insert(fields.end(), {bfField_, hfField_});
+  fields.insert(fields.end(), {&edtFIE, &edtGAMAC, &edtGAMAS});
+  for (const Control* field : fields) NegativeHint(hints, *field, separator());
+}
+
+std::vector<Form::FieldTexts> DetailingWindow::TextsWritten() const {
+  std::vector<std::string> options{detailing::kAboveTable};
+  for (const detailing::BarOption& option : detailing::StandardOptions()) {
+    options.push_back(detailing::OptionText(option, separator()));
+  }
+  // The notes' areas: four digits before the separator stand for any beam.
+  const Real area = 9999.99;
+  return {{&edtASTTAB, options},
+          {&edtASTLTAB, options},
+          {&edtNOTA1, {detailing::kBelowMinimum, detailing::kAboveMaximum}},
+          {&edtNOTA2,
+           {detailing::MinimumNote(area, separator()), detailing::MaximumNote(area, separator())}},
+          {&edtNOTA3, {detailing::kSafe, detailing::kRedesign}},
+          {&edtNOTA4, {detailing::kSafe, detailing::kRedesign}}};
+}
+
 }  // namespace dorva

@@ -123,6 +123,11 @@ class DetailingWindow : public Form {
   // out, the bars drawn as laid out (detailing_memorial.cpp).
   std::vector<MemorialDrawing> MemorialDrawings() const override;
 
+  // Hints beside the fields (common/hints.h): a dimension, diameter or
+  // factor typed negative, a T's flange included.
+  void ListHints(std::vector<Hint>& hints) const override;
+  std::vector<FieldTexts> TextsWritten() const override;
+
   // A combo item and the fixed value it stands for.
   struct FixedValue {
     const char* text;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/testing/named_rows.h"
 #include "app/program.h"
 #include "common/memorial.h"
 #include "common/testing/fake_host.h"
@@ -15,13 +16,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Names each parameterised case after its row.
-struct RowName {
-  template <class T>
-  std::string operator()(const ::testing::TestParamInfo<T>& row) const {
-    return row.param.name;
-  }
-};
+using dorva::testing::RowName;
+DORVA_PRINT_ROWS_BY_NAME
 
 const std::string S(29, '=');
 const char* const kAbove = "Armadura acima de 40 cm²: detalhe manualmente";

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "common/testing/named_rows.h"
 #include "common/testing/error_of.h"
 
 namespace dorva::section {
@@ -13,13 +14,8 @@ namespace {
 
 using testing::ErrorOf;
 
-// Names each parameterised case after its row.
-struct RowName {
-  template <class T>
-  std::string operator()(const ::testing::TestParamInfo<T>& row) const {
-    return row.param.name;
-  }
-};
+using dorva::testing::RowName;
+DORVA_PRINT_ROWS_BY_NAME
 
 double Stored(Ext e) { return Real(e).value(); }
 

@@ -166,4 +166,10 @@ void TForm5::Button1Click() {
 
 void TForm5::BitBtn1Click() { Close(); }
 
+void TForm5::ListHints(std::vector<Hint>& hints) const {
+  for (const Control* field : {&edtbw, &edth, &edtd, &edtdlinha, &edtbf, &edthf, &edtgamac}) {
+    if (field->reachable()) NegativeHint(hints, *field, separator());
+  }
+}
+
 }  // namespace dorva

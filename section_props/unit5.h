@@ -122,6 +122,9 @@ class TForm5 : public Form {
   // edtI3.
   std::array<Edit*, 12> TableFields();
 
+  // Hints beside the fields (common/hints.h).
+  void ListHints(std::vector<Hint>& hints) const override;
+
   // The drawing of the section type read (unit5_memorial.cpp).
   std::vector<MemorialDrawing> MemorialDrawings() const override;
 

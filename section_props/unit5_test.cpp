@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/testing/named_rows.h"
 #include "app/program.h"
 #include "common/memorial.h"
 #include "common/testing/fake_host.h"
@@ -33,13 +34,8 @@ std::string NotANumber(const std::string& text) {
   return "'" + text + "' is not a valid floating point value.";
 }
 
-// Names each parameterised case after its row.
-struct RowName {
-  template <class T>
-  std::string operator()(const ::testing::TestParamInfo<T>& row) const {
-    return row.param.name;
-  }
-};
+using dorva::testing::RowName;
+DORVA_PRINT_ROWS_BY_NAME
 
 // What a person picks and types. The defaults are the 20 × 60 rectangle with
 // simple reinforcement, fck 27.

@@ -281,5 +281,28 @@ const Control& TForm2::RequiredSteelField() const {
 
 // Opens the T detailing window with this window's texts (app/road.cpp).
 void TForm2::btndetClick() { session_.HandOff<TForm7>(*this); }
+void TForm2::ListHints(std::vector<Hint>& hints) const {
+  const char32_t sep = separator();
+  for (const Control* field : {&edtBw, &edtD, &edtBf, &edtHf, &edtGAMAC, &edtGAMAS}) {
+    NegativeHint(hints, *field, sep);
+  }
+  const std::string sign = ComboBox1.text();
+  if (u_.sign == 0 && sign != "positivo" && sign != "negativo") {
+    hints.push_back({&ComboBox1, "sinal do momento não escolhido: nada é calculado"});
+  } else {
+    ChoiceHint(hints, ComboBox1, "sinal do momento", sign == "positivo" || sign == "negativo",
+               true, u_.sign == 1 ? "positivo" : "negativo");
+  }
+  Real item = 0.0;
+  ChoiceHint(hints, ComboBox2, "x/d lim", reinforcement::XiLimOfItem(ComboBox2.text(), item),
+             u_.KXLIM.value() != 0.0, ShowNumber(u_.KXLIM, sep));
+  if (edtDLINHA.reachable()) NegativeHint(hints, edtDLINHA, sep);
+}
+
+std::vector<Form::FieldTexts> TForm2::TextsWritten() const {
+  return {{&edtNOTA1, {kPositive, kNegative}},
+          {&edtNOTA2, {kTooSmall, kRectangleFlange, kTee, kRectangle}},
+          {&edtNOTA3, {kDomain2, kDomain3}}};
+}
 
 }  // namespace dorva

@@ -124,6 +124,10 @@ class TForm2 : public Form {
 
   // The texts the window writes into its notes.
   static constexpr const char* kPositive = "Calculado para Md positivo";
+  // Hints beside the fields (common/hints.h).
+  void ListHints(std::vector<Hint>& hints) const override;
+  std::vector<FieldTexts> TextsWritten() const override;
+
   static constexpr const char* kNegative = "Calculado para Md negativo";
   static constexpr const char* kRectangleFlange = "Seção Retangular, y < Hf, y = 0.8x";
   static constexpr const char* kTee = "Seção Tê, y > Hf, y = 0.8x";

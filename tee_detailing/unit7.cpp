@@ -4,7 +4,7 @@
 
 namespace dorva {
 
-class TForm6;
+class TForm8;
 
 TForm7::TForm7(Session& session)
     : DetailingWindow(session, "TForm7", "DORVA - Detalhamento da Seção T",
@@ -12,6 +12,6 @@ TForm7::TForm7(Session& session)
   UseFlange(edtBf, edtHf);
 }
 
-void TForm7::Button3Click() { session_.HandOff<TForm6>(*this); }
+void TForm7::Button3Click() { session_.HandOff<TForm8>(*this); }
 
 }  // namespace dorva

@@ -22,7 +22,7 @@ class TForm7 final : public DetailingWindow {
   Label Label24{*this, "Label24", &Panel1, "hf (m)"};
   Edit edtHf{*this, "edtHf", &Panel1};
 
-  // Opens the crack-width check with this window's texts (app/road.cpp).
+  // Opens the T crack-width check with this window's texts (app/road.cpp).
   void Button3Click() override;
 };
 

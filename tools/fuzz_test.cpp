@@ -467,7 +467,7 @@ TEST(FuzzProgram, RandomActionsReachEveryWindowWithoutAFault) {
   EXPECT_GT(driver.stats().memorials, 0);
   EXPECT_EQ(driver.stats().windows,
             (std::set<std::string>{"TForm1", "TForm2", "TForm3", "TForm4", "TForm5", "TForm6",
-                                   "TForm7"}));
+                                   "TForm7", "TForm8"}));
 }
 
 // Records a run as the watcher does, in process.

@@ -128,7 +128,6 @@ TEST(ScenarioRunner, ClosingTheMainWindowEndsTheProgram) {
 
 TEST(ScenarioRunner, InertEntriesDoNothing) {
   Result r = RunScript(R"(
-click Button3
 click Salvar1
 click Manual1
 expect-top TForm4

@@ -1,5 +1,6 @@
-# Independent reference of the crack-width window TForm6: "Verificar" and
-# the class combo, on the section formulas of sect.py.
+# Independent reference of the crack-width windows, TForm6 (a rectangle) and
+# TForm8 (a T, its flange compressed): "Verificar" and the class combo, on
+# the section formulas of sect.py.
 import os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ref import Fault, E, div, store, read, show, r2
@@ -63,12 +64,22 @@ class Form6(FormModel):
     def ComboBox7Change(self):
         self.unit.wklim = class_limit(self.text['ComboBox7'], self.unit.wklim)
 
+    def read_flange(self, v, rd):
+        """The rectangle: no flange."""
+        v['bf'] = v['bw']; v['hf'] = 0.0
+
+    def settle(self, v):
+        if v['hf'] == 0: v['bf'] = v['bw']
+
+    def shape_factor(self, v):
+        return 1.5
+
     def Button2Click(self):
         v = self.unit.v = {}
         t = self.text
         rd = lambda f: store(read(t[f]))
         v['bw'] = rd('edtBw'); v['h'] = rd('edtH')
-        v['bf'] = v['bw']; v['hf'] = 0.0
+        self.read_flange(v, rd)
         v['gc'] = rd('edtGAMAC'); v['Es'] = rd('edtes'); v['fck'] = rd('edtFCK'); v['d'] = rd('edtD')
         v['Ecs'] = sect.ecs(v['fck'])
         v['ae'] = sect.alpha_e(v['Es'], v['Ecs'])
@@ -76,11 +87,11 @@ class Form6(FormModel):
             v[k] = store(E(v[k]) * 100)
         v['As'] = rd('edtAS')
         v['Asl'] = 0.0; v['dl'] = 0.0
-        if v['hf'] == 0: v['bf'] = v['bw']
+        self.settle(v)
         sec = (v['bw'], v['bf'], v['hf'], v['d'], v['dl'], v['ae'], v['As'], v['Asl'])
         v['xII'] = sect.s1(*sec)
         v['III'] = sect.s4(*sec, v['xII'])
-        v['alpha'] = 1.5
+        v['alpha'] = self.shape_factor(v)
         v['fct'] = sect.fctm(v['fck'])
         g = (v['bw'], v['h'], v['bf'], v['hf'])
         v['AI'] = sect.g1(*g)
@@ -112,3 +123,31 @@ class Form6(FormModel):
         v['wk'] = v['w1'] if v['w2'] > v['w1'] else v['w2']
         t['edtwk'] = show(v['wk'])
         t['edtNOTA2'] = NOT_OK if v['wk'] >= self.unit.wklim else OK
+
+
+class Unit8(Unit6):
+    """The T window's own unit: its class limit is not the rectangle's."""
+
+
+class Form8(Form6):
+    """The check of a T: bf and hf read after h. A T without a flange (hf 0,
+    or bf equal to bw once in cm) is read as the rectangle: bf = bw, hf = 0,
+    alpha 1.5; a T takes alpha 1.2. Its cracked neutral axis lies in the
+    flange or in the web as sect.s1 finds it."""
+    CLASS = 'TForm8'
+    EDITS = Form6.EDITS + ('edtBf', 'edtHf')
+    PARENT = dict(Form6.PARENT, edtBf='Panel1', edtHf='Panel1')
+    CAPTIONS = dict(Form6.CAPTIONS, Label80="bf =", Label82="hf =", Label81="m", Label83="m",
+                    Label84="Mesa comprimida (momento positivo)")
+
+    def read_flange(self, v, rd):
+        v['bf'] = rd('edtBf'); v['hf'] = rd('edtHf')
+
+    def settle(self, v):
+        if v['hf'] == 0:
+            v['bf'] = v['bw']; v['hf'] = 0.0
+        elif v['bf'] == v['bw']:
+            v['hf'] = 0.0
+
+    def shape_factor(self, v):
+        return 1.5 if v['hf'] == 0 else 1.2

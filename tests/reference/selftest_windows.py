@@ -7,7 +7,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ref import Fault, E, read, store, show, r2, r3
 import sect, crack, detail
 from sect import Unit5, Form5, TABLE
-from crack import Unit6, Form6
+from crack import Unit6, Form6, Unit8, Form8
 from detail import Unit3, Form3, SEP
 
 checks = 0
@@ -202,6 +202,74 @@ eq(f.text['edtwklim'], "0", 'no class picked in the run')
 eq(f.text['edtNOTA2'], "ELS-W não está verificado", 'against 0')
 eq(crack.handed_class_limit("I -  Fraca", 0.2), 0.4, 'handed class I')
 eq(crack.handed_class_limit("Classe de Agressividade", 0.2), 0.2, 'handed initial text')
+
+# ---- crack width of a T --------------------------------------------------------
+# Worked by hand in plain floating point: web 20 x 60, flange 80 x 10 (and
+# 120 x 15 with less steel), d 55, fck 30, Es 210000.
+import math
+
+T = dict(edtBw="0,2", edtH="0,6", edtBf="0,8", edtHf="0,1", edtD="0,55", edtFCK="30",
+         edtGAMAC="1,4", edtes="210000", edtAS="12", edtFIB="16", edtmg1="80", edtmg2="20",
+         edtmq="40", edtps1="0,4", edtMD="190")
+
+
+def tee(unit=None, **changes):
+    f = Form8(unit or Unit8())
+    f.pick('ComboBox7', "II-  Moderada")
+    for k, v in dict(T, **changes).items():
+        f.set(k, v)
+    f.click('Button2')
+    eq(f.messages, [], 'T check')
+    return f
+
+
+def near(got, want, what, rel=1e-9):
+    global checks
+    checks += 1
+    assert abs(got - want) <= rel * abs(want), '%s: expected %r, got %r' % (what, want, got)
+
+
+ae = 210000 / (4760 * math.sqrt(30))
+fct = 0.3 * 30 ** (2 / 3)
+f = tee()
+v = f.unit.v
+# the neutral axis passes the flange: the whole flange compressed
+b = 60 * 10 + ae * 12
+c = -55 * ae * 12 - 0.5 * 10 * 10 * 60
+x = (-b + math.sqrt(b * b + 4 * 10 * -c)) / 20
+assert x > 10
+near(v['xII'], x, 'T: x_II in the web')
+near(v['III'], x ** 3 * 20 / 3 + (x - 5) ** 2 * 600 + 1000 / 12 * 60 + (x - 55) ** 2 * ae * 12,
+     'T: I_II of the T')
+eq((v['AI'], v['alpha']), (1800.0, 1.2), 'T: gross area, alpha')
+near(v['yiI'], 115 / 3, 'T: yi_I'); near(v['II'], 615000, 'T: I_I')
+eq(f.text['edtmr'], show(r2(1.2 * fct * 1000 * 615000e-8 / (115 / 3 / 100))), 'T: Mr')
+# the homogenised centroid and the steel stress
+Ah = 1800 + (ae - 1) * 12
+ysh = (60 * 10 * 5 + 20 * 60 * 30 + (ae - 1) * 12 * 55) / Ah
+near(v['ysIh'], ysh, 'T: ys_Ih')
+near(v['sig'], (80 + 20 + 0.4 * 40) / v['III'] * (55 - ysh) * 15 * 1000, 'T: sigma_s')
+# a wide flange and less steel: the neutral axis within it, the rectangle bf
+f = tee(edtBf="1,2", edtHf="0,15", edtAS="6")
+v = f.unit.v
+x = (-ae * 6 + math.sqrt((ae * 6) ** 2 + 4 * 60 * 55 * ae * 6)) / 120
+assert x <= 15
+near(v['xII'], x, 'T: x_II in the flange')
+near(v['III'], x ** 3 * 120 / 3 + (x - 55) ** 2 * ae * 6, 'T: I_II of the rectangle bf')
+# no flange: the rectangular window's check of the same texts
+r = Form6(Unit6())
+r.pick('ComboBox7', "II-  Moderada")
+for k, val in T.items():
+    if k not in ('edtBf', 'edtHf'): r.set(k, val)
+r.click('Button2')
+for changes in (dict(edtBf="0,2"), dict(edtHf="0"), dict(edtBf="0,2", edtHf="0,6")):
+    f = tee(**changes)
+    eq([f.text[k] for k in Form6.OUTPUTS], [r.text[k] for k in Form6.OUTPUTS], 'no flange')
+    eq(f.unit.v, r.unit.v, 'no flange: the same values')
+# the T window's limit is its own
+u8 = Unit8()
+tee(u8)
+eq((u8.wklim, Unit6().wklim), (0.3, 0.0), 'T limit')
 
 # ---- detailing ----------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include "app/road.h"
 #include "app/unit4.h"
 #include "common/testing/fake_host.h"
+#include "common/testing/named_rows.h"
 #include "crack_check/unit6.h"
 #include "crack_check/unit8.h"
 #include "rect_design/unit1.h"
@@ -22,6 +23,8 @@
 
 namespace dorva {
 namespace {
+
+DORVA_PRINT_ROWS_BY_NAME
 
 struct Seen {
   std::vector<std::string> texts;  // bw, h, d, fck, γc, As, class, mg1, mg2, mq, Md
@@ -107,7 +110,6 @@ struct TeeRoadCase {
   const char* dLinha;  // a double design with this d', when not null
   std::vector<std::string> handed;  // bw, bf, hf, h, d, fck, γc, γs, As', As
 };
-void PrintTo(const TeeRoadCase& row, std::ostream* os) { *os << row.name; }
 
 class TeeRoad : public Road, public ::testing::WithParamInterface<TeeRoadCase> {};
 
@@ -160,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         TeeRoadCase{"double", "0,08", "700", "0,04",
                     {"0,2", "0,8", "0,08", "", "0,5", "25", "1,4", "1,15", "22,857",
                      "36,8214285714286"}}),
-    [](const ::testing::TestParamInfo<TeeRoadCase>& row) { return row.param.name; });
+    testing::RowName());
 
 // "ELS-W" of the T detailing opens the T crack-width window by its road:
 // the T detailing's texts, and the T design's |Md| while it is open

@@ -19,9 +19,12 @@
 #include "app/unit4.h"
 #include "common/memorial.h"
 #include "common/testing/fake_host.h"
+#include "common/testing/named_rows.h"
 
 namespace dorva {
 namespace {
+
+DORVA_PRINT_ROWS_BY_NAME
 
 const std::string kPositive = "Calculado para Md positivo";
 const std::string kNegative = "Calculado para Md negativo";
@@ -803,7 +806,6 @@ struct DetailButtonCase {
   bool shown;
   bool doubleGoesOn;
 };
-void PrintTo(const DetailButtonCase& row, std::ostream* os) { *os << row.name; }
 
 class DetailButton : public TeeFormTest, public ::testing::WithParamInterface<DetailButtonCase> {};
 
@@ -839,7 +841,7 @@ INSTANTIATE_TEST_SUITE_P(
                          true},
         DetailButtonCase{"no_sign", "", "0,1", "300", nullptr, false, false},
         DetailButtonCase{"unreadable", "positivo", "0,1", "x", nullptr, false, false}),
-    [](const ::testing::TestParamInfo<DetailButtonCase>& row) { return row.param.name; });
+    testing::RowName());
 
 TEST_F(TeeFormTest, DetailButtonStaysShownAfterATooSmallSection) {
   Section("0,1", "300");

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "app/program.h"
 #include "common/memorial.h"
 #include "common/testing/fake_host.h"
+#include "common/testing/named_rows.h"
 #include "rect_detailing/bar_layout.h"
 #include "rect_detailing/unit3.h"
 
@@ -21,12 +21,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct RowName {
-  template <class T>
-  std::string operator()(const ::testing::TestParamInfo<T>& row) const {
-    return row.param.name;
-  }
-};
+using dorva::testing::RowName;
+DORVA_PRINT_ROWS_BY_NAME
 
 // The texts typed into the input fields; As' only when not empty. bf is
 // bw's text unless given.
@@ -151,7 +147,6 @@ struct SameCase {
   Settings settings;
   std::vector<Step> steps;  // after the settings and the fields
 };
-void PrintTo(const SameCase& row, std::ostream* os) { *os << row.name; }
 
 class BothWindows : public ::testing::Test {
  protected:
@@ -187,6 +182,18 @@ class BothWindows : public ::testing::Test {
     for (std::size_t i = 0; i < a.table.size(); ++i) EXPECT_EQ(b.table[i].bars, a.table[i].bars);
     EXPECT_EQ(Results(tee), Results(rect));
     EXPECT_EQ(tee.laidOut().has_value(), rect.laidOut().has_value());
+    // The same hints, and those of the T's own flange fields.
+    EXPECT_EQ(HintsBeside(tee, true), HintsBeside(rect, false));
+  }
+
+  static Lines HintsBeside(const Form& f, bool skipFlange) {
+    Lines out;
+    for (const Hint& h : f.Hints()) {
+      const std::string field = h.field ? h.field->name() : "";
+      if (skipFlange && (field == "edtBf" || field == "edtHf")) continue;
+      out.push_back(field + ": " + h.text);
+    }
+    return out;
   }
 
   // What the memorial states but the inputs and the formulas: each step's
@@ -206,6 +213,10 @@ class BothWindows : public ::testing::Test {
             out.push_back(l.name + " = " + l.result + " → " + l.shown + " " + l.unit);
             break;
           case MemorialLineKind::Case: out.push_back(l.substituted + ": " + l.result); break;
+          case MemorialLineKind::Note:
+            // The hints in force, compared beside the fields.
+            if (l.result.rfind("Aviso:", 0) != 0) out.push_back(l.result);
+            break;
           default: out.push_back(l.name + ": " + l.result + " " + l.unit); break;
         }
       }
@@ -364,7 +375,6 @@ struct LimitCase {
   const char* note1;  // "" when the bars are laid out
   const char* note2;
 };
-void PrintTo(const LimitCase& row, std::ostream* os) { *os << row.name; }
 
 class TeeLimits : public TeeDetailWindow, public ::testing::WithParamInterface<LimitCase> {};
 
@@ -449,7 +459,6 @@ struct ReadCase {
   const char* fie;
   const char* message;
 };
-void PrintTo(const ReadCase& row, std::ostream* os) { *os << row.name; }
 
 class TeeReads : public TeeDetailWindow, public ::testing::WithParamInterface<ReadCase> {};
 
@@ -478,6 +487,20 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"stirrup_last", "0,45", "0,8", "0,1", "w",
                  "'w' is not a valid floating point value."}),
     RowName());
+
+// A flange typed negative is impossible, though computed as it is: its
+// field gets the hint the other sizes get.
+TEST_F(TeeDetailWindow, NegativeFlangeFieldsGetTheirHint) {
+  form->EditText(form->edtBf, "-0,8");
+  form->EditText(form->edtHf, "0,1");
+  form->EditText(form->edtBw, "-0,2");
+  Lines fields;
+  for (const Hint& h : form->Hints()) {
+    EXPECT_EQ(h.text, kNegativeText);
+    fields.push_back(h.field->name());
+  }
+  EXPECT_EQ(fields, (Lines{"edtBw", "edtBf"}));
+}
 
 // The T's settings are its own unit's: the rectangular window keeps its.
 TEST_F(TeeDetailWindow, SettingsKeptApartFromTheRectangularWindow) {

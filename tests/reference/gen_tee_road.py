@@ -1,13 +1,10 @@
 # Writes a scenario that follows the T's road: the T design (simple, or
 # double when the section is too small), its "Detalhamento" into the T
 # detailing window with the design's texts (h is not among them: it is
-# typed there), "Calcular " and "Detalhar", then "ELS-W" into the crack-width
-# window with the detailing's texts and the design's |Md|. Also the road
-# from the main window's "Detalhamento" of the T column, where Md stays
-# empty. Every window's expectations come from the reference models.
-#
-# "ELS-W" of the T detailing opens the rectangular crack-width check for
-# now (CRACK below): the T's check will take its place.
+# typed there), "Calcular " and "Detalhar", then "ELS-W" into the T
+# crack-width window with the detailing's texts and the design's |Md|. Also
+# the road from the main window's "Detalhamento" of the T column, where Md
+# stays empty. Every window's expectations come from the reference models.
 #
 #     python3 tests/reference/gen_tee_road.py SEED [FILE]
 import os, sys, random
@@ -17,17 +14,15 @@ from ref import store, read
 from tee import tee, tee2
 from tdetail import Unit7, Form7
 from detail import DOUBLE, STIRRUPS_ONLY, CLASS_ITEMS, AGG_ITEMS
-from crack import Unit6, Form6, handed_class_limit
+from crack import Unit8, Form8, handed_class_limit
 from formmodel import Script, num, quote, write_out
 
 seed = int(sys.argv[1]) if len(sys.argv) > 1 else 1
 rng = random.Random(seed)
-S = Script(["The T's road from design to detailing to the crack check (seed %d)." % seed,
+S = Script(["The T's road from design to detailing to the T crack check (seed %d)." % seed,
             "Expectations computed by tests/reference/tee.py, tdetail.py and crack.py."])
-unit7, unit6 = Unit7(), Unit6()
+unit7, unit8 = Unit7(), Unit8()
 KXLIM = {'0,628': 0.6283, '0,5': 0.5, '0,4': 0.4}
-# The crack-width window "ELS-W" of the T detailing opens, and its model.
-CRACK = ('TForm6', Form6)
 
 
 def expect(name, text):
@@ -109,17 +104,18 @@ def detail(handed):
 
 
 def crack(f7, md):
-    """The crack-width window opened by "ELS-W": the texts handed over, the
-    limit of the class handed, the remaining data and the check."""
+    """The T crack-width window opened by "ELS-W": the texts handed over,
+    the limit of the class handed, the remaining data and the check."""
     S.raw('click Button3')
-    S.raw('expect-top ' + CRACK[0])
-    f = CRACK[1](unit6)
-    handed = {'edtBw': f7.text['edtBw'], 'edtH': f7.text['edtH'], 'edtD': f7.text['edtdrap'],
-              'edtFCK': f7.text['edtFCK'], 'edtGAMAC': f7.text['edtGAMAC'],
-              'edtAS': f7.text['edtAST'], 'ComboBox7': f7.text['ComboBox1'], 'edtMD': md}
+    S.raw('expect-top TForm8')
+    f = Form8(unit8)
+    handed = {'edtBw': f7.text['edtBw'], 'edtBf': f7.text['edtBf'], 'edtHf': f7.text['edtHf'],
+              'edtH': f7.text['edtH'], 'edtD': f7.text['edtdrap'], 'edtFCK': f7.text['edtFCK'],
+              'edtGAMAC': f7.text['edtGAMAC'], 'edtAS': f7.text['edtAST'],
+              'ComboBox7': f7.text['ComboBox1'], 'edtMD': md}
     for k, v in handed.items():
         f.text[k] = v
-    unit6.wklim = handed_class_limit(handed['ComboBox7'], unit6.wklim)
+    unit8.wklim = handed_class_limit(handed['ComboBox7'], unit8.wklim)
     S.form = f
     S.last = {}
     S.check(full=True)

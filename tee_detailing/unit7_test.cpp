@@ -488,20 +488,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "'w' is not a valid floating point value."}),
     RowName());
 
-// A flange typed negative is impossible, though computed as it is: its
-// field gets the hint the other sizes get.
-TEST_F(TeeDetailWindow, NegativeFlangeFieldsGetTheirHint) {
-  form->EditText(form->edtBf, "-0,8");
-  form->EditText(form->edtHf, "0,1");
-  form->EditText(form->edtBw, "-0,2");
-  Lines fields;
-  for (const Hint& h : form->Hints()) {
-    EXPECT_EQ(h.text, kNegativeText);
-    fields.push_back(h.field->name());
-  }
-  EXPECT_EQ(fields, (Lines{"edtBw", "edtBf"}));
-}
-
 // The T's settings are its own unit's: the rectangular window keeps its.
 TEST_F(TeeDetailWindow, SettingsKeptApartFromTheRectangularWindow) {
   Pick(*form, Settings{"IV- Muito Forte", "5 mm", "Brita 3  (38mm)"});

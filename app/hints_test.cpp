@@ -20,6 +20,7 @@
 #include "rect_detailing/unit3.h"
 #include "section_props/unit5.h"
 #include "tee_design/unit2.h"
+#include "tee_detailing/unit7.h"
 
 namespace dorva {
 namespace {
@@ -155,6 +156,17 @@ INSTANTIATE_TEST_SUITE_P(
                    return f;
                  },
                  {"edtFIE: valor negativo: fisicamente impossível (calculado como está)"}},
+        // The T's flange beside the other sizes, in the window's order.
+        HintCase{"tee_detail_negative_flange",
+                 [](Opened& p) -> Form& {
+                   TForm7& f = Open<TForm7>(p);
+                   f.EditText(f.edtFIE, "-5");
+                   f.EditText(f.edtHf, "-0,1");
+                   f.EditText(f.edtBf, "0,8");
+                   return f;
+                 },
+                 {"edtHf: valor negativo: fisicamente impossível (calculado como está)",
+                  "edtFIE: valor negativo: fisicamente impossível (calculado como está)"}},
         HintCase{"section_negative_flange",
                  [](Opened& p) -> Form& {
                    TForm5& f = Open<TForm5>(p);

@@ -9,6 +9,7 @@
 #include "rect_detailing/unit3.h"
 #include "section_props/unit5.h"
 #include "tee_design/unit2.h"
+#include "tee_detailing/unit7.h"
 
 namespace dorva {
 
@@ -35,6 +36,7 @@ auto WithWindowClass(WindowKey window, Act&& act) {
   if (window == WindowKeyOf<TForm3>()) return act(static_cast<TForm3*>(nullptr));
   if (window == WindowKeyOf<TForm5>()) return act(static_cast<TForm5*>(nullptr));
   if (window == WindowKeyOf<TForm6>()) return act(static_cast<TForm6*>(nullptr));
+  if (window == WindowKeyOf<TForm7>()) return act(static_cast<TForm7*>(nullptr));
   if (window == WindowKeyOf<TForm8>()) return act(static_cast<TForm8*>(nullptr));
   throw std::logic_error("a window class the program does not open");
 }
@@ -47,7 +49,8 @@ struct NamedWindow {
 constexpr NamedWindow kNamedWindows[] = {
     {"TForm1", WindowKeyOf<TForm1>()}, {"TForm2", WindowKeyOf<TForm2>()},
     {"TForm3", WindowKeyOf<TForm3>()}, {"TForm5", WindowKeyOf<TForm5>()},
-    {"TForm6", WindowKeyOf<TForm6>()}, {"TForm8", WindowKeyOf<TForm8>()},
+    {"TForm6", WindowKeyOf<TForm6>()}, {"TForm7", WindowKeyOf<TForm7>()},
+    {"TForm8", WindowKeyOf<TForm8>()},
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ class TForm3;
 class TForm4;
 class TForm5;
 class TForm6;
+class TForm7;
 class TForm8;
 
 class Program final : public Session {
@@ -50,6 +51,7 @@ class Program final : public Session {
   TForm4* Form4() const { return form4_; }
   TForm5* Form5() const { return form5_; }
   TForm6* Form6() const { return form6_; }
+  TForm7* Form7() const { return form7_; }  // the T detailing
   TForm8* Form8() const { return form8_; }
 
   TForm4& mainForm() const { return *main_; }
@@ -90,6 +92,7 @@ class Program final : public Session {
   TForm4* form4_ = nullptr;
   TForm5* form5_ = nullptr;
   TForm6* form6_ = nullptr;
+  TForm7* form7_ = nullptr;
   TForm8* form8_ = nullptr;
 
   WindowHost& host_;
@@ -124,6 +127,7 @@ F*& Program::Reference() {
   else if constexpr (std::is_same_v<F, TForm3>) return form3_;
   else if constexpr (std::is_same_v<F, TForm5>) return form5_;
   else if constexpr (std::is_same_v<F, TForm6>) return form6_;
+  else if constexpr (std::is_same_v<F, TForm7>) return form7_;
   else if constexpr (std::is_same_v<F, TForm8>) return form8_;
   else static_assert(std::is_same_v<F, TForm8>, "a window class without a reference");
 }

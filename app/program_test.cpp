@@ -12,6 +12,7 @@
 #include "crack_check/unit8.h"
 #include "section_props/unit5.h"
 #include "tee_design/unit2.h"
+#include "tee_detailing/unit7.h"
 #include "common/errors.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
@@ -35,6 +36,7 @@ TEST_F(MainWindowTest, StartsWithOnlyTheMainWindow) {
   EXPECT_EQ(program.Form3(), nullptr);
   EXPECT_EQ(program.Form5(), nullptr);
   EXPECT_EQ(program.Form6(), nullptr);
+  EXPECT_EQ(program.Form7(), nullptr);
   EXPECT_EQ(program.Form8(), nullptr);
   EXPECT_TRUE(host.shown.empty());
   EXPECT_FALSE(main.Memo1.shown());
@@ -52,15 +54,15 @@ TEST_F(MainWindowTest, EveryButtonAndMenuEntryOpensItsWindow) {
       {"Button2", "TForm6", "Dorva - ELS Verificação Abertura de Fissura"},
       {"btnDIMTE", "TForm2", "DORVA - Dimensionamento da Seção T"},
       {"btnVERTE", "TForm5", "DORVA - Características da Seção"},
-      {"btnDETTE", "", ""},
+      {"btnDETTE", "TForm7", "DORVA - Detalhamento da Seção T"},
       {"Button3", "TForm8", "Dorva - ELS Verificação Abertura de Fissura da Seção T"},
       {"SeoRetangular1", "TForm1", "DORVA - Dimensionamento da Seção Retangular"},
       {"SeoT1", "TForm2", "DORVA - Dimensionamento da Seção T"},
       {"SeoRetangular2", "TForm3", "DORVA - Detalhamento da Seção Retangular"},
       {"Salvar1", "", ""},
-      {"SeoT2", "", ""},
-      {"SeoRetangular3", "", ""},
-      {"SeoT3", "", ""},
+      {"SeoT2", "TForm7", "DORVA - Detalhamento da Seção T"},
+      {"SeoRetangular3", "TForm5", "DORVA - Características da Seção"},
+      {"SeoT3", "TForm5", "DORVA - Características da Seção"},
       {"Manual1", "", ""},
   };
   for (const Case& c : cases) {
@@ -167,6 +169,8 @@ TEST_F(MainWindowTest, TheSessionOpensEachWindowClassAndShowsItBeneath) {
        [](const Session& s) -> const Form* { return s.Beneath<TForm5>(); }},
       {"TForm6", [](Session& s) { s.Open<TForm6>(); },
        [](const Session& s) -> const Form* { return s.Beneath<TForm6>(); }},
+      {"TForm7", [](Session& s) { s.Open<TForm7>(); },
+       [](const Session& s) -> const Form* { return s.Beneath<TForm7>(); }},
       {"TForm8", [](Session& s) { s.Open<TForm8>(); },
        [](const Session& s) -> const Form* { return s.Beneath<TForm8>(); }},
   };
@@ -197,7 +201,7 @@ TEST_F(MainWindowTest, AHandOffWithoutARoadFailsAndOpensNothing) {
 
 TEST_F(MainWindowTest, EveryOpeningStartsFromTheInitialState) {
   for (const char* button :
-       {"btnDIMRET", "btnDIMTE", "btnDETREC", "btnVERRET", "Button2", "Button3"}) {
+       {"btnDIMRET", "btnDIMTE", "btnDETREC", "btnDETTE", "btnVERRET", "Button2", "Button3"}) {
     std::vector<std::string> first;
     auto snapshot = [](const Form& f) {
       std::vector<std::string> s;
@@ -244,7 +248,7 @@ TEST_F(MainWindowTest, FecharEndsTheProgram) {
 
 TEST_F(MainWindowTest, AnalysisWindowsCloseWithTheirFecharButton) {
   for (const char* button :
-       {"btnDIMRET", "btnDIMTE", "btnDETREC", "btnVERRET", "Button2", "Button3"}) {
+       {"btnDIMRET", "btnDIMTE", "btnDETREC", "btnDETTE", "btnVERRET", "Button2", "Button3"}) {
     bool closedByButton = false;
     host.onShow = [&](Form& f) {
       Control* fechar = f.Find("BitBtn1");

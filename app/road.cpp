@@ -14,6 +14,7 @@
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
 #include "tee_design/unit2.h"
+#include "tee_detailing/unit7.h"
 
 namespace dorva {
 
@@ -30,6 +31,23 @@ void DesignToDetailing(Program& program, TForm1& design) {
     detail.edtGAMAC.setText(design.edtGAMAC.text());
     detail.edtGAMAS.setText(design.edtGAMAS.text());
     detail.edtASTLINHA.setText(design.edtASLINHA.text());
+    detail.edtAST.setText(design.RequiredSteelField().text());
+  });
+}
+
+// T design "Detalhamento": the section, the materials and the steel the
+// design asks for open the T detailing window; As' only with the double
+// design. The T design reads no h: the detailing's stays empty.
+void TeeDesignToDetailing(Program& program, TForm2& design) {
+  program.Open<TForm7>([&design](TForm7& detail) {
+    detail.edtBw.setText(design.edtBw.text());
+    detail.edtBf.setText(design.edtBf.text());
+    detail.edtHf.setText(design.edtHf.text());
+    detail.edtD.setText(design.edtD.text());
+    detail.edtFCK.setText(design.edtFCK.text());
+    detail.edtGAMAC.setText(design.edtGAMAC.text());
+    detail.edtGAMAS.setText(design.edtGAMAS.text());
+    if (design.DoubleDesignGoesOn()) detail.edtASTLINHA.setText(design.edtASLINHA.text());
     detail.edtAST.setText(design.RequiredSteelField().text());
   });
 }
@@ -55,6 +73,17 @@ void DetailingToCrackCheck(Program& program, TForm3& detail) {
       crack.edtMD.setText(design->edtMD.text());
     }
   });
+}
+
+// T detailing "ELS-W": the T section, the real effective depth and the
+// steel open the T crack-width window, as the rectangle's detailing opens
+// its check; the bar is left for the person, as there.
+void TeeDetailingToCrackCheck(Program& program, TForm7& detail) {
+  OpenTeeCrackCheck(program, TeeCrackTexts{detail.edtBw.text(), detail.edtBf.text(),
+                                           detail.edtHf.text(), detail.edtH.text(),
+                                           detail.edtdrap.text(), detail.edtFCK.text(),
+                                           detail.edtGAMAC.text(), detail.edtAST.text(),
+                                           detail.ComboBox1.text(), ""});
 }
 
 // A road from window class From to window class To.
@@ -89,6 +118,8 @@ void OpenTeeCrackCheck(Program& program, const TeeCrackTexts& texts) {
 void Program::RunHandOff(Form& from, WindowKey fromWindow, WindowKey toWindow) {
   if (Road<TForm1, TForm3>(*this, from, fromWindow, toWindow, DesignToDetailing)) return;
   if (Road<TForm3, TForm6>(*this, from, fromWindow, toWindow, DetailingToCrackCheck)) return;
+  if (Road<TForm2, TForm7>(*this, from, fromWindow, toWindow, TeeDesignToDetailing)) return;
+  if (Road<TForm7, TForm8>(*this, from, fromWindow, toWindow, TeeDetailingToCrackCheck)) return;
   throw std::logic_error("no road between these windows");
 }
 

@@ -1,9 +1,11 @@
-// The hand-off from the detailing window to the crack-width window: texts
-// copied as they stand, the design's moments only while a design window is
-// open beneath, and the class handed over setting the limit. The same for
-// the T: the texts a T detailing hands to the T crack-width window.
+// The hand-offs along the roads: from the detailing window to the
+// crack-width window (texts copied as they stand, the design's moments only
+// while a design window is open beneath, and the class handed over setting
+// the limit), along the T's road from the T design to the T detailing, and
+// the texts a T detailing hands to the T crack-width window.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,14 +13,18 @@
 #include "app/road.h"
 #include "app/unit4.h"
 #include "common/testing/fake_host.h"
+#include "common/testing/named_rows.h"
 #include "crack_check/unit6.h"
 #include "crack_check/unit8.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/unit3.h"
 #include "tee_design/unit2.h"
+#include "tee_detailing/unit7.h"
 
 namespace dorva {
 namespace {
+
+DORVA_PRINT_ROWS_BY_NAME
 
 struct Seen {
   std::vector<std::string> texts;  // bw, h, d, fck, γc, As, class, mg1, mg2, mq, Md
@@ -92,6 +98,113 @@ TEST_F(Road, FromTheDesignWindowTheMomentsAndTheHandedClassGoAlong) {
   EXPECT_EQ(program.Form1(), nullptr);
   EXPECT_EQ(program.Form3(), nullptr);
   EXPECT_EQ(program.Form6(), nullptr);
+}
+
+
+// The T design hands the T detailing its section without h, the materials
+// and the steel: the simple design's As, or the double design's As and As'.
+struct TeeRoadCase {
+  const char* name;
+  const char* hf;
+  const char* md;
+  const char* dLinha;  // a double design with this d', when not null
+  std::vector<std::string> handed;  // bw, bf, hf, h, d, fck, γc, γs, As', As
+};
+
+class TeeRoad : public Road, public ::testing::WithParamInterface<TeeRoadCase> {};
+
+TEST_P(TeeRoad, DesignToDetailing) {
+  const TeeRoadCase& c = GetParam();
+  std::vector<std::string> handed;
+  host.onShow = [&](Form& f) {
+    if (f.className() == "TForm2") {
+      auto& t = static_cast<TForm2&>(f);
+      t.EditText(t.edtBw, "0,2");
+      t.EditText(t.edtD, "0,5");
+      t.EditText(t.edtBf, "0,8");
+      t.EditText(t.edtHf, c.hf);
+      t.EditText(t.edtGAMAC, "1,4");
+      t.EditText(t.edtGAMAS, "1,15");
+      t.EditText(t.edtMD, c.md);
+      t.EditText(t.edtFCK, "25");
+      t.Pick(t.ComboBox1, "positivo");
+      t.Pick(t.ComboBox2, "0,5");
+      t.Click(t.Button1);
+      if (c.dLinha) {
+        t.EditText(t.edtDLINHA, c.dLinha);
+        t.Click(t.Button2);
+      }
+      ASSERT_TRUE(t.btndet.reachable());
+      t.Click(t.btndet);
+    } else if (f.className() == "TForm7") {
+      EXPECT_NE(program.Form2(), nullptr);
+      auto& d = static_cast<TForm7&>(f);
+      handed = {d.edtBw.text(),  d.edtBf.text(),    d.edtHf.text(),   d.edtH.text(),
+                d.edtD.text(),   d.edtFCK.text(),   d.edtGAMAC.text(), d.edtGAMAS.text(),
+                d.edtASTLINHA.text(), d.edtAST.text()};
+      EXPECT_TRUE(d.edtFIE.text().empty());
+    }
+  };
+  program.mainForm().Click(program.mainForm().btnDIMTE);
+  EXPECT_EQ(host.shown, (std::vector<std::string>{"TForm2", "TForm7"}));
+  EXPECT_EQ(handed, c.handed);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(program.Form7(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tee, TeeRoad,
+    ::testing::Values(
+        // The worked T designs (tests/reference/tee.py): the flange's
+        // rectangle with Md 300, the double design of Md 700.
+        TeeRoadCase{"simple", "0,1", "300", nullptr,
+                    {"0,2", "0,8", "0,1", "", "0,5", "25", "1,4", "1,15", "", "14,56"}},
+        TeeRoadCase{"double", "0,08", "700", "0,04",
+                    {"0,2", "0,8", "0,08", "", "0,5", "25", "1,4", "1,15", "22,857",
+                     "36,8214285714286"}}),
+    testing::RowName());
+
+// "ELS-W" of the T detailing opens the T crack-width window by its road:
+// the T detailing's texts, and the T design's |Md| while it is open
+// beneath; the bar is left empty, as the rectangle's road leaves it.
+TEST_F(Road, TheTDetailingsElsWOpensTheTCrackCheck) {
+  std::vector<std::string> got;
+  host.onShow = [&](Form& f) {
+    if (f.className() == "TForm2") {
+      auto& t = static_cast<TForm2&>(f);
+      t.edtMD.setText("300");
+      t.btndet.Show();
+      t.Click(t.btndet);
+    } else if (f.className() == "TForm7") {
+      auto& d = static_cast<TForm7&>(f);
+      d.EditText(d.edtH, "0,55");
+      d.EditText(d.edtBf, "0,8");
+      d.EditText(d.edtHf, "0,1");
+      d.edtdrap.setText("0,5");
+      d.EditText(d.edtAST, "8");
+      d.Pick(d.ComboBox1, "III- Forte");
+      d.Click(d.Button3);
+    } else if (f.className() == "TForm8") {
+      auto& t = static_cast<TForm8&>(f);
+      got = {t.edtBw.text(),  t.edtBf.text(),    t.edtHf.text(),   t.edtH.text(),
+             t.edtD.text(),   t.edtFCK.text(),   t.edtGAMAC.text(), t.edtAS.text(),
+             t.edtFIB.text(), t.ComboBox7.text(), t.edtMD.text()};
+    }
+  };
+  program.mainForm().Click(program.mainForm().btnDIMTE);
+  EXPECT_EQ(host.shown, (std::vector<std::string>{"TForm2", "TForm7", "TForm8"}));
+  EXPECT_EQ(got, (std::vector<std::string>{"", "0,8", "0,1", "0,55", "0,5", "", "", "8", "",
+                                           "III- Forte", "300"}));
+  EXPECT_EQ(program.Values<Unit8Values>().wkLim.value(), 0.3);
+
+  // From the main window: no design beneath, Md stays empty.
+  host.shown.clear();
+  got.clear();
+  program.mainForm().Click(program.mainForm().btnDETTE);
+  EXPECT_EQ(host.shown, (std::vector<std::string>{"TForm7", "TForm8"}));
+  ASSERT_EQ(got.size(), 11u);
+  EXPECT_EQ(got[10], "");
+  EXPECT_TRUE(host.messages.empty());
 }
 
 // The T road's last step: what a T detailing window hands over. Its texts

@@ -8,6 +8,7 @@
 #include "rect_detailing/unit3.h"
 #include "section_props/unit5.h"
 #include "tee_design/unit2.h"
+#include "tee_detailing/unit7.h"
 
 namespace dorva {
 
@@ -24,6 +25,7 @@ TForm4::TForm4(Program& program)
   btnVERRET.handler = [this] { btnVERRETClick(); };
   Button2.handler = [this] { Button2Click(); };
   btnDIMTE.handler = [this] { btnDIMTEClick(); };
+  btnDETTE.handler = [this] { btnDETTEClick(); };
   btnVERTE.handler = [this] { btnVERTEClick(); };
   Button3.handler = [this] { Button3Click(); };
   Button1.handler = [this] { Button1Click(); };
@@ -31,6 +33,9 @@ TForm4::TForm4(Program& program)
   SeoRetangular1.handler = [this] { SeoRetangular1Click(); };
   SeoT1.handler = [this] { SeoT1Click(); };
   SeoRetangular2.handler = [this] { SeoRetangular2Click(); };
+  SeoT2.handler = [this] { SeoT2Click(); };
+  SeoRetangular3.handler = [this] { SeoRetangular3Click(); };
+  SeoT3.handler = [this] { SeoT3Click(); };
   Fechar1.handler = [this] { Fechar1Click(); };
   Abrir1.handler = [this] { Abrir1Click(); };
   Abrir1.setTip("Abre um arquivo de dados na janela a que ele pertence");
@@ -95,6 +100,7 @@ void TForm4::btnDETRECClick() { program_.Open<TForm3>(); }
 void TForm4::btnVERRETClick() { program_.Open<TForm5>(); }
 void TForm4::Button2Click() { program_.Open<TForm6>(); }
 void TForm4::btnDIMTEClick() { program_.Open<TForm2>(); }
+void TForm4::btnDETTEClick() { program_.Open<TForm7>(); }
 void TForm4::btnVERTEClick() { program_.Open<TForm5>(); }
 void TForm4::Button3Click() { program_.Open<TForm8>(); }
 void TForm4::Button1Click() { Memo1.setShown(!Memo1.shown()); }
@@ -102,6 +108,10 @@ void TForm4::BitBtn1Click() { Close(); }
 void TForm4::SeoRetangular1Click() { program_.Open<TForm1>(); }
 void TForm4::SeoT1Click() { program_.Open<TForm2>(); }
 void TForm4::SeoRetangular2Click() { program_.Open<TForm3>(); }
+void TForm4::SeoT2Click() { program_.Open<TForm7>(); }
+// "Verificação": the section characteristics, as both columns' buttons.
+void TForm4::SeoRetangular3Click() { program_.Open<TForm5>(); }
+void TForm4::SeoT3Click() { program_.Open<TForm5>(); }
 void TForm4::Fechar1Click() { Close(); }
 
 void TForm4::Abrir1Click() {

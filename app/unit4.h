@@ -86,6 +86,7 @@ class TForm4 : public Form {
   void btnVERRETClick();
   void Button2Click();
   void btnDIMTEClick();
+  void btnDETTEClick();
   void btnVERTEClick();
   void Button3Click();
   void Button1Click();
@@ -93,6 +94,9 @@ class TForm4 : public Form {
   void SeoRetangular1Click();
   void SeoT1Click();
   void SeoRetangular2Click();
+  void SeoT2Click();
+  void SeoRetangular3Click();
+  void SeoT3Click();
   void Fechar1Click();
   void Abrir1Click();
 

@@ -19,6 +19,7 @@
 #include "rect_detailing/unit3.h"
 #include "section_props/unit5.h"
 #include "tee_design/unit2.h"
+#include "tee_detailing/unit7.h"
 
 namespace dorva::bench {
 namespace {
@@ -52,6 +53,7 @@ BENCHMARK(BM_Window<TForm2>)->Name("BM_Window/TeeDesign")->Unit(benchmark::kMill
 BENCHMARK(BM_Window<TForm3>)->Name("BM_Window/Detailing")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Window<TForm5>)->Name("BM_Window/Section")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Window<TForm6>)->Name("BM_Window/CrackCheck")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Window<TForm7>)->Name("BM_Window/TeeDetailing")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Window<TForm8>)->Name("BM_Window/TeeCrackCheck")->Unit(benchmark::kMillisecond);
 
 void BM_Window_Main(benchmark::State& state) {

@@ -14,6 +14,9 @@ set(cases
   "tee_design/unit2.cpp|#include \"rect_design/unit1.h\"|fault"
   "rect_detailing/unit3.cpp|#include \"crack_check/unit6.h\"|fault"
   "crack_check/unit6.cpp|#include \"section_props/section_calc.h\"|ok"
+  "tee_detailing/unit7.h|#include \"rect_detailing/detailing_window.h\"|ok"
+  "tee_detailing/unit7.cpp|#include \"tee_design/unit2.h\"|fault"
+  "rect_detailing/detailing_window.h|#include \"tee_detailing/unit7.h\"|fault"
   "section_props/unit5.cpp|#include \"crack_check/crack_calc.h\"|fault"
   "common/form.h|#include \"app/program.h\"|fault"
   "common/testing/fake_host.h|#include \"tee_design/unit2.h\"|fault"
@@ -35,7 +38,8 @@ foreach(case ${cases})
   math(EXPR index "${index} + 1")
   set(root ${WORK}/tree${index})
   file(REMOVE_RECURSE ${root})
-  foreach(folder common rect_design tee_design rect_detailing section_props crack_check app gui)
+  foreach(folder common rect_design tee_design rect_detailing tee_detailing section_props crack_check
+                 app gui)
     file(MAKE_DIRECTORY ${root}/${folder})
   endforeach()
   get_filename_component(dir ${root}/${file} DIRECTORY)

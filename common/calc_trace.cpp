@@ -234,14 +234,8 @@ void CalcTrace::Wrote(const Control& control) {
   for (std::size_t i = 0; i < outputs_.size(); ++i) {
     if (outputs_[i].field != &control) continue;
     std::erase_if(written_, [&](const Written& w) { return w.output == i; });
-    written_.push_back(Written{i, current_, control.text(), true});
+    written_.push_back(Written{i, current_, control.text()});
     return;
-  }
-}
-
-void CalcTrace::RecordVisibility() {
-  for (Written& w : written_) {
-    if (w.part == current_) w.visible = Visible(*outputs_[w.output].field);
   }
 }
 
@@ -249,7 +243,6 @@ void CalcTrace::End() {
   if (!running_) return;
   running_ = false;
   pending_.reset();
-  RecordVisibility();
 }
 
 std::string CalcTrace::InputName(const Control* field) const {
@@ -295,7 +288,6 @@ void CalcTrace::Stop(const std::string& message, const Control* badField) {
   part.inputs = std::move(kept);
   running_ = false;
   pending_.reset();
-  RecordVisibility();
 }
 
 Memorial CalcTrace::Build(std::string title, std::string date) const {
@@ -393,7 +385,10 @@ Memorial CalcTrace::Build(std::string title, std::string date) const {
     for (const Written& w : written_) {
       if (w.output != i) continue;
       written = true;
-      if (!w.visible || Blank(w.text)) continue;
+      // Listed as the window shows it now: a result hidden since the
+      // calculation is not, one shown since (an option of compression
+      // steel chosen while its field was hidden) is.
+      if (!Visible(*outputs_[i].field) || Blank(w.text)) continue;
       // A result typed over since: the window no longer shows what this
       // calculation wrote, and the memorial does not pretend it does.
       const std::string now = outputs_[i].field->text();

@@ -157,7 +157,6 @@ class CalcTrace {
     std::size_t output;  // index into outputs_
     std::size_t part;    // the part that wrote it
     std::string text;
-    bool visible = true;
   };
 
   void Take(Part& part, std::vector<Input> inputs);
@@ -170,8 +169,6 @@ class CalcTrace {
   // A step recorded wrongly (a fault of the program): the handler goes on
   // unharmed, and the memorial says it may be incomplete.
   void Fault(const std::string& what) const;
-  // Whether each written output is shown, as the part ends.
-  void RecordVisibility();
   std::string InputName(const Control* field) const;
   // `text` of a formula with each decimal point written as the separator.
   std::string Local(std::string_view text) const;

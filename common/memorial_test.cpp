@@ -222,6 +222,19 @@ TEST_F(MemorialTest, InputsStepsCaseAndResultsAsTheWindowShowsThem) {
   EXPECT_TRUE(HasRow("Nota: Pequena"));
 }
 
+// The results are listed as the window shows them when the memorial is
+// asked for: one the calculation wrote into a hidden field and that is
+// shown since (by a list, say) is listed; one hidden since is not.
+TEST_F(MemorialTest, ResultsShownOrHiddenSinceTheCalculation) {
+  Run("1,5", "2,25");
+  ASSERT_TRUE(host.messages.empty());
+  form.Panel1.Show();
+  form.edtS.Hide();
+  const Memorial m = form.MemorialOf();
+  ASSERT_EQ(m.sections.size(), 2u);
+  EXPECT_EQ(Lines(m.sections[1]), (std::vector<std::string>{"escondido=some", "Nota=Pequena"}));
+}
+
 TEST_F(MemorialTest, ARunThatStoppedSaysWhereAndListsOnlyWhatItWrote) {
   Run("8", "1,5");  // s = 11: "Grande"
   form.EditText(form.edtB, "0");

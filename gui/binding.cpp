@@ -125,7 +125,7 @@ void Binding::SetEnterButton(const Control& field, dorva::Button& button) {
   enterButtons_.emplace_back(&field, &button);
 }
 
-void Binding::TabOrder(std::initializer_list<const Control*> order) {
+void Binding::TabOrder(const std::vector<const Control*>& order) {
   QWidget* previous = nullptr;
   for (const Control* c : order) {
     QWidget* w = WidgetOf(*c);

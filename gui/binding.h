@@ -86,7 +86,7 @@ class Binding : public QObject {
   // Tab moves through the controls' widgets in this order (each must be
   // bound: std::logic_error otherwise). The first is where the cursor is
   // when the window opens.
-  void TabOrder(std::initializer_list<const Control*> order);
+  void TabOrder(const std::vector<const Control*>& order);
   // The widget of the first control of the tab order (null before any).
   QWidget* FirstInTabOrder() const { return firstInTabOrder_; }
 

@@ -469,6 +469,7 @@ constexpr QRectF kLayoutBox(0, 0, 320, 300);
 constexpr QRectF kSectionRoom(50, 14, 150, 200);  // where the section goes
 constexpr qreal kBreakGap = 18;                   // between the two bands
 constexpr qreal kLabelLeft = 208;                 // the layers' labels
+constexpr double kFlangeCut = 2.5;                // widest flange drawn, in webs
 
 // One band of the section drawn: heights [from, to] (mm above the bottom
 // face) shown between screen rows `top` and `bottom`.
@@ -524,16 +525,28 @@ DrawingLayout BarLayoutDrawn(QPainter* p, const detailing::BarLayoutGeometry& g)
     line(a, b, 0.6);
   };
 
-  // Scale: the section's width and the heights shown fill the room.
+  // A T's flange much wider than its web is drawn cut short, with break
+  // lines at its ends, so that the web and its bars keep a size to read.
+  const bool tee = g.tee();
+  const double flangeDrawn = tee ? std::min(g.bf, kFlangeCut * g.bw) : g.bw;
+  const bool flangeCut = tee && g.bf > flangeDrawn;
+  // Scale: the section's width (a T's flange's, if wider) and the heights
+  // shown fill the room.
   const double shown = g.whole ? g.h : g.bottomShown + g.topShown;
   const qreal gaps = g.whole ? 0 : (g.topShown > 0 ? kBreakGap : 6);
-  const qreal scale = std::min(kSectionRoom.width() / g.bw,
+  const qreal scale = std::min(kSectionRoom.width() / std::max(g.bw, flangeDrawn),
                                (kSectionRoom.height() - gaps) / shown);
   const qreal width = g.bw * scale;
   const qreal left = kSectionRoom.center().x() - width / 2, right = left + width;
   const qreal height = shown * scale + gaps;
   const qreal top = kSectionRoom.bottom() - height;
   const qreal bottomFace = kSectionRoom.bottom();
+  // A T's flange: across bf about the web's axis, from its underside (mm
+  // above the bottom face) to the top face.
+  const qreal flangeLeft = tee ? kSectionRoom.center().x() - flangeDrawn * scale / 2 : left;
+  const qreal flangeRight = tee ? kSectionRoom.center().x() + flangeDrawn * scale / 2 : right;
+  const double underside = tee ? g.h - std::min(g.hf, g.h) : g.h;
+  const qreal outlineLeft = std::min(left, flangeLeft);
 
   std::vector<Band> bands;
   if (g.whole) {
@@ -548,19 +561,59 @@ DrawingLayout BarLayoutDrawn(QPainter* p, const detailing::BarLayoutGeometry& g)
 
   for (const Band& band : bands) {
     auto yOf = [&](double y) { return band.bottom - (y - band.from) * scale; };
-    const QRectF clip(QPointF(left - 4, band.top), QPointF(right + 4, band.bottom));
-    if (p) {
-      p->save();
-      p->setClipRect(clip);
-      p->setPen(Qt::NoPen);
-      p->setBrush(kConcrete);
-      p->drawRect(QRectF(QPointF(left, band.top), QPointF(right, band.bottom)));
+    const QRectF clip(QPointF(std::min(left, flangeLeft) - 4, band.top),
+                      QPointF(std::max(right, flangeRight) + 4, band.bottom));
+    if (!tee) {
+      if (p) {
+        p->save();
+        p->setClipRect(clip);
+        p->setPen(Qt::NoPen);
+        p->setBrush(kConcrete);
+        p->drawRect(QRectF(QPointF(left, band.top), QPointF(right, band.bottom)));
+      }
+      pen(QPen(kConcreteEdge, 1.4));
+      line({left, band.top}, {left, band.bottom}, 1.4);
+      line({right, band.top}, {right, band.bottom}, 1.4);
+      if (!band.brokenBottom) line({left, band.bottom}, {right, band.bottom}, 1.4);
+      if (!band.brokenTop) line({left, band.top}, {right, band.top}, 1.4);
+    } else {
+      // The web below the flange's underside, the flange above it, each the
+      // part within the band; the underside's steps where bf and bw differ.
+      const double webTo = std::min(band.to, underside);
+      const double flangeFrom = std::max(band.from, underside);
+      if (p) {
+        p->save();
+        p->setClipRect(clip);
+        p->setPen(Qt::NoPen);
+        p->setBrush(kConcrete);
+        if (webTo > band.from) {
+          p->drawRect(QRectF(QPointF(left, yOf(webTo)), QPointF(right, band.bottom)));
+        }
+        if (band.to > flangeFrom) {
+          p->drawRect(
+              QRectF(QPointF(flangeLeft, band.top), QPointF(flangeRight, yOf(flangeFrom))));
+        }
+      }
+      pen(QPen(kConcreteEdge, 1.4));
+      if (webTo > band.from) {
+        line({left, yOf(webTo)}, {left, band.bottom}, 1.4);
+        line({right, yOf(webTo)}, {right, band.bottom}, 1.4);
+      }
+      if (band.to > flangeFrom && !flangeCut) {
+        line({flangeLeft, band.top}, {flangeLeft, yOf(flangeFrom)}, 1.4);
+        line({flangeRight, band.top}, {flangeRight, yOf(flangeFrom)}, 1.4);
+      }
+      if (underside > band.from && underside < band.to && flangeLeft != left) {
+        line({flangeLeft, yOf(underside)}, {left, yOf(underside)}, 1.4);
+        line({right, yOf(underside)}, {flangeRight, yOf(underside)}, 1.4);
+      }
+      if (!band.brokenBottom) {
+        const bool web = band.from < underside;
+        line({web ? left : flangeLeft, band.bottom}, {web ? right : flangeRight, band.bottom},
+             1.4);
+      }
+      if (!band.brokenTop) line({flangeLeft, band.top}, {flangeRight, band.top}, 1.4);
     }
-    pen(QPen(kConcreteEdge, 1.4));
-    line({left, band.top}, {left, band.bottom}, 1.4);
-    line({right, band.top}, {right, band.bottom}, 1.4);
-    if (!band.brokenBottom) line({left, band.bottom}, {right, band.bottom}, 1.4);
-    if (!band.brokenTop) line({left, band.top}, {right, band.top}, 1.4);
     // The stirrup: its axis φt/2 inside the cover, drawn φt thick; as lines,
     // the part of it within the band.
     const qreal inset = (g.cover + g.phit / 2) * scale;
@@ -592,6 +645,21 @@ DrawingLayout BarLayoutDrawn(QPainter* p, const detailing::BarLayoutGeometry& g)
       }
     }
     if (p) p->restore();
+    // The ends of a flange cut short: upright break lines.
+    if (flangeCut && band.to > std::max(band.from, underside)) {
+      const qreal upper = band.top, lower = yOf(std::max(band.from, underside));
+      const qreal mid = (upper + lower) / 2, a = std::min<qreal>(4, (lower - upper) / 4);
+      for (qreal x : {flangeLeft, flangeRight}) {
+        const std::initializer_list<QPointF> zigzag{
+            QPointF(x, upper - 3), QPointF(x, mid - a), QPointF(x - a * 1.5, mid - a / 2),
+            QPointF(x + a * 1.5, mid + a / 2), QPointF(x, mid + a), QPointF(x, lower + 3)};
+        lay.Polyline(zigzag, 1.0);
+        if (p) {
+          p->setPen(QPen(kConcreteEdge, 1.0));
+          p->drawPolyline(QPolygonF(QList<QPointF>(zigzag)));
+        }
+      }
+    }
     for (const auto& [broken, y] : {std::pair{band.brokenTop, band.top},
                                     std::pair{band.brokenBottom, band.bottom}}) {
       if (!broken) continue;
@@ -618,9 +686,9 @@ DrawingLayout BarLayoutDrawn(QPainter* p, const detailing::BarLayoutGeometry& g)
   extension({right, bottomFace + 2}, {right, dimY + 4});
   dimension({left, dimY}, {right, dimY}, 3);
   const bool hDrawn = g.whole || g.topShown > 0;
-  const qreal dimX = left - 16;
+  const qreal dimX = outlineLeft - 16;
   if (hDrawn) {
-    extension({left - 2, top}, {dimX - 4, top});
+    extension({flangeLeft - 2, top}, {dimX - 4, top});
     extension({left - 2, bottomFace}, {dimX - 4, bottomFace});
     dimension({dimX, top}, {dimX, bottomFace}, 3);
   }
@@ -679,7 +747,10 @@ DrawingLayout BarLayoutDrawn(QPainter* p, const detailing::BarLayoutGeometry& g)
         if (lay.Place(text, label, kInk, {QPointF(cx, row + sign * dy)})) {
           placed = true;
           const qreal at = out.texts.back().rect.center().y();
-          extension({right + 2, row}, {kLabelLeft - 3, at});
+          // From the section's side at the layer: a T's flange's within it.
+          const bool inFlange = tee && layer->y > underside;
+          extension({(inFlange ? std::max(right, flangeRight) : right) + 2, row},
+                    {kLabelLeft - 3, at});
           break;
         }
         if (dy == 0) break;
@@ -705,6 +776,10 @@ DrawingLayout BarLayoutDrawn(QPainter* p, const detailing::BarLayoutGeometry& g)
     }
   } else if (!lay.Place(hText, label, kInk, {QPointF((left + right) / 2, top - 9)})) {
     legend << hText;
+  }
+  // A T's flange, written beneath with the bars' figures.
+  if (tee) {
+    legend << QStringLiteral("bf = %1 m    hf = %2 m").arg(ToQt(g.bfText), ToQt(g.hfText));
   }
 
   // What the memo says, beneath.

@@ -25,6 +25,7 @@
 #include "rect_detailing/unit3.h"
 #include "tee_design/strain_geometry.h"
 #include "tee_design/unit2_values.h"
+#include "tee_detailing/unit7.h"
 
 namespace dorva::gui {
 namespace {
@@ -297,6 +298,15 @@ detailing::LayoutRecord Record(double bw, double h, int layers, bool compression
   return r;
 }
 
+// The same with a T's flange on top.
+detailing::LayoutRecord TeeRecord(double bw, double h, int layers, bool compression, double bf,
+                                  double hf) {
+  detailing::LayoutRecord r = Record(bw, h, layers, compression);
+  r.bf = bf;
+  r.hf = hf;
+  return r;
+}
+
 TEST(BarLayoutPainting, StaysInsideItsArea) {
   EnsureQtApplication();
   const std::pair<const char*, detailing::LayoutRecord> cases[] = {
@@ -305,6 +315,8 @@ TEST(BarLayoutPainting, StaysInsideItsArea) {
       {"squat, whole", Record(0.3, 0.4, 2, true)},
       {"very tall", Record(0.12, 1.5, 2, true)},
       {"very wide", Record(1.2, 0.3, 1, false)},
+      {"T, wide flange, broken", TeeRecord(0.15, 0.6, 3, true, 0.8, 0.1)},
+      {"T, squat, whole", TeeRecord(0.3, 0.4, 1, false, 1.2, 0.12)},
   };
   for (const auto& [name, record] : cases) {
     const detailing::BarLayoutGeometry g = detailing::BarLayoutOf(record, U',');
@@ -343,6 +355,11 @@ TEST(BarLayoutLayout, NoTextCrossesALineOrAnotherText) {
       {"very wide", Record(1.2, 0.3, 1, false)},
       {"layers crowded", tight},
       {"huge numbers", huge},
+      {"T, wide flange, broken", TeeRecord(0.15, 0.6, 3, true, 0.8, 0.1)},
+      {"T, squat, whole", TeeRecord(0.3, 0.4, 1, false, 1.2, 0.12)},
+      {"T, flange narrower than the web", TeeRecord(0.3, 0.6, 2, false, 0.15, 0.1)},
+      {"T, flange the whole height", TeeRecord(0.2, 0.5, 1, true, 0.6, 0.5)},
+      {"T, tall with compression", TeeRecord(0.12, 1.5, 2, true, 0.5, 0.08)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -352,6 +369,64 @@ TEST(BarLayoutLayout, NoTextCrossesALineOrAnotherText) {
     for (const detailing::BarLayer& layer : g.tension) {
       EXPECT_TRUE(HasText(d, QString::fromStdString(layer.label))) << layer.label;
     }
+  }
+}
+
+// A T's flange is drawn to scale on top of the web, its thickness whole,
+// its sizes written beneath; one much wider than the web is cut short at
+// two and a half webs, with break lines at its ends.
+TEST(BarLayoutLayout, FlangeOnTopOfTheWeb) {
+  EnsureQtApplication();
+  struct Case {
+    const char* name;
+    detailing::LayoutRecord record;
+    double widthDrawn;  // of the flange, in webs
+  };
+  for (const Case& c : {Case{"broken", TeeRecord(0.15, 0.6, 3, true, 0.3, 0.1), 2},
+                        Case{"whole", TeeRecord(0.3, 0.4, 1, false, 0.6, 0.12), 2},
+                        Case{"cut, broken", TeeRecord(0.15, 0.6, 3, true, 0.8, 0.1), 2.5},
+                        Case{"cut, whole", TeeRecord(0.3, 0.4, 1, false, 1.2, 0.12), 2.5}}) {
+    SCOPED_TRACE(c.name);
+    const detailing::BarLayoutGeometry g = detailing::BarLayoutOf(c.record, U',');
+    ASSERT_TRUE(g.tee());
+    const DrawingLayout d = LayOutBarLayout(g);
+    // The section's horizontal edges: the top face across the flange, the
+    // bottom face across bw, and the flange's underside on both sides of
+    // the web.
+    qreal topRow = 1e9, bottomRow = -1e9;
+    for (const Stroke& s : d.strokes) {
+      if (s.width != 1.4 || s.line.dy() != 0) continue;
+      topRow = std::min(topRow, s.line.y1());
+      bottomRow = std::max(bottomRow, s.line.y1());
+    }
+    qreal top = 0, bottom = 0, undersideRow = 0;
+    int underside = 0;
+    for (const Stroke& s : d.strokes) {
+      if (s.width != 1.4 || s.line.dy() != 0) continue;
+      if (s.line.y1() == topRow) {
+        top = std::abs(s.line.dx());
+      } else if (s.line.y1() == bottomRow) {
+        bottom = std::abs(s.line.dx());
+      } else {
+        ++underside;
+        undersideRow = s.line.y1();
+      }
+    }
+    EXPECT_NEAR(top / bottom, c.widthDrawn, 1e-9);
+    EXPECT_EQ(underside, 2);
+    EXPECT_NEAR((undersideRow - topRow) / bottom, g.hf / g.bw, 1e-9);
+    // The flange's ends: its sides, or break lines where it is cut.
+    int sides = 0, breaks = 0;
+    for (const Stroke& s : d.strokes) {
+      if (s.line.dx() != 0 || std::min(s.line.y1(), s.line.y2()) > topRow + 1e-9) continue;
+      if (s.width == 1.4 && std::max(s.line.y1(), s.line.y2()) == undersideRow) ++sides;
+      if (s.width == 1.0) ++breaks;
+    }
+    EXPECT_EQ(sides, c.widthDrawn < 2.5 ? 2 : 0);
+    EXPECT_EQ(breaks, c.widthDrawn < 2.5 ? 0 : 2);
+    EXPECT_TRUE(HasText(d, QStringLiteral("bf = %1 m    hf = %2 m")
+                               .arg(QString::fromStdString(g.bfText),
+                                    QString::fromStdString(g.hfText))));
   }
 }
 
@@ -507,6 +582,26 @@ TEST(DetailingWindowPicture, BarsFollowEachDetalhar) {
   EXPECT_EQ(w.host.TakeMessages().size(), 1u);
   EXPECT_GT(w.paints(), 0);
   EXPECT_TRUE(Blank(w.Outcome(0.5)));
+}
+
+TEST(DetailingWindowPicture, TheTeeDrawsItsBarsInTheTee) {
+  ShownWindow<TForm7> w;
+  TForm7& f = w.form;
+  ASSERT_TRUE(Blank(w.Outcome(0.5)));
+  f.Pick(f.ComboBox1, "II-  Moderada");
+  f.Pick(f.ComboBox2, "10 mm");
+  f.Pick(f.ComboBox4, "Brita 1  (19mm)");
+  for (auto [control, text] : {std::pair<Control*, const char*>{&f.edtBw, "0,15"},
+                               {&f.edtH, "0,6"}, {&f.edtD, "0,55"}, {&f.edtBf, "0,6"},
+                               {&f.edtHf, "0,1"}, {&f.edtFIE, "5"}, {&f.edtFCK, "25"},
+                               {&f.edtGAMAC, "1,4"}, {&f.edtGAMAS, "1,15"}, {&f.edtAST, "8"}}) {
+    f.EditText(*control, text);
+  }
+  w.Press(f.Button2);
+  w.Press(f.Button1);
+  ASSERT_TRUE(w.host.TakeMessages().empty());
+  EXPECT_GT(w.paints(), 0);
+  EXPECT_FALSE(Blank(w.Outcome(0.5)));
 }
 
 // The T crack-width window draws the section its last "Verificar" read, with

@@ -164,6 +164,7 @@ void* Reference(const dorva::Program& p, int n) {
     case 3: return p.Form3();
     case 5: return p.Form5();
     case 6: return p.Form6();
+    case 7: return p.Form7();
     case 8: return p.Form8();
   }
   return nullptr;
@@ -323,6 +324,11 @@ void GuiTest::opensWindowModally_data() {
   QTest::newRow("menu SeoRetangular1") << "SeoRetangular1" << true << rect << 1;
   QTest::newRow("menu SeoT1") << "SeoT1" << true << tee << 2;
   QTest::newRow("menu SeoRetangular2") << "SeoRetangular2" << true << detail << 3;
+  const QString teeDetail = "DORVA - Detalhamento da Seção T";
+  QTest::newRow("btnDETTE") << "btnDETTE" << false << teeDetail << 7;
+  QTest::newRow("menu SeoT2") << "SeoT2" << true << teeDetail << 7;
+  QTest::newRow("menu SeoRetangular3") << "SeoRetangular3" << true << props << 5;
+  QTest::newRow("menu SeoT3") << "SeoT3" << true << props << 5;
 }
 
 void GuiTest::opensWindowModally() {
@@ -507,8 +513,7 @@ void GuiTest::inertButtonsOpenNothing() {
     opened = true;
     top->close();
   });
-  QTest::mouseClick(ButtonOf(&run.window, "btnDETTE"), Qt::LeftButton);
-  for (const char* name : {"Salvar1", "SeoT2", "SeoRetangular3", "SeoT3", "Manual1"}) {
+  for (const char* name : {"Salvar1", "Manual1"}) {
     QAction* action = run.window.binding().ActionOf(name);
     QVERIFY2(action, name);
     action->trigger();
@@ -668,7 +673,8 @@ void GuiTest::everyWindowHasAViewBindingEveryControl() {
   }
   QCOMPARE(host.errors, QStringList());
   QCOMPARE(host.unbound, QStringList());
-  for (const char* cls : {"TForm1", "TForm2", "TForm3", "TForm5", "TForm6", "TForm8"}) {
+  for (const char* cls :
+       {"TForm1", "TForm2", "TForm3", "TForm5", "TForm6", "TForm7", "TForm8"}) {
     QVERIFY2(host.shown.contains(cls), cls);
   }
   // A window class without a view is refused, not shown half-built.
@@ -793,6 +799,8 @@ void GuiTest::keysAndWheelFollowOneRule_data() {
   QTest::newRow("T-section design") << "btnDIMTE" << "edtBw" << "ComboBox1" << "p" << typed;
   QTest::newRow("detailing") << "btnDETREC" << "edtBw" << "ComboBox1" << "I"
                              << "'' is not a valid floating point value.";
+  QTest::newRow("T detailing") << "btnDETTE" << "edtBf" << "ComboBox1" << "I"
+                               << "'' is not a valid floating point value.";
   QTest::newRow("crack width") << "Button2" << "edtmg1" << "ComboBox7" << "I"
                                << "'' is not a valid floating point value.";
   QTest::newRow("T crack width") << "Button3" << "edtBf" << "ComboBox7" << "I"

@@ -409,6 +409,40 @@ dump
       {"edtNOTA3", "Verificação de d real", nullptr}},
      {"Atenção", "Detalhamento da armadura negativa"}},
 
+    // The T of bw 0,2, h 0,5, bf 0,8, hf 0,1: Ac = 0,16 m², As,mín = 2,3 cm²
+    // above the 2 cm² of the option: nothing laid out.
+    {"tee_detail_below_minimum", R"scn(click btnDETTE
+set edtBw "0,2"
+set edtH "0,5"
+set edtD "0,45"
+set edtBf "0,8"
+set edtHf "0,1"
+set edtFIE "5"
+set edtGAMAC "1,4"
+set edtGAMAS "1,15"
+set edtFCK "25"
+pick ComboBox1 "II-  Moderada"
+pick ComboBox2 "10 mm"
+pick ComboBox4 "Brita 1  (19mm)"
+set edtAST "2"
+click Button2
+click Button1
+expect edtNOTA1 "Deve-se detalhar para armadura mínima"
+expect-no-message
+save-as "@PDF@"
+click btnMemorial
+expect-no-message
+dump
+)scn",
+     {"DORVA - Detalhamento da Seção T", "2. Disposição das barras e altura útil real",
+      "bw = 0,2 m", "h = 0,5 m", "d (dt) = 0,45 m", "bf = 0,8 m", "hf = 0,1 m",
+      "As,mín = (0,035·bw·h + 0,035·(bf − bw)·hf)·fck·1000·γs/(50·γc)",
+      "= (0,035·0,2·0,5 + 0,035·(0,8 − 0,2)·0,1)·25·1000·1,15/(50·1,4)", "= 2,3 cm²",
+      "As,máx = (0,04·bw·h + 0,04·(bf − bw)·hf)·10000", "= 64 cm²",
+      "Como As,mín > As,opção (2,3 > 2)", "Resultados, como a janela os mostra"},
+     {{"edtNOTA1", "Nota", nullptr}, {"edtNOTA2", "Nota", nullptr}},
+     {"Atenção", "Barras como detalhadas"}},
+
     // fct,m = 0,3·27^(2/3) = 2,7 MPa; yi_I = 30 cm; I_I = 20·60³/12 cm⁴;
     // Mr = 1,5·2,7·1000·360000·10⁻⁸/0,3 = 48,6 kN.m.
     {"section_rectangle_rows", R"scn(click btnVERRET

@@ -164,17 +164,18 @@ void BuildForm2(TForm2& f, Binding& binding, QDialog& dialog) {
   right->addWidget(BuildDouble(f, binding), 2, 0);
   right->setRowStretch(2, 1);
   top->addLayout(right, 5);
-  // The memorial at the foot of the window.
+  // The memorial and the road to detailing at the foot of the window.
   auto* foot = new QHBoxLayout;
   foot->addStretch();
   foot->addWidget(binding.Button(f.btnMemorial));
+  foot->addWidget(binding.Button(f.btndet));
   outer->addLayout(foot);
 
   binding.TabOrder({&f.edtBw, &f.edtD, &f.edtBf, &f.edtHf, &f.edtGAMAC, &f.edtGAMAS, &f.edtMD,
                     &f.ComboBox1, &f.edtFCK, &f.ComboBox2, &f.Button1, &f.edtDLINHA, &f.Button2,
                     &f.edtASLINHA, &f.edtASDUPLA, &f.edtASSIMPLES, &f.edtKX, &f.edtKZ,
                     &f.edtNOTA1, &f.edtNOTA2, &f.edtNOTA3, &f.Memo1, &f.BitBtn1,
-                    &f.btnMemorial});
+                    &f.btnMemorial, &f.btndet});
   // Enter calculates; in d' it calculates the double reinforcement.
   binding.SetEnterButton(f.Button1);
   binding.SetEnterButton(f.edtDLINHA, f.Button2);

@@ -1,7 +1,8 @@
-// The window of the detailing of a rectangular section: the section, the
-// materials, the required steel and the settings on the left; on the right
-// the diagram of the layers, the bar options chosen, the notes, the layouts
-// of the bars and the real effective depth. "ELS-W" at the foot.
+// The window of the detailing of a section, rectangular or T: the section
+// (a T's flange after d), the materials, the required steel and the settings
+// on the left; on the right the diagram of the layers, the bar options
+// chosen, the notes, the layouts of the bars and the real effective depth.
+// "ELS-W" at the foot.
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 
 #include "gui/diagrams.h"
 #include "gui/layout.h"
+#include "gui/view_detailing.h"
 #include "gui/views.h"
 #include "rect_detailing/bar_layout.h"
 #include "rect_detailing/unit3.h"
@@ -24,39 +26,46 @@ namespace dorva::gui {
 
 namespace {
 
-QWidget* Inputs(TForm3& f, Binding& b) {
+QWidget* Inputs(DetailingWindow& f, Binding& b, const FlangeRows* flange) {
   QFrame* panel = b.Panel(f.Panel1);
   auto* grid = new QGridLayout(panel);
   grid->addWidget(Heading(b.Label(f.StaticText1), 1.15), 0, 0, 1, 3);
   Line(*grid, 1, 0, b.Label(f.Label2, "b<sub>w</sub> (m)"), b.Edit(f.edtBw));
   Line(*grid, 2, 0, b.Label(f.Label3, "h (m)"), b.Edit(f.edtH));
   Line(*grid, 3, 0, b.Label(f.Label4, "d<sub>t</sub> (m)"), b.Edit(f.edtD));
-  Line(*grid, 4, 0, SideBySide(b.Label(f.Label5, "φ"), b.Label(f.Label6, "<sub>est.</sub>")),
+  int row = 4;
+  if (flange) {
+    Line(*grid, row++, 0, b.Label(flange->bfLabel, "b<sub>f</sub> (m)"), b.Edit(flange->bf));
+    Line(*grid, row++, 0, b.Label(flange->hfLabel, "h<sub>f</sub> (m)"), b.Edit(flange->hf));
+  }
+  Line(*grid, row++, 0,
+       SideBySide(b.Label(f.Label5, "φ"), b.Label(f.Label6, "<sub>est.</sub>")),
        b.Edit(f.edtFIE), b.Label(f.Label8));
-  Line(*grid, 5, 0, SideBySide(b.Label(f.Label9, "γ"), b.Label(f.Label10, "<sub>c</sub>")),
+  Line(*grid, row++, 0, SideBySide(b.Label(f.Label9, "γ"), b.Label(f.Label10, "<sub>c</sub>")),
        b.Edit(f.edtGAMAC));
-  Line(*grid, 6, 0, SideBySide(b.Label(f.Label11, "γ"), b.Label(f.Label12, "<sub>s</sub>")),
+  Line(*grid, row++, 0,
+       SideBySide(b.Label(f.Label11, "γ"), b.Label(f.Label12, "<sub>s</sub>")),
        b.Edit(f.edtGAMAS));
-  Line(*grid, 7, 0, b.Label(f.Label16, "f<sub>ck</sub> (MPa)"), b.Edit(f.edtFCK));
-  grid->addWidget(Wide(b.Combo(f.ComboBox4), 16), 8, 1);
-  grid->addWidget(Wide(b.Combo(f.ComboBox3), 16), 9, 1);
-  Line(*grid, 10, 0, b.Label(f.Label17, "A<sub>s</sub> (cm²)"), b.Edit(f.edtAST));
-  Line(*grid, 11, 0, b.Label(f.Label1, "A<sub>s</sub>' (cm²)"), b.Edit(f.edtASTLINHA));
+  Line(*grid, row++, 0, b.Label(f.Label16, "f<sub>ck</sub> (MPa)"), b.Edit(f.edtFCK));
+  grid->addWidget(Wide(b.Combo(f.ComboBox4), 16), row++, 1);
+  grid->addWidget(Wide(b.Combo(f.ComboBox3), 16), row++, 1);
+  Line(*grid, row++, 0, b.Label(f.Label17, "A<sub>s</sub> (cm²)"), b.Edit(f.edtAST));
+  Line(*grid, row++, 0, b.Label(f.Label1, "A<sub>s</sub>' (cm²)"), b.Edit(f.edtASTLINHA));
 
   QGroupBox* cover = b.Group(f.GroupBox1);
   auto* coverBox = new QVBoxLayout(cover);
   coverBox->addWidget(Wide(b.Combo(f.ComboBox1), 18));
   coverBox->addWidget(Wide(b.Combo(f.ComboBox2), 18));
-  grid->addWidget(cover, 12, 0, 1, 3);
+  grid->addWidget(cover, row++, 0, 1, 3);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(b.Button(f.Button2));
   buttons->addWidget(b.Button(f.Button1));
   buttons->addStretch();
   buttons->addWidget(CloseButton(b.Button(f.BitBtn1)));
-  grid->addLayout(buttons, 13, 0, 1, 3);
+  grid->addLayout(buttons, row++, 0, 1, 3);
   grid->setColumnStretch(1, 1);
-  grid->setRowStretch(14, 1);
+  grid->setRowStretch(row, 1);
   return panel;
 }
 
@@ -84,7 +93,7 @@ QWidget* Depth(Binding& b, dorva::Group& group, dorva::Label& name, dorva::Edit&
   return box;
 }
 
-QWidget* Results(TForm3& f, Binding& b) {
+QWidget* Results(DetailingWindow& f, Binding& b) {
   QFrame* panel = b.Panel(f.Panel2);
   auto* grid = new QGridLayout(panel);
   grid->addWidget(Heading(b.Label(f.StaticText2), 1.15), 0, 0, 1, 3);
@@ -116,9 +125,10 @@ QWidget* Results(TForm3& f, Binding& b) {
 
 }  // namespace
 
-void BuildForm3(TForm3& f, Binding& binding, QDialog& dialog) {
+void BuildDetailing(DetailingWindow& f, Binding& binding, QDialog& dialog,
+                    const FlangeRows* flange) {
   auto* grid = new QGridLayout(&dialog);
-  grid->addWidget(Inputs(f, binding), 0, 0);
+  grid->addWidget(Inputs(f, binding, flange), 0, 0);
   grid->addWidget(Results(f, binding), 0, 1);
   auto* foot = new QHBoxLayout;
   foot->addStretch();
@@ -129,13 +139,20 @@ void BuildForm3(TForm3& f, Binding& binding, QDialog& dialog) {
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 2);
 
-  binding.TabOrder({&f.edtBw, &f.edtH, &f.edtD, &f.edtFIE, &f.edtGAMAC, &f.edtGAMAS, &f.edtFCK,
-                    &f.ComboBox4, &f.ComboBox3, &f.edtAST, &f.edtASTLINHA, &f.ComboBox1,
-                    &f.ComboBox2, &f.Button2, &f.Button1, &f.BitBtn1, &f.edtASTTAB,
-                    &f.edtASTLTAB, &f.edtNOTA1, &f.edtNOTA2, &f.Memo1, &f.Memo2, &f.edtdrap,
-                    &f.edtNOTA3, &f.btnMemorial, &f.Button3});
+  std::vector<const Control*> order{&f.edtBw, &f.edtH, &f.edtD};
+  if (flange) order.insert(order.end(), {&flange->bf, &flange->hf});
+  order.insert(order.end(),
+               {&f.edtFIE, &f.edtGAMAC, &f.edtGAMAS, &f.edtFCK, &f.ComboBox4, &f.ComboBox3,
+                &f.edtAST, &f.edtASTLINHA, &f.ComboBox1, &f.ComboBox2, &f.Button2, &f.Button1,
+                &f.BitBtn1, &f.edtASTTAB, &f.edtASTLTAB, &f.edtNOTA1, &f.edtNOTA2, &f.Memo1,
+                &f.Memo2, &f.edtdrap, &f.edtNOTA3, &f.btnMemorial, &f.Button3});
+  binding.TabOrder(order);
   binding.SetEnterButton(f.Button2);
-  dialog.setMinimumSize(1140, 640);
+  dialog.setMinimumSize(1140, flange ? 700 : 640);
+}
+
+void BuildForm3(TForm3& f, Binding& binding, QDialog& dialog) {
+  BuildDetailing(f, binding, dialog, nullptr);
 }
 
 }  // namespace dorva::gui

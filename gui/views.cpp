@@ -30,6 +30,7 @@
 #include "rect_detailing/unit3.h"
 #include "section_props/unit5.h"
 #include "tee_design/unit2.h"
+#include "tee_detailing/unit7.h"
 
 namespace dorva::gui {
 
@@ -189,6 +190,7 @@ const View kViews[] = {
     {typeid(TForm3), &Typed<TForm3, BuildForm3>},
     {typeid(TForm5), &Typed<TForm5, BuildForm5>},
     {typeid(TForm6), &Typed<TForm6, BuildForm6>},
+    {typeid(TForm7), &Typed<TForm7, BuildForm7>},
     {typeid(TForm8), &Typed<TForm8, BuildForm8>},
 };
 

@@ -30,6 +30,7 @@ class TForm2;
 class TForm3;
 class TForm5;
 class TForm6;
+class TForm7;
 class TForm8;
 }  // namespace dorva
 
@@ -92,6 +93,7 @@ void BuildForm2(TForm2& form, Binding& binding, QDialog& dialog);
 void BuildForm3(TForm3& form, Binding& binding, QDialog& dialog);
 void BuildForm5(TForm5& form, Binding& binding, QDialog& dialog);
 void BuildForm6(TForm6& form, Binding& binding, QDialog& dialog);
+void BuildForm7(TForm7& form, Binding& binding, QDialog& dialog);
 void BuildForm8(TForm8& form, Binding& binding, QDialog& dialog);
 
 // Whether a view is registered for the class of `form`.

@@ -29,6 +29,7 @@
 #include "rect_detailing/unit3.h"
 #include "section_props/unit5.h"
 #include "tee_design/unit2.h"
+#include "tee_detailing/unit7.h"
 
 namespace dorva::gui {
 namespace {
@@ -80,6 +81,7 @@ TEST(WindowSize, TeeDesign) { CheckWindow<TForm2>(); }
 TEST(WindowSize, Detailing) { CheckWindow<TForm3>(); }
 TEST(WindowSize, SectionCharacteristics) { CheckWindow<TForm5>(); }
 TEST(WindowSize, CrackCheck) { CheckWindow<TForm6>(); }
+TEST(WindowSize, TeeDetailing) { CheckWindow<TForm7>(); }
 TEST(WindowSize, TeeCrackCheck) { CheckWindow<TForm8>(); }
 
 TEST(WindowSize, MainWindow) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/number.h"
-#include "rect_detailing/unit3.h"
+#include "rect_detailing/detailing_window.h"
 
 namespace dorva {
 namespace detailing {
@@ -51,6 +51,8 @@ BarLayoutGeometry BarLayoutOf(const LayoutRecord& r, char32_t separator) {
   BarLayoutGeometry g;
   g.bw = r.bw * 1000;
   g.h = r.h * 1000;
+  g.bf = r.bf * 1000;
+  g.hf = r.hf * 1000;
   g.cover = r.c;
   g.phit = r.phit;
   g.av = r.av;
@@ -90,6 +92,8 @@ BarLayoutGeometry BarLayoutOf(const LayoutRecord& r, char32_t separator) {
     for (const BarLayer& layer : g.compression) lowest = std::min(lowest, layer.y - layer.phi / 2);
     g.topShown = g.h - lowest + margin;
   }
+  // A T's flange is always drawn, with some of the web below it.
+  if (g.tee()) g.topShown = std::max(g.topShown, std::min(g.hf, g.h) + margin);
   g.whole = g.h <= 1.6 * g.bw || g.bottomShown + g.topShown >= 0.7 * g.h;
   if (g.whole) {
     g.bottomShown = g.h;
@@ -98,6 +102,10 @@ BarLayoutGeometry BarLayoutOf(const LayoutRecord& r, char32_t separator) {
 
   g.bwText = ShowNumber(r.bw, separator);
   g.hText = ShowNumber(r.h, separator);
+  if (g.tee()) {
+    g.bfText = ShowNumber(r.bf, separator);
+    g.hfText = ShowNumber(r.hf, separator);
+  }
   g.coverText = ShowNumber(r.c, separator);
   g.phitText = ShowNumber(r.phit, separator);
   g.spacingText = ShowNumber(t.s, separator);
@@ -108,7 +116,7 @@ BarLayoutGeometry BarLayoutOf(const LayoutRecord& r, char32_t separator) {
 
 }  // namespace detailing
 
-std::optional<detailing::BarLayoutGeometry> BarLayoutOf(const TForm3& form) {
+std::optional<detailing::BarLayoutGeometry> BarLayoutOf(const DetailingWindow& form) {
   if (!form.laidOut()) return std::nullopt;
   return detailing::BarLayoutOf(*form.laidOut(), form.separator());
 }

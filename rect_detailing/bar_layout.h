@@ -1,6 +1,7 @@
-// The bars as the detailing window laid them out, for drawing: the section
-// to scale with its cover and stirrup, each layer's bars where they go, and
-// the compression bars at the top when they were laid out.
+// The bars as a detailing window laid them out, for drawing: the section
+// to scale with its cover and stirrup (a T with its flange on top), each
+// layer's bars where they go across the web, and the compression bars at
+// the top when they were laid out.
 //
 // A "Detalhar" that gets as far as placing the tension bars leaves a
 // LayoutRecord (what it computed, as it computed it); BarLayoutOf turns the
@@ -28,7 +29,7 @@
 
 namespace dorva {
 
-class TForm3;
+class DetailingWindow;
 
 namespace detailing {
 
@@ -44,6 +45,7 @@ struct LaidOption {
 // What the last "Detalhar" laid out.
 struct LayoutRecord {
   double bw = 0, h = 0;          // m, as read
+  double bf = 0, hf = 0;         // m, a T's flange as read; 0 for a rectangle
   double c = 0, phit = 0;        // mm, cover and stirrup diameter
   double av = 0;                 // mm, clear spacing between layers
   double W = 0;                  // mm, clear width inside the stirrup's legs
@@ -69,6 +71,8 @@ struct BarLayer {
 
 struct BarLayoutGeometry {
   double bw = 0, h = 0;              // mm
+  // A T's flange on top, mm: its width and thickness (0 for a rectangle).
+  double bf = 0, hf = 0;
   double cover = 0, phit = 0;        // mm
   double av = 0;                     // mm
   std::vector<BarLayer> tension;     // the bottom layer first
@@ -82,11 +86,15 @@ struct BarLayoutGeometry {
 
   // Numbers as the window writes them.
   std::string bwText, hText;         // m: "0,15", "0,6"
+  std::string bfText, hfText;        // m, a T's; empty for a rectangle
   std::string coverText, phitText;   // mm: "30", "5"
   std::string spacingText;           // mm: the tension memo's a_h ("38,4")
   std::string compressionSpacingText;  // mm, empty without compression bars
   std::string avText;                // mm: "20"
   std::string drealText;             // m: "0,52"
+
+  // Whether a flange is drawn: a T's positive width and thickness.
+  bool tee() const { return bf > 0 && hf > 0; }
 };
 
 // The drawing of `record`. Layers beyond kMaxLayers are left out.
@@ -97,6 +105,6 @@ BarLayoutGeometry BarLayoutOf(const LayoutRecord& record, char32_t separator);
 // The bars of the window's last "Detalhar": none before one, after one that
 // stopped (an error, a note on the limits, bars that do not fit) and after a
 // "Calcular " since.
-std::optional<detailing::BarLayoutGeometry> BarLayoutOf(const TForm3& form);
+std::optional<detailing::BarLayoutGeometry> BarLayoutOf(const DetailingWindow& form);
 
 }  // namespace dorva

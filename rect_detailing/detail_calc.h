@@ -1,18 +1,21 @@
-// Detailing of the longitudinal bars of a rectangular section: the standard
-// bar options, the limits of reinforcement, the minimum spacings and the
-// cover, the arrangement of the bars in layers across the web, and the real
-// effective depth that the arrangement gives.
+// Detailing of the longitudinal bars of a beam section, a rectangle or a T
+// whose bars go across its web: the standard bar options, the limits of
+// reinforcement, the minimum spacings and the cover, the arrangement of the
+// bars in layers across the web, and the real effective depth that the
+// arrangement gives.
 //
-// Units: bw, h and d in m; cover, spacings, widths and bar and stirrup
-// diameters in mm; steel areas in cm²; distances of the layers from the
-// bottom face in cm; fck in MPa. Every formula is written once, over V: with
-// Ext (the default) it evaluates in checked extended precision exactly in the
-// written form and order; with Term it also writes itself for the memorial
-// (common/term.h). The caller stores the result (rounding it to double) where
-// the detailing stores it; a value stored within a formula is marked Stored.
+// Units: bw, h, d, bf and hf in m; cover, spacings, widths and bar and
+// stirrup diameters in mm; steel areas in cm²; distances of the layers from
+// the bottom face in cm; fck in MPa. Every formula is written once, over V:
+// with Ext (the default) it evaluates in checked extended precision exactly
+// in the written form and order; with Term it also writes itself for the
+// memorial (common/term.h). The caller stores the result (rounding it to
+// double) where the detailing stores it; a value stored within a formula is
+// marked Stored.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,17 +61,46 @@ std::string OptionText(const BarOption& option, char32_t separator);
 // Written in place of an option when the area lies above the table.
 inline constexpr const char* kAboveTable = "Armadura acima de 40 cm²: detalhe manualmente";
 
-// As_min = 0.035·bw·h·fck·1000·γs/(50·γc) [cm²]: the rate 0.035 fcd/fyd on
-// bw·h (bw, h in m; fck in MPa; fyk = 50 kN/cm²).
+// The concrete area Ac that the limits of reinforcement take, by its parts
+// (m): the web bw·h and, for a T, the overhangs of the flange (bf − bw)·hf,
+// so that Ac = bw·h + (bf − bw)·hf. A rectangle has no flange.
 template <class V = Ext>
-V AsMin(Of<V> bw, Of<V> h, Of<V> fck, Of<V> gs, Of<V> gc) {
-  return V(0.035L) * bw * h * fck * 1000 * gs / (50 * gc);
+struct ConcreteArea {
+  V bw, h;
+  std::optional<V> bf, hf;  // a T's flange: both or neither
+};
+
+// ρ·Ac [m²]: a rate ρ on the concrete area, taken into each part:
+// ρ·bw·h, plus ρ·(bf − bw)·hf for a T. A T with bf = bw adds a zero to the
+// rectangle's ρ·bw·h, so it gives the rectangle's value to the last bit.
+template <class V = Ext>
+V RateOnArea(Of<V> rate, const ConcreteArea<V>& Ac) {
+  V sum = rate * Ac.bw * Ac.h;
+  if (Ac.bf && Ac.hf) sum = sum + rate * (*Ac.bf - Ac.bw) * *Ac.hf;
+  return sum;
 }
 
-// As_max = 0.04·bw·h·10000 [cm²]: 4 % of the concrete section (bw, h in m).
+// As_min = 0.035·Ac·fck·1000·γs/(50·γc) [cm²]: the rate 0.035 fcd/fyd on
+// the concrete area (m²; fck in MPa; fyk = 50 kN/cm²). For a rectangle
+// 0.035·bw·h·fck·1000·γs/(50·γc), evaluated in that order.
+template <class V = Ext>
+V AsMin(const ConcreteArea<V>& Ac, Of<V> fck, Of<V> gs, Of<V> gc) {
+  return RateOnArea<V>(V(0.035L), Ac) * fck * 1000 * gs / (50 * gc);
+}
+template <class V = Ext>
+V AsMin(Of<V> bw, Of<V> h, Of<V> fck, Of<V> gs, Of<V> gc) {
+  return AsMin<V>(ConcreteArea<V>{bw, h, {}, {}}, fck, gs, gc);
+}
+
+// As_max = 0.04·Ac·10000 [cm²]: 4 % of the concrete area (m²). For a
+// rectangle 0.04·bw·h·10000.
+template <class V = Ext>
+V AsMax(const ConcreteArea<V>& Ac) {
+  return RateOnArea<V>(V(0.04L), Ac) * 10000;
+}
 template <class V = Ext>
 V AsMax(Of<V> bw, Of<V> h) {
-  return V(0.04L) * bw * h * 10000;
+  return AsMax<V>(ConcreteArea<V>{bw, h, {}, {}});
 }
 
 // c = (c_min + Δc)·1000 [mm]; the sum (m) is stored as a double first.

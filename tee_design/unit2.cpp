@@ -6,6 +6,8 @@
 
 namespace dorva {
 
+class TForm7;
+
 using namespace tee;
 
 TForm2::TForm2(Session& session)
@@ -13,10 +15,12 @@ TForm2::TForm2(Session& session)
       session_(session),
       u_(session.Values<Unit2Values>()) {
   GroupBox1.Hide();
+  btndet.Hide();
   ComboBox1.handler = [this] { ComboBox1Change(); };
   ComboBox2.handler = [this] { ComboBox2Change(); };
   Button1.handler = [this] { Button1Click(); };
   Button2.handler = [this] { Button2Click(); };
+  btndet.handler = [this] { btndetClick(); };
   BitBtn1.handler = [this] { BitBtn1Click(); };
   SetUpMemorial();
 }
@@ -99,6 +103,8 @@ void TForm2::DomainNote() {
 }
 
 void TForm2::WriteResults() {
+  // Results to detail: the road on is open from now on.
+  btndet.Show();
   u_.KX = RoundTo3(u_.KX);
   u_.KZ = RoundTo3(u_.KZ);
   u_.As = RoundTo2(u_.As);
@@ -252,6 +258,9 @@ void TForm2::Button2Click() {
   const Term epsLinha = t.Step("ε's", "Encurtamento da armadura de compressão", "", [&] {
     return reinforcement::EpsCompression<Term>(kxlim, d, dl);
   });
+  // As the rectangular design shows its "Detalhamento" once the double
+  // design's As and ε's are known.
+  btndet.Show();
   const Term sigmaLinha =
       reinforcement::TraceSigmaCompression(t, epsLinha, t.In("fyk", u_.fyk));
   Real asLinha = t.Step("As'", "Armadura de compressão", "cm²", [&] {
@@ -266,6 +275,12 @@ void TForm2::Button2Click() {
   dLinha_ = dLinha;
 }
 
+const Control& TForm2::RequiredSteelField() const {
+  return DoubleDesignGoesOn() ? edtASDUPLA : edtASSIMPLES;
+}
+
+// Opens the T detailing window with this window's texts (app/road.cpp).
+void TForm2::btndetClick() { session_.HandOff<TForm7>(*this); }
 void TForm2::ListHints(std::vector<Hint>& hints) const {
   const char32_t sep = separator();
   for (const Control* field : {&edtBw, &edtD, &edtBf, &edtHf, &edtGAMAC, &edtGAMAS}) {

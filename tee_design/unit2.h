@@ -86,6 +86,10 @@ class TForm2 : public Form {
   // The empty field in the place of GroupBox1.
   Memo Memo1{*this, "Memo1"};
 
+  // Opens the T detailing with the section and the steel; hidden until a
+  // calculation writes results.
+  Button btndet{*this, "btndet", nullptr, "Detalhamento"};
+
   // Saves the calculation memorial; usable once "Calcular" has run.
   Button btnMemorial{*this, "btnMemorial", nullptr, "Memorial"};
 
@@ -93,7 +97,15 @@ class TForm2 : public Form {
   void ComboBox2Change();
   void Button1Click();
   void Button2Click();
+  void btndetClick();
   void BitBtn1Click();
+
+  // Whether the steel that goes on to detailing is the double design's: the
+  // last "Calcular" found the section too small (the double-reinforcement
+  // group is shown). Then As comes from edtASDUPLA with As' from
+  // edtASLINHA, else As from edtASSIMPLES and no As'.
+  bool DoubleDesignGoesOn() const { return GroupBox1.shown(); }
+  const Control& RequiredSteelField() const;
 
   // What the last "Calcular" of this window reached: domain 2 or 3 as its
   // note decides (x/d below 0.259 or not), 4 for a section too small for

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,12 @@
 #include "app/unit4.h"
 #include "common/memorial.h"
 #include "common/testing/fake_host.h"
+#include "common/testing/named_rows.h"
 
 namespace dorva {
 namespace {
+
+DORVA_PRINT_ROWS_BY_NAME
 
 const std::string kPositive = "Calculado para Md positivo";
 const std::string kNegative = "Calculado para Md negativo";
@@ -786,6 +790,70 @@ TEST_F(TeeFormTest, TheMemorialOfTheDoubleReinforcementStatesBothAreasAsShown) {
   EXPECT_EQ(as->shownHow, CalcTrace::kAsIs);
   EXPECT_EQ(asLinha->shown, form.edtASLINHA.text());
   EXPECT_EQ(asLinha->shownHow, CalcTrace::kRounded3);
+}
+
+
+// "Detalhamento" is hidden until a calculation writes results or a double
+// design has its As and ε's, as in the rectangular design window, and is
+// never hidden again; the steel it hands on is the double design's while the
+// last "Calcular" found the section too small.
+struct DetailButtonCase {
+  const char* name;
+  const char* sign;
+  const char* hf;
+  const char* md;
+  const char* dLinha;  // pressed "Calcular" of the double design when not null
+  bool shown;
+  bool doubleGoesOn;
+};
+
+class DetailButton : public TeeFormTest, public ::testing::WithParamInterface<DetailButtonCase> {};
+
+TEST_P(DetailButton, ShownByResults) {
+  const DetailButtonCase& c = GetParam();
+  EXPECT_FALSE(form.btndet.shown());
+  Section(c.hf, c.md);
+  Choose(c.sign, "0,5");
+  form.Click(form.Button1);
+  if (c.dLinha) {
+    form.EditText(form.edtDLINHA, c.dLinha);
+    form.Click(form.Button2);
+  }
+  host.TakeMessages();
+  EXPECT_EQ(form.btndet.shown(), c.shown);
+  EXPECT_EQ(form.DoubleDesignGoesOn(), c.doubleGoesOn);
+  EXPECT_EQ(&form.RequiredSteelField(),
+            c.doubleGoesOn ? static_cast<const Control*>(&form.edtASDUPLA) : &form.edtASSIMPLES);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TeeDesign, DetailButton,
+    ::testing::Values(
+        DetailButtonCase{"flange_rectangle", "positivo", "0,1", "300", nullptr, true, false},
+        DetailButtonCase{"tee", "positivo", "0,08", "500", nullptr, true, false},
+        DetailButtonCase{"negative", "negativo", "0,1", "150", nullptr, true, false},
+        DetailButtonCase{"too_small", "positivo", "0,08", "700", nullptr, false, true},
+        DetailButtonCase{"double_design", "positivo", "0,08", "700", "0,04", true, true},
+        // ε's = 0: As is computed, the button shown, As' fails.
+        DetailButtonCase{"double_design_failing_at_As_linha", "positivo", "0,08", "700", "0,25",
+                         true, true},
+        DetailButtonCase{"double_design_failing_at_As", "positivo", "0,08", "700", "0,5", false,
+                         true},
+        DetailButtonCase{"no_sign", "", "0,1", "300", nullptr, false, false},
+        DetailButtonCase{"unreadable", "positivo", "0,1", "x", nullptr, false, false}),
+    testing::RowName());
+
+TEST_F(TeeFormTest, DetailButtonStaysShownAfterATooSmallSection) {
+  Section("0,1", "300");
+  Choose("positivo", "0,5");
+  form.Click(form.Button1);
+  ASSERT_TRUE(form.btndet.shown());
+  Section("0,08", "700");
+  form.Click(form.Button1);
+  EXPECT_TRUE(form.GroupBox1.shown());
+  EXPECT_TRUE(form.btndet.shown());
+  EXPECT_TRUE(form.DoubleDesignGoesOn());
+  EXPECT_TRUE(host.messages.empty());
 }
 
 }  // namespace

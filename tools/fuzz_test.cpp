@@ -189,7 +189,10 @@ class Traced : public Form {
   Traced(WindowHost& host, const NumberFormat& format)
       : Form(host, format, "TTraced", "DORVA - Janela com memorial") {
     UseMemorialButton(btnMemorial);
-    Trace().SetOutputs({{&Result, "r", "m"}, {&Early, "antes"}, {&Verdict, "Nota", "", true}});
+    Trace().SetOutputs({{&Result, "r", "m"},
+                        {&Early, "antes"},
+                        {&Verdict, "Nota", "", true},
+                        {&Verdict2, "Nota", "", true}});
     Calc.handler = [this] { Calculate(4); };
     Stale.handler = [this] { Result.setText("5"); };
     WritesEarly.handler = [this] {
@@ -212,6 +215,7 @@ class Traced : public Form {
   Edit Result{*this, "Result"};
   Edit Early{*this, "Early"};
   Edit Verdict{*this, "Verdict"};
+  Edit Verdict2{*this, "Verdict2"};  // a second note of the same name
   Button Calc{*this, "Calc", nullptr, "Calcular"};
   Button Stale{*this, "Stale", nullptr, "reescrever"};
   Button WritesEarly{*this, "WritesEarly", nullptr, "antes"};
@@ -226,6 +230,7 @@ class Traced : public Form {
     Trace().Constant("r", "O resultado", r, "m");
     Result.setText(Trace().Show(r));
     Verdict.setText("Verificado");
+    Verdict2.setText("Segunda nota");
   }
 };
 
@@ -264,6 +269,12 @@ TEST(FuzzChecks, AMemorialWithAPlaceholderOrOtherResultsThanTheWindowsIsAFault) 
        {on(K::Click, "WritesEarly"), on(K::Set, "Early", "8"), on(K::Click, "Calc"), save,
         memorial},
        ""},
+      // The first of two notes of one name typed over: stated apart, and the
+      // second listed.
+      {"a note typed over before another of its name",
+       {on(K::Click, "Calc"), on(K::Set, "Verdict", "531"), save, memorial}, ""},
+      {"a note typed over after another of its name",
+       {on(K::Click, "Calc"), on(K::Set, "Verdict2", "531"), save, memorial}, ""},
       // Written as the number it is, whatever its size.
       {"a value beyond the double", {on(K::Click, "Huge"), save, memorial}, ""},
       {"a formula's braces left", {on(K::Click, "Braces"), save, memorial},
@@ -457,7 +468,7 @@ TEST(FuzzProgram, RandomActionsReachEveryWindowWithoutAFault) {
   EXPECT_GT(driver.stats().dataFiles, 0);
   EXPECT_EQ(driver.stats().windows,
             (std::set<std::string>{"TForm1", "TForm2", "TForm3", "TForm4", "TForm5", "TForm6",
-                                   "TForm8"}));
+                                   "TForm7", "TForm8"}));
 }
 
 // Records a run as the watcher does, in process.

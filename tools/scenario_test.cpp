@@ -128,11 +128,7 @@ TEST(ScenarioRunner, ClosingTheMainWindowEndsTheProgram) {
 
 TEST(ScenarioRunner, InertEntriesDoNothing) {
   Result r = RunScript(R"(
-click btnDETTE
 expect-enabled Salvar1 no
-click SeoT2
-click SeoRetangular3
-click SeoT3
 click Manual1
 expect-top TForm4
 expect-shown Memo1 no

@@ -155,13 +155,24 @@ class Form3(FormModel):
             self.enable('Button1')
 
     # "Detalhar"
+    def read_section(self):
+        """bw, h, d and what else the section has, in the window's order."""
+        rd = lambda f: store(read(self.text[f]))
+        bw = rd('edtBw'); h = rd('edtH'); d = rd('edtD')
+        return bw, h, d, {}
+
+    def rate_on_area(self, rate, bw, h, extra):
+        """rate·bw·h, the rate on the rectangle's concrete area."""
+        return E(rate) * bw * h
+
     def Button1Click(self):
         u = self.u; t = self.text
         rd = lambda f: store(read(t[f]))
-        bw = rd('edtBw'); h = rd('edtH'); d = rd('edtD'); fit = rd('edtFIE')
+        bw, h, d, extra = self.read_section()
+        fit = rd('edtFIE')
         fck = rd('edtFCK'); gc = rd('edtGAMAC'); gs = rd('edtGAMAS')
-        Asmin = store(div(E('0.035') * bw * h * fck * 1000 * gs, E(50) * gc))
-        Asmax = store(E('0.04') * bw * h * 10000)
+        Asmin = store(div(self.rate_on_area('0.035', bw, h, extra) * fck * 1000 * gs, E(50) * gc))
+        Asmax = store(self.rate_on_area('0.04', bw, h, extra) * 10000)
         N, phi, A = u.table[u.trow]
         ah = store(max(E(20), E(phi), E('1.2') * u.dmax))
         c = store(E(store(E(u.cmin) + u.dc)) * 1000)

@@ -1,7 +1,8 @@
 // "Detalhar": the limits of reinforcement, the arrangement of the chosen
 // options in layers, the real effective depth and its verdict.
-#include "rect_detailing/unit3.h"
+#include "rect_detailing/detailing_window.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +17,7 @@ void Append(std::vector<std::string>& lines, std::vector<std::string> more) {
 
 }  // namespace
 
-void TForm3::Button1Click() {
+void DetailingWindow::Button1Click() {
   // The bars of an earlier layout go at once: they return only if this one
   // lays the tension bars out.
   layoutShown_.reset();
@@ -26,18 +27,31 @@ void TForm3::Button1Click() {
   const Real bw = Num(edtBw);
   const Real h = Num(edtH);
   const Real d = Num(edtD);
+  std::optional<Real> bf, hf;
+  if (bfField_) {
+    bf = Num(*bfField_);
+    hf = Num(*hfField_);
+  }
   const Real phit = Num(edtFIE);
   const Real fck = Num(edtFCK);
   const Real gc = Num(edtGAMAC);
   const Real gs = Num(edtGAMAS);
 
+  // The concrete area of the limits: the web, and a T's overhangs.
+  auto area = [&] {
+    detailing::ConcreteArea<Term> Ac{t.In("bw", bw), t.In("h", h), {}, {}};
+    if (bf) {
+      Ac.bf = t.In("bf", *bf);
+      Ac.hf = t.In("hf", *hf);
+    }
+    return Ac;
+  };
   const Real AsMin = t.Step("As,mín", "Armadura mínima", "cm²", [&] {
-                        return detailing::AsMin<Term>(t.In("bw", bw), t.In("h", h),
-                                                      t.In("fck", fck), t.In("γs", gs),
-                                                      t.In("γc", gc));
+                        return detailing::AsMin<Term>(area(), t.In("fck", fck),
+                                                      t.In("γs", gs), t.In("γc", gc));
                       }).value();
   const Real AsMax = t.Step("As,máx", "Armadura máxima", "cm²", [&] {
-                        return detailing::AsMax<Term>(t.In("bw", bw), t.In("h", h));
+                        return detailing::AsMax<Term>(area());
                       }).value();
 
   // The button is enabled only while a tension option is chosen.
@@ -89,6 +103,10 @@ void TForm3::Button1Click() {
   layoutRunning_.emplace();
   layoutRunning_->bw = bw.value();
   layoutRunning_->h = h.value();
+  if (bf) {
+    layoutRunning_->bf = bf->value();
+    layoutRunning_->hf = hf->value();
+  }
   layoutRunning_->c = c.value();
   layoutRunning_->phit = phit.value();
   layoutRunning_->av = av.value();
@@ -101,7 +119,7 @@ void TForm3::Button1Click() {
   layoutRunning_.reset();
 }
 
-detailing::Arrangement TForm3::ArrangeRow(int row, Ext W, Real ah) {
+detailing::Arrangement DetailingWindow::ArrangeRow(int row, Ext W, Real ah) {
   detailing::BarOption& option = u_.table[row - 1];
   const detailing::Arrangement a = detailing::Arrange(W, option.bars, option.phi, ah);
   u_.k = a.k;
@@ -110,7 +128,8 @@ detailing::Arrangement TForm3::ArrangeRow(int row, Ext W, Real ah) {
   return a;
 }
 
-void TForm3::LayOutTension(const Term& W, Real ah, Real av, Real c, Real phit, Real h, Real d) {
+void DetailingWindow::LayOutTension(const Term& W, Real ah, Real av, Real c, Real phit, Real h,
+                                    Real d) {
   CalcTrace& t = Trace();
   detailing::Arrangement a = ArrangeRow(u_.row, W.value(), ah);
   TraceArrangement(a, u_.row, W, ah, "tração");
@@ -160,7 +179,7 @@ void TForm3::LayOutTension(const Term& W, Real ah, Real av, Real c, Real phit, R
   }
 }
 
-void TForm3::LayOutCompression(const Term& W, Real ah, Real av) {
+void DetailingWindow::LayOutCompression(const Term& W, Real ah, Real av) {
   detailing::Arrangement a = ArrangeRow(u_.rowL, W.value(), ah);
   TraceArrangement(a, u_.rowL, W, ah, "compressão");
   if (a.m < 2) {

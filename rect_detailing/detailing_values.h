@@ -1,7 +1,10 @@
-// Calculation values of the detailing window's unit: zero at the start of a
+// Calculation values of a detailing window's unit: zero at the start of a
 // run, shared by every opening of the window, kept for the run. The four
 // settings keep the last choice made in any opening, while a new window's
 // combos show their initial texts again.
+//
+// Each detailing window has a unit of its own (Unit3Values for the
+// rectangle, the T's beside its window): the same values, never shared.
 #pragma once
 
 #include <array>
@@ -11,7 +14,7 @@
 
 namespace dorva {
 
-struct Unit3Values {
+struct DetailingValues {
   // Settings.
   Real cmin;            // m, minimum cover of the aggressiveness class
   Real dc;              // m, execution tolerance
@@ -35,5 +38,8 @@ struct Unit3Values {
   int remainder = 0;    // bars of the last layer, N mod m
   Real dreal;           // m, real effective depth
 };
+
+// The rectangular detailing window's unit.
+struct Unit3Values : DetailingValues {};
 
 }  // namespace dorva

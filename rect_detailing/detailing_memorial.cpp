@@ -1,15 +1,15 @@
-// The detailing window's side of the calculation memorial: the results it
+// A detailing window's side of the calculation memorial: the results it
 // lists, the inputs of "Calcular " and "Detalhar", how the bars of a row were
 // arranged across the web, the centroid of the layers and the drawings.
 #include <memory>
 #include <string>
 
 #include "rect_detailing/bar_layout.h"
-#include "rect_detailing/unit3.h"
+#include "rect_detailing/detailing_window.h"
 
 namespace dorva {
 
-void TForm3::SetUpMemorial() {
+void DetailingWindow::SetUpMemorial() {
   UseMemorialButton(btnMemorial);
   Trace().SetOutputs({{&edtASTTAB, "Opção para As"},
                       {&edtASTLTAB, "Opção para As'"},
@@ -23,7 +23,7 @@ void TForm3::SetUpMemorial() {
                       {&edtNOTA4, "Verificação de d real, armadura negativa", "", true}});
 }
 
-std::vector<CalcTrace::Input> TForm3::OptionInputs() const {
+std::vector<CalcTrace::Input> DetailingWindow::OptionInputs() const {
   std::vector<CalcTrace::Input> inputs{{&edtAST, "As", "cm²"}};
   if (u_.compression == 1) inputs.push_back({&edtASTLINHA, "As'", "cm²"});
   inputs.push_back({&ComboBox3, "armadura de compressão", "",
@@ -31,21 +31,28 @@ std::vector<CalcTrace::Input> TForm3::OptionInputs() const {
   return inputs;
 }
 
-std::vector<CalcTrace::Input> TForm3::LayoutInputs() const {
-  return {{&edtBw, "bw", "m"},
-          {&edtH, "h", "m"},
-          {&edtD, "d (dt)", "m"},
-          {&edtFIE, "φt (estribo)", "mm"},
-          {&edtFCK, "fck", "MPa"},
-          {&edtGAMAC, "γc"},
-          {&edtGAMAS, "γs"},
-          {&ComboBox4, "dmáx (brita)", "mm", Text(u_.dmax)},
-          {&ComboBox1, "cmín (classe de agressividade)", "m", Text(u_.cmin)},
-          {&ComboBox2, "Δc (tolerância de execução)", "m", Text(u_.dc)}};
+std::vector<CalcTrace::Input> DetailingWindow::LayoutInputs() const {
+  std::vector<CalcTrace::Input> inputs{{&edtBw, "bw", "m"},
+                                       {&edtH, "h", "m"},
+                                       {&edtD, "d (dt)", "m"},
+                                       {&edtFIE, "φt (estribo)", "mm"},
+                                       {&edtFCK, "fck", "MPa"},
+                                       {&edtGAMAC, "γc"},
+                                       {&edtGAMAS, "γs"},
+                                       {&ComboBox4, "dmáx (brita)", "mm", Text(u_.dmax)},
+                                       {&ComboBox1, "cmín (classe de agressividade)", "m",
+                                        Text(u_.cmin)},
+                                       {&ComboBox2, "Δc (tolerância de execução)", "m",
+                                        Text(u_.dc)}};
+  // A T's flange after d, as "Detalhar" reads it.
+  if (bfField_) {
+    inputs.insert(inputs.begin() + 3, {{bfField_, "bf", "m"}, {hfField_, "hf", "m"}});
+  }
+  return inputs;
 }
 
-void TForm3::TraceArrangement(detailing::Arrangement& a, int row, const Term& W, Real ah,
-                              const std::string& which) {
+void DetailingWindow::TraceArrangement(detailing::Arrangement& a, int row, const Term& W,
+                                       Real ah, const std::string& which) {
   CalcTrace& t = Trace();
   const detailing::BarOption& option = u_.table[row - 1];
   const Term ahMin = t.In("ah,mín", ah);
@@ -78,8 +85,8 @@ void TForm3::TraceArrangement(detailing::Arrangement& a, int row, const Term& W,
   });
 }
 
-detailing::Centroid TForm3::TraceCentroid(Real c, Real phit, Real av,
-                                          const detailing::Arrangement& a) {
+detailing::Centroid DetailingWindow::TraceCentroid(Real c, Real phit, Real av,
+                                                   const detailing::Arrangement& a) {
   CalcTrace& t = Trace();
   const detailing::BarOption& option = u_.table[u_.row - 1];
   const Term phi = t.In("φ", option.phi);
@@ -119,7 +126,7 @@ detailing::Centroid TForm3::TraceCentroid(Real c, Real phit, Real av,
   return cg;
 }
 
-std::vector<MemorialDrawing> TForm3::MemorialDrawings() const {
+std::vector<MemorialDrawing> DetailingWindow::MemorialDrawings() const {
   std::vector<MemorialDrawing> drawings{
       {DrawingKind::BarLayers, "Camadas de barras: ah, av e φ", nullptr, nullptr}};
   if (std::optional<detailing::BarLayoutGeometry> g = BarLayoutOf(*this)) {

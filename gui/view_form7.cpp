@@ -1,0 +1,14 @@
+// The window of the detailing of a T section: the rectangular detailing's
+// window with the flange's bf and hf after d.
+#include "gui/view_detailing.h"
+#include "gui/views.h"
+#include "tee_detailing/unit7.h"
+
+namespace dorva::gui {
+
+void BuildForm7(TForm7& f, Binding& binding, QDialog& dialog) {
+  const FlangeRows flange{f.Label23, f.edtBf, f.Label24, f.edtHf};
+  BuildDetailing(f, binding, dialog, &flange);
+}
+
+}  // namespace dorva::gui

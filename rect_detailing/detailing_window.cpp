@@ -1,0 +1,165 @@
+// A detailing window: its controls at the start, the four settings and the
+// choice of the bar options. The layout ("Detalhar") is in
+// detailing_layout.cpp.
+#include "rect_detailing/detailing_window.h"
+
+#include <utility>
+
+#include "common/session.h"
+
+namespace dorva {
+
+DetailingWindow::DetailingWindow(Session& session, std::string className, std::string caption,
+                                 DetailingValues& values)
+    : Form(session.host(), session.format(), std::move(className), std::move(caption)),
+      session_(session), u_(values) {
+  Label1.Hide();
+  edtASTLINHA.Hide();
+  Label7.Hide();
+  edtASTLTAB.Hide();
+  edtNOTA1.Hide();
+  edtNOTA2.Hide();
+  Label15.Hide();
+  Memo2.Hide();
+  GroupBox3.Hide();
+  edtdran.Hide();
+  edtNOTA4.Hide();
+  Button1.setEnabled(false);
+  Memo1.addLine("");
+
+  ComboBox1.handler = [this] { ComboBox1Change(); };
+  ComboBox2.handler = [this] { ComboBox2Change(); };
+  ComboBox3.handler = [this] { ComboBox3Change(); };
+  ComboBox4.handler = [this] { ComboBox4Change(); };
+  Button2.handler = [this] { Button2Click(); };
+  Button1.handler = [this] { Button1Click(); };
+  Button3.handler = [this] { Button3Click(); };
+  BitBtn1.handler = [this] { BitBtn1Click(); };
+  SetUpMemorial();
+}
+
+void DetailingWindow::Match(const Control& combo, Real& value,
+                            std::initializer_list<FixedValue> items) {
+  for (const FixedValue& item : items) {
+    if (combo.text() == item.text) {
+      value = item.value;
+      return;
+    }
+  }
+}
+
+void DetailingWindow::ComboBox1Change() {
+  Match(ComboBox1, u_.cmin,
+        {{"I -  Fraca", 0.015}, {"II-  Moderada", 0.02}, {"III- Forte", 0.03},
+         {"IV- Muito Forte", 0.04}});
+}
+
+void DetailingWindow::ComboBox2Change() {
+  Match(ComboBox2, u_.dc, {{"5 mm", 0.005}, {"10 mm", 0.01}});
+}
+
+void DetailingWindow::ComboBox3Change() {
+  const std::string& t = ComboBox3.text();
+  if (t == "Armadura dupla") {
+    u_.compression = 1;
+    edtASTLINHA.Show();
+    edtASTLTAB.Show();
+    Label1.Show();
+    Label7.Show();
+  }
+  if (t == "Apenas porta estribos") {
+    u_.compression = 0;
+    Label1.Hide();
+    Label7.Hide();
+    edtASTLINHA.Hide();
+    edtASTLTAB.Hide();
+  }
+}
+
+void DetailingWindow::ComboBox4Change() {
+  Match(ComboBox4, u_.dmax,
+        {{"Brita 0  (9,5mm)", 9.5}, {"Brita 1  (19mm)", 19.0}, {"Brita 2  (25mm)", 25.0},
+         {"Brita 3  (38mm)", 38.0}});
+}
+
+bool DetailingWindow::ShowOption(Real As, int& row, Real& AsOpt, Control& field) {
+  row = detailing::ChooseOption(u_.table, As);
+  const std::string name = &field == &edtASTTAB ? "As" : "As'";
+  if (row == 0) {
+    // No option covers it: nothing is left for "Detalhar" to lay out, and
+    // the caller disables it.
+    Trace().Case(Compare(Trace().In(name, As), ">",
+                         Trace().In("maior área da tabela", u_.table.back().area)),
+                 "nenhuma opção da tabela cobre " + name + ": detalhe manualmente");
+    AsOpt = 0.0;
+    field.setText(detailing::kAboveTable);
+    return false;
+  }
+  const detailing::BarOption& option = u_.table[row - 1];
+  AsOpt = option.area;
+  field.setText(detailing::OptionText(option, separator()));
+  Trace().Case(Compare(Trace().In(name, As), "≤", Trace().In("área da opção", AsOpt)),
+               "a primeira opção da tabela que cobre " + name + ": " + field.text());
+  return true;
+}
+
+void DetailingWindow::Button2Click() {
+  // New options: the bars drawn go with the layout lines.
+  layoutShown_.reset();
+  BeginTrace("Escolha das opções de barras da tabela", OptionInputs());
+  u_.table = detailing::StandardOptions();
+  Memo1.clearLines();
+  Memo2.clearLines();
+  edtNOTA1.Hide();
+  edtNOTA2.Hide();
+  edtdrap.setText("  ");
+  edtdran.setText("  ");
+  edtNOTA3.setText("  ");
+  edtNOTA4.setText("   ");
+  u_.As = Num(edtAST);
+  if (u_.compression == 1) u_.AsL = Num(edtASTLINHA);
+  // Above the table the press ends with the tension steel: As' is not
+  // searched and edtASTLTAB keeps its text.
+  if (!ShowOption(u_.As, u_.row, u_.AsOpt, edtASTTAB)) {
+    Button1.setEnabled(false);
+    return;
+  }
+  if (u_.compression == 1) {
+    Button1.setEnabled(ShowOption(u_.AsL, u_.rowL, u_.AsLOpt, edtASTLTAB));
+  } else {
+    u_.AsLOpt = 0.0;
+    Button1.setEnabled(true);
+  }
+}
+
+void DetailingWindow::UseFlange(const Control& bf, const Control& hf) {
+  bfField_ = &bf;
+  hfField_ = &hf;
+}
+
+void DetailingWindow::BitBtn1Click() { Close(); }
+
+void DetailingWindow::ListHints(std::vector<Hint>& hints) const {
+  std::vector<const Control*> fields{&edtBw, &edtH, &edtD};
+  if (bfField_) fields.insert(fields.end(), {bfField_, hfField_});
+  fields.insert(fields.end(), {&edtFIE, &edtGAMAC, &edtGAMAS});
+  for (const Control* field : fields) NegativeHint(hints, *field, separator());
+}
+
+std::vector<Form::FieldTexts> DetailingWindow::TextsWritten() const {
+  std::vector<std::string> options{detailing::kAboveTable};
+  for (const detailing::BarOption& option : detailing::StandardOptions()) {
+    options.push_back(detailing::OptionText(option, separator()));
+  }
+  // The notes' areas: four digits before the separator stand for any beam.
+  const Real area = 9999.99;
+  return {{&edtASTTAB, options},
+          {&edtASTLTAB, options},
+          {&edtNOTA1, {detailing::kBelowMinimum, detailing::kAboveMaximum}},
+          {&edtNOTA2,
+           {detailing::MinimumNote(area, separator()), detailing::MaximumNote(area, separator())}},
+          {&edtNOTA3, {detailing::kSafe, detailing::kRedesign}},
+          {&edtNOTA4, {detailing::kSafe, detailing::kRedesign}}};
+}
+
+}  // namespace dorva

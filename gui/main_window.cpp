@@ -1,5 +1,6 @@
 #include "gui/main_window.h"
 
+#include <QAction>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
@@ -10,11 +11,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/unit4.h"
 #include "gui/binding.h"
 #include "gui/layout.h"
+#include "gui/manual.h"
 #include "gui/screen_fit.h"
 
 namespace dorva::gui {
@@ -23,6 +26,12 @@ MainWindow::MainWindow(TForm4& form, QWidget* parent)
     : QMainWindow(parent), form_(form), binding_(new Binding(form, *this)) {
   setWindowTitle(QString::fromStdString(form.caption()));
   binding_->Menu(*menuBar());
+  // "Manual" opens the manual at its front page; F1 at this window's page.
+  connect(binding_->ActionOf(form.Manual1), &QAction::triggered, this,
+          [this] { ShowManual(*this, QString::fromLatin1(kManualIndex)); });
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this,
+          [this] { ShowManual(*this, ManualPage(form_.className())); });
 
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);

@@ -169,7 +169,10 @@ void ManualTest::everyExampleIsShown() {
     for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
       const qsizetype open = line.indexOf('"');
       if (!line.startsWith("expect ") && !line.startsWith("set ") && !line.startsWith("pick ")) continue;
-      const QString text = line.mid(open + 1).chopped(1).toHtmlEscaped();
+      // The TEXT argument as the page shows it: unquoted, escaped for HTML.
+      QString text = line.mid(open + 1).chopped(1);
+      text.replace("\\\"", "\"").replace("\\\\", "\\");
+      text = text.toHtmlEscaped().replace("&quot;", "\"");
       QVERIFY2(all.contains(">" + text + "<"), qPrintable(name + ": " + line));
     }
   }

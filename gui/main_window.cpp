@@ -4,6 +4,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QAction>
 #include <QFontDatabase>
 #include <QKeySequence>
 #include <QMimeData>
@@ -18,11 +19,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/unit4.h"
 #include "gui/binding.h"
 #include "gui/layout.h"
+#include "gui/manual.h"
 #include "gui/screen_fit.h"
 
 namespace dorva::gui {
@@ -33,6 +36,12 @@ MainWindow::MainWindow(TForm4& form, QWidget* parent)
   binding_->Menu(*menuBar());
   binding_->ActionOf(form_.Abrir1)->setShortcut(QKeySequence::Open);
   setAcceptDrops(true);
+  // "Manual" opens the manual at its front page; F1 at this window's page.
+  connect(binding_->ActionOf(form.Manual1), &QAction::triggered, this,
+          [this] { ShowManual(*this, QString::fromLatin1(kManualIndex)); });
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this,
+          [this] { ShowManual(*this, ManualPage(form_.className())); });
 
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);

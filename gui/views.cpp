@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -24,6 +25,7 @@
 #include "crack_check/unit6.h"
 #include "crack_check/unit8.h"
 #include "gui/layout.h"
+#include "gui/manual.h"
 #include "gui/qt_text.h"
 #include "gui/screen_fit.h"
 #include "rect_design/unit1.h"
@@ -38,6 +40,10 @@ FormDialog::FormDialog(Form& form, QWidget* parent)
     : QDialog(parent), form_(form), binding_(new Binding(form, *this)) {
   setWindowTitle(QString::fromStdString(form.caption()));
   binding_->onHints = [this](const std::vector<Hint>& hints) { ShowHints(hints); };
+  // F1, wherever the focus is in the window: the manual at this window's page.
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this,
+          [this] { ShowManual(*this, ManualPage(form_.className())); });
 }
 
 namespace {

@@ -1,0 +1,306 @@
+// The manual's window as a person uses it: F1 in every window turns it to
+// that window's page, "Manual" opens it at the front page, and it takes
+// input beside the modal window it was opened from. Clicks go through the
+// platform, so a window blocked by a modal one really gets nothing.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <functional>
+
+#include "app/program.h"
+#include "app/unit4.h"
+#include "gui/binding.h"
+#include "gui/main_window.h"
+#include "gui/manual.h"
+#include "gui/qt_host.h"
+#include "gui/views.h"
+
+using dorva::gui::MainWindow;
+using dorva::gui::ManualWindowOf;
+using dorva::gui::QtHost;
+
+namespace {
+
+// The program with its main window on the screen; error boxes recorded.
+struct Run {
+  struct Host : QtHost {
+    Host() : QtHost("Dorva") {}
+    void ShowError(const std::string& text) override { errors << QString::fromStdString(text); }
+    QStringList errors;
+  } host;
+  dorva::Program program{host};
+  MainWindow window{program.mainForm()};
+  Run() {
+    host.setMainWindow(&window);
+    window.show();
+    window.activateWindow();
+  }
+};
+
+constexpr int kModalBoundMs = 15000;
+
+// Runs `act` once a modal window other than `below` is on top. Should a
+// modal window still be open when the bound has passed, it is closed and
+// the test noted as failed, so that a fault never hangs the test.
+void OnModal(QObject& scope, QWidget* below, std::function<void(QWidget*)> act) {
+  QTimer::singleShot(kModalBoundMs, &scope, [] {
+    while (QWidget* open = QApplication::activeModalWidget()) {
+      QTest::qFail("modal window left open", __FILE__, __LINE__);
+      open->close();
+      if (QApplication::activeModalWidget() == open) open->hide();
+    }
+  });
+  auto* timer = new QTimer(&scope);
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, below, act] {
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top || top == below || !top->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    act(top);
+  });
+  timer->start();
+}
+
+QTextBrowser* BrowserOf(const QWidget& owner) {
+  QWidget* window = ManualWindowOf(owner);
+  return window ? window->findChild<QTextBrowser*>() : nullptr;
+}
+
+// The page a browser shows, by its file name ("retangular.html").
+QString PageShown(const QTextBrowser* browser) {
+  return browser ? browser->source().fileName() : QString();
+}
+
+// The first heading of a page as the browser laid it out.
+QString Heading(const QTextBrowser* browser) {
+  if (!browser) return {};
+  for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next()) {
+    if (b.blockFormat().headingLevel() == 1) return b.text().trimmed();
+  }
+  return {};
+}
+
+bool WaitActive(QWidget* window) {
+  return QTest::qWaitFor(
+      [window] {
+        if (QApplication::activeWindow() == window) return true;
+        window->activateWindow();
+        return false;
+      },
+      2000);
+}
+
+}  // namespace
+
+class ManualTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void pagesAreBuiltIn_data();
+  void pagesAreBuiltIn();
+  void everyExampleIsShown();
+  void f1OpensTheWindowsChapter_data();
+  void f1OpensTheWindowsChapter();
+  void menuOpensTheIndexAndF1TheMainChapter();
+  void manualTakesInputBesideTheModalWindow();
+};
+
+void ManualTest::pagesAreBuiltIn_data() {
+  QTest::addColumn<QString>("className");
+  QTest::addColumn<QString>("page");
+  QTest::addColumn<QString>("heading");
+  QTest::newRow("TForm4") << "TForm4" << "principal.html" << "A janela principal";
+  QTest::newRow("TForm1") << "TForm1" << "retangular.html" << "Dimensionamento da seção retangular";
+  QTest::newRow("TForm2") << "TForm2" << "secao-t.html" << "Dimensionamento da seção T";
+  QTest::newRow("TForm3") << "TForm3" << "detalhamento.html" << "Detalhamento da seção retangular";
+  QTest::newRow("TForm7") << "TForm7" << "detalhamento-t.html" << "Detalhamento da seção T";
+  QTest::newRow("TForm5") << "TForm5" << "caracteristicas.html" << "Características da seção";
+  QTest::newRow("TForm6") << "TForm6" << "fissuracao.html" << "Verificação da abertura de fissuras (ELS-W)";
+  QTest::newRow("TForm8") << "TForm8" << "fissuracao-t.html" << "Verificação da abertura de fissuras da seção T";
+  QTest::newRow("unknown class") << "TTestForm" << "index.html" << "DORVA - Manual";
+}
+
+// Every chapter in the table is in the program, its style sheet and worked
+// examples filled in: no marker of the sources is left.
+void ManualTest::pagesAreBuiltIn() {
+  QFETCH(QString, className);
+  QFETCH(QString, page);
+  QFETCH(QString, heading);
+  QCOMPARE(dorva::gui::ManualPage(className.toStdString()), page);
+  QFile file(":/manual/" + page);
+  QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(page));
+  const QString html = QString::fromUtf8(file.readAll());
+  QVERIFY(html.contains("<h1>" + heading + "</h1>"));
+  QVERIFY(html.contains("<style>"));
+  QVERIFY(!html.contains("<!--estilo-->"));
+  QVERIFY(!html.contains("<!--exemplo"));
+}
+
+// Each scenario of manual/examples is the worked example of some page, and
+// every text it types and expects is on that page.
+void ManualTest::everyExampleIsShown() {
+  QStringList pages = QDir(":/manual").entryList({"*.html"});
+  QVERIFY(pages.contains("index.html"));
+  QString all;
+  for (const QString& page : pages) {
+    QFile file(":/manual/" + page);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    all += QString::fromUtf8(file.readAll());
+  }
+  const QStringList examples = QDir(DORVA_MANUAL_EXAMPLES).entryList({"*.scn"});
+  QVERIFY(!examples.isEmpty());
+  for (const QString& name : examples) {
+    const QString base = name.chopped(4);
+    QVERIFY2(all.contains("data-exemplo=\"" + base + "\""), qPrintable(name + " is on no page"));
+    QFile file(QString(DORVA_MANUAL_EXAMPLES) + "/" + name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+      const qsizetype open = line.indexOf('"');
+      if (!line.startsWith("expect ") && !line.startsWith("set ") && !line.startsWith("pick ")) continue;
+      // The TEXT argument as the page shows it: unquoted, escaped for HTML.
+      QString text = line.mid(open + 1).chopped(1);
+      text.replace("\\\"", "\"").replace("\\\\", "\\");
+      text = text.toHtmlEscaped().replace("&quot;", "\"");
+      QVERIFY2(all.contains(">" + text + "<"), qPrintable(name + ": " + line));
+    }
+  }
+}
+
+void ManualTest::f1OpensTheWindowsChapter_data() {
+  QTest::addColumn<QString>("opener");
+  QTest::addColumn<QString>("page");
+  QTest::addColumn<QString>("heading");
+  QTest::newRow("rectangular design") << "btnDIMRET" << "retangular.html" << "Dimensionamento da seção retangular";
+  QTest::newRow("T design") << "btnDIMTE" << "secao-t.html" << "Dimensionamento da seção T";
+  QTest::newRow("detailing") << "btnDETREC" << "detalhamento.html" << "Detalhamento da seção retangular";
+  QTest::newRow("section characteristics") << "btnVERRET" << "caracteristicas.html" << "Características da seção";
+  QTest::newRow("crack width") << "Button2" << "fissuracao.html" << "Verificação da abertura de fissuras (ELS-W)";
+  QTest::newRow("T crack width") << "Button3" << "fissuracao-t.html" << "Verificação da abertura de fissuras da seção T";
+}
+
+// F1 with the focus in the window's first field opens the manual at the
+// window's page; a second F1 turns the same window back to it; closing the
+// window takes the manual with it.
+void ManualTest::f1OpensTheWindowsChapter() {
+  QFETCH(QString, opener);
+  QFETCH(QString, page);
+  QFETCH(QString, heading);
+  Run run;
+  QVERIFY(QTest::qWaitForWindowExposed(&run.window));
+  QString shown, shownHeading, again;
+  bool visible = false, oneWindow = false;
+  QPointer<QWidget> manual;
+  QObject scope;
+  OnModal(scope, &run.window, [&](QWidget* top) {
+    // F1 answers in the active window, as a key a person presses does.
+    WaitActive(top);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : top, Qt::Key_F1);
+    QTextBrowser* browser = BrowserOf(*top);
+    manual = ManualWindowOf(*top);
+    shown = PageShown(browser);
+    shownHeading = Heading(browser);
+    visible = manual && manual->isVisible();
+    if (browser) browser->setSource(QUrl("qrc:/manual/index.html"));
+    if (WaitActive(top)) QTest::keyClick(top, Qt::Key_F1);
+    again = PageShown(BrowserOf(*top));
+    oneWindow = top->findChildren<QTextBrowser*>().size() == 1;
+    QTest::mouseClick(top->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  });
+  QTest::mouseClick(run.window.findChild<QPushButton*>(opener), Qt::LeftButton);
+  QCOMPARE(shown, page);
+  QCOMPARE(shownHeading, heading);
+  QVERIFY(visible);
+  QCOMPARE(again, page);
+  QVERIFY(oneWindow);
+  QVERIFY(QTest::qWaitFor([&] { return manual.isNull(); }, 2000));
+  QVERIFY(run.host.errors.isEmpty());
+}
+
+void ManualTest::menuOpensTheIndexAndF1TheMainChapter() {
+  Run run;
+  QVERIFY(QTest::qWaitForWindowExposed(&run.window));
+  run.window.binding().ActionOf("Manual1")->trigger();
+  QTextBrowser* browser = BrowserOf(run.window);
+  QVERIFY(browser);
+  QCOMPARE(PageShown(browser), QString("index.html"));
+  QCOMPARE(Heading(browser), QString("DORVA - Manual"));
+  QVERIFY(ManualWindowOf(run.window)->isVisible());
+  // Its links lead to the chapters.
+  QVERIFY(browser->toHtml().contains("retangular.html"));
+  browser->setSource(QUrl("retangular.html"));
+  QCOMPARE(Heading(browser), QString("Dimensionamento da seção retangular"));
+
+  QVERIFY(WaitActive(&run.window));
+  QTest::keyClick(&run.window, Qt::Key_F1);
+  QCOMPARE(PageShown(BrowserOf(run.window)), QString("principal.html"));
+  // Closed on its own, it goes; the main window stays.
+  QPointer<QWidget> manual = ManualWindowOf(run.window);
+  manual->close();
+  QVERIFY(QTest::qWaitFor([&] { return manual.isNull(); }, 2000));
+  QVERIFY(run.window.isVisible());
+}
+
+// Opened from a modal window, the manual takes clicks that go through the
+// platform (its scroll bar pages down), while the main window beneath the
+// modal window stays blocked; back in the modal window, typing still works.
+void ManualTest::manualTakesInputBesideTheModalWindow() {
+  Run run;
+  QVERIFY(QTest::qWaitForWindowExposed(&run.window));
+  int before = -1, after = -1;
+  bool mainBlocked = false, typed = false;
+  QString failure;
+  QObject scope;
+  OnModal(scope, &run.window, [&](QWidget* top) {
+    WaitActive(top);
+    QTest::keyClick(top, Qt::Key_F1);
+    QWidget* manual = ManualWindowOf(*top);
+    QTextBrowser* browser = BrowserOf(*top);
+    if (!manual || !browser) {
+      failure = "no manual";
+    } else if (!QTest::qWaitForWindowExposed(manual)) {
+      failure = "the manual did not show";
+    } else {
+      manual->resize(500, 300);
+      QTest::qWait(50);
+      QScrollBar* bar = browser->verticalScrollBar();
+      before = bar->value();
+      // A click in the track below the handle pages down.
+      QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 25));
+      QTest::qWait(50);
+      after = bar->value();
+      // The main window, beneath the modal one, does not open a second window.
+      QTest::mouseClick(run.window.findChild<QPushButton*>("btnDIMTE"), Qt::LeftButton);
+      QTest::qWait(100);
+      mainBlocked = run.host.openDialogs().size() == 1;
+      if (WaitActive(top)) {
+        auto* bw = top->findChild<QLineEdit*>("edtBw");
+        bw->setFocus();
+        QTest::keyClicks(bw, "0,2");
+        typed = bw->text() == "0,2";
+      }
+    }
+    QTest::mouseClick(top->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  });
+  QTest::mouseClick(run.window.findChild<QPushButton*>("btnDIMRET"), Qt::LeftButton);
+  QVERIFY2(failure.isEmpty(), qPrintable(failure));
+  QCOMPARE(before, 0);
+  QVERIFY2(after > before, "the manual's scroll bar took no click");
+  QVERIFY(mainBlocked);
+  QVERIFY(typed);
+}
+
+QTEST_MAIN(ManualTest)
+#include "manual_test.moc"

@@ -283,11 +283,11 @@ TEST_F(DataFileRunnerTest, ASaveCutShortByTheFileSizeLimitKeepsTheEarlierFile) {
 }
 
 TEST_F(DataFileRunnerTest, TheMainWindowSaysWhichWindowItDoesNotHave) {
-  Write("t7.dorva", "DORVA dados 1 TForm7\nseparador \",\"\n");
+  Write("t9.dorva", "DORVA dados 1 TForm9\nseparador \",\"\n");
   const Ran r = Run(
-      "open-as \"t7.dorva\"\nclick Abrir1\nexpect-top TForm4\n"
-      "expect-message \"Não foi possível abrir o arquivo \\\"t7.dorva\\\" (linha 1): os dados são "
-      "de uma janela que este programa não tem (TForm7).\"\n");
+      "open-as \"t9.dorva\"\nclick Abrir1\nexpect-top TForm4\n"
+      "expect-message \"Não foi possível abrir o arquivo \\\"t9.dorva\\\" (linha 1): os dados são "
+      "de uma janela que este programa não tem (TForm9).\"\n");
   EXPECT_EQ(r.outcome, ScenarioRunner::Outcome::Passed) << r.output;
 }
 

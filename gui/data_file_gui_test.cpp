@@ -23,12 +23,16 @@
 
 #include "app/program.h"
 #include "app/unit4.h"
+#include "gui/testing/modal.h"
 #include "gui/binding.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
 
 using dorva::gui::MainWindow;
 using dorva::gui::QtHost;
+using dorva::gui::testing::Activate;
+using dorva::gui::testing::kModalBoundMs;
+using dorva::gui::testing::OnModal;
 
 namespace {
 
@@ -50,39 +54,6 @@ struct Run {
     window.activateWindow();
   }
 };
-
-// Runs `act` with the modal window once one other than `below` is on top,
-// for as long as `scope` lives. A modal window still open after fifteen
-// seconds is closed and the test fails, so that nothing waits for ever.
-void OnModal(QObject& scope, QWidget* below, std::function<void(QWidget*)> act) {
-  QTimer::singleShot(15000, &scope, [] {
-    while (QWidget* open = QApplication::activeModalWidget()) {
-      QTest::qFail("modal window left open", __FILE__, __LINE__);
-      open->close();
-      if (QApplication::activeModalWidget() == open) open->hide();
-    }
-  });
-  auto* timer = new QTimer(&scope);
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, below, act] {
-    QWidget* top = QApplication::activeModalWidget();
-    if (!top || top == below || !top->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    act(top);
-  });
-  timer->start();
-}
-
-bool Activate(QWidget* window) {
-  return QTest::qWaitFor(
-      [window] {
-        if (QApplication::activeWindow() == window) return true;
-        window->activateWindow();
-        return false;
-      },
-      2000);
-}
 
 // Answers the file dialog that comes up above `below` with `path`; when a
 // question comes up (a file of that name exists), answers it with `replace`

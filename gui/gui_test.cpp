@@ -41,6 +41,7 @@
 #include "gui/pictures.h"
 #include "gui/qt_host.h"
 #include "gui/screenshot.h"
+#include "gui/testing/modal.h"
 #include "gui/translations.h"
 #include "gui/views.h"
 #include "rect_design/unit1.h"
@@ -54,6 +55,9 @@ using dorva::gui::FormDialog;
 using dorva::gui::MainWindow;
 using dorva::gui::PictureKind;
 using dorva::gui::QtHost;
+using dorva::gui::testing::Activate;
+using dorva::gui::testing::kModalBoundMs;
+using dorva::gui::testing::OnModal;
 
 namespace {
 
@@ -84,50 +88,6 @@ struct ProgramHost : QtHost {
 };
 // A run whose error boxes really show.
 using Run = RunWith<ProgramHost>;
-
-// How long a test lets a modal window stay open before the watchdog closes
-// it, so that a test whose window does not close fails instead of hanging.
-constexpr int kModalBoundMs = 15000;
-
-// Runs `act` with the modal window once one other than `below` is on top
-// (polling, so it works whenever the window appears). The polling ends with
-// `scope`, which a test declares after everything `act` uses. Should a modal
-// window still be open once the bound has passed, it is closed and the test
-// noted as failed.
-void OnModal(QObject& scope, QWidget* below, std::function<void(QWidget*)> act) {
-  QTimer::singleShot(kModalBoundMs, &scope, [] {
-    while (QWidget* open = QApplication::activeModalWidget()) {
-      qWarning("a modal window was still open after %d ms: closed by the watchdog",
-               kModalBoundMs);
-      QTest::qFail("modal window left open", __FILE__, __LINE__);
-      open->close();
-      if (QApplication::activeModalWidget() == open) open->hide();
-    }
-  });
-  auto* timer = new QTimer(&scope);
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, below, act] {
-    QWidget* top = QApplication::activeModalWidget();
-    if (!top || top == below || !top->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    act(top);
-  });
-  timer->start();
-}
-
-// Makes `window` the active window, asking again until the platform agrees
-// (the main window's own activation may arrive after a dialog's); false
-// when it does not within ten seconds (a loaded machine, a sanitizer build).
-bool Activate(QWidget* window) {
-  return QTest::qWaitFor(
-      [window] {
-        if (QApplication::activeWindow() == window) return true;
-        window->activateWindow();
-        return false;
-      },
-      10000);
-}
 
 // Presses Alt+F with the focus in `target` (the window itself when null)
 // and waits for `window` to close. When it does not close, the window is

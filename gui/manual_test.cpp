@@ -20,6 +20,7 @@
 
 #include "app/program.h"
 #include "app/unit4.h"
+#include "gui/testing/modal.h"
 #include "gui/binding.h"
 #include "gui/main_window.h"
 #include "gui/manual.h"
@@ -29,6 +30,9 @@
 using dorva::gui::MainWindow;
 using dorva::gui::ManualWindowOf;
 using dorva::gui::QtHost;
+using dorva::gui::testing::Activate;
+using dorva::gui::testing::kModalBoundMs;
+using dorva::gui::testing::OnModal;
 
 namespace {
 
@@ -47,31 +51,6 @@ struct Run {
     window.activateWindow();
   }
 };
-
-constexpr int kModalBoundMs = 15000;
-
-// Runs `act` once a modal window other than `below` is on top. Should a
-// modal window still be open when the bound has passed, it is closed and
-// the test noted as failed, so that a fault never hangs the test.
-void OnModal(QObject& scope, QWidget* below, std::function<void(QWidget*)> act) {
-  QTimer::singleShot(kModalBoundMs, &scope, [] {
-    while (QWidget* open = QApplication::activeModalWidget()) {
-      QTest::qFail("modal window left open", __FILE__, __LINE__);
-      open->close();
-      if (QApplication::activeModalWidget() == open) open->hide();
-    }
-  });
-  auto* timer = new QTimer(&scope);
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, below, act] {
-    QWidget* top = QApplication::activeModalWidget();
-    if (!top || top == below || !top->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    act(top);
-  });
-  timer->start();
-}
 
 QTextBrowser* BrowserOf(const QWidget& owner) {
   QWidget* window = ManualWindowOf(owner);

@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "common/testing/file_size_limit.h"
 #include "common/errors.h"
 #include "common/memorial.h"
 #include "gui/memorial_pdf.h"
@@ -84,30 +85,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
   return out;
 }
 
-// A file-size limit below the memorial's size, with SIGXFSZ ignored as the
-// programs do, both put back as they were when it ends.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit lower = old_;
-    lower.rlim_cur = bytes;
-    set_ = ::setrlimit(RLIMIT_FSIZE, &lower) == 0;
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, old_handler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-  bool set() const { return set_; }
-
- private:
-  rlimit old_{};
-  void (*old_handler_)(int) = SIG_DFL;
-  bool set_ = false;
-};
+using dorva::testing::FileSizeLimit;
 
 class SaveWholeTest : public ::testing::Test {
  public:

@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "bench/drive.h"
+#include "common/term.h"
 #include "common/testing/fake_host.h"
 #include "crack_check/unit6.h"
 #include "rect_design/unit1.h"
@@ -91,6 +92,14 @@ void BM_Road_DesignToCrackCheck(benchmark::State& state) {
   WalkRoad(state, {"TForm1", "TForm3", "TForm6"});
 }
 BENCHMARK(BM_Road_DesignToCrackCheck);
+
+// The same with the formulas' texts off, as a table of beams runs without
+// a memorial.
+void BM_Road_DesignToCrackCheck_Unwritten(benchmark::State& state) {
+  const WritingOff off;
+  WalkRoad(state, {"TForm1", "TForm3", "TForm6"});
+}
+BENCHMARK(BM_Road_DesignToCrackCheck_Unwritten);
 
 }  // namespace
 }  // namespace dorva::bench

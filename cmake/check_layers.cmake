@@ -5,6 +5,7 @@
 #   common    nothing of another folder
 #   a window  common, and the folders DORVA_MAY_INCLUDE_<window> names
 #   app       common and every window
+#   batch     common, every window and app
 #
 # An include "<folder>/..." of a folder of the repository that this does not
 # allow for the including folder is a fault, and so is a Qt include.
@@ -21,6 +22,7 @@ foreach(window ${DORVA_WINDOWS})
   set(may_include_${window} common ${DORVA_MAY_INCLUDE_${window}})
 endforeach()
 set(may_include_app common ${DORVA_WINDOWS})
+set(may_include_batch common ${DORVA_WINDOWS} app)
 set(layers ${DORVA_LAYERS})
 
 if(NOT ROOT OR NOT STAMP)

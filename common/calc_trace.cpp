@@ -142,15 +142,22 @@ void CalcTrace::Read(const Control& field) const {
 }
 
 Term CalcTrace::In(std::string symbol, Ext value) const {
+  if (!Writing()) return Term::Named({}, value, {});
   return Term::Named(std::move(symbol), value, Present(value, U'.'));
 }
 
 void CalcTrace::Pending(const std::string& symbol, const std::string& what) {
+  if (!Writing()) return;
   pending_ = symbol + " (" + what + ")";
 }
 
 Term CalcTrace::Record(std::string symbol, std::string what, std::string unit,
                        const Term& value, bool store) {
+  if (!Writing()) {
+    // The same value kept as below, with no line.
+    if (Part* part = Running()) part->stepped = true;
+    return Term::Named({}, store ? Ext(Store(value.value())) : value.value(), {});
+  }
   MemorialLine line;
   line.kind = MemorialLineKind::Step;
   line.name = symbol;
@@ -170,6 +177,7 @@ Term CalcTrace::Record(std::string symbol, std::string what, std::string unit,
 }
 
 void CalcTrace::Constant(std::string symbol, std::string what, Ext value, std::string unit) {
+  if (!Writing()) return;
   MemorialLine line;
   line.kind = MemorialLineKind::Step;
   line.name = std::move(symbol);
@@ -180,6 +188,7 @@ void CalcTrace::Constant(std::string symbol, std::string what, Ext value, std::s
 }
 
 void CalcTrace::Shown(std::string_view symbol, Ext value, std::string how, std::string unit) {
+  if (!Writing()) return;
   Part* part = Running();
   if (!part) return;
   for (std::size_t i = part->lines.size(); i-- > 0;) {
@@ -214,6 +223,7 @@ void CalcTrace::Shown(std::string_view symbol, Ext value, std::string how, std::
 }
 
 void CalcTrace::Case(const Term& condition, std::string conclusion) {
+  if (!Writing()) return;
   MemorialLine line;
   line.kind = MemorialLineKind::Case;
   line.formula = Local(condition.symbols());
@@ -223,6 +233,7 @@ void CalcTrace::Case(const Term& condition, std::string conclusion) {
 }
 
 void CalcTrace::Note(std::string text) {
+  if (!Writing()) return;
   MemorialLine line;
   line.kind = MemorialLineKind::Note;
   line.result = std::move(text);

@@ -17,6 +17,10 @@
 // control a handler writes, so the memorial lists the results exactly as the
 // window shows them, and only those this calculation wrote.
 //
+// While writing is off on the thread (WritingOff, common/term.h), the steps
+// keep their values exactly as above and record no lines: a run that wants
+// no memorial is spared them.
+//
 // Recording never changes what a handler does: a step recorded wrongly (a
 // fault of the program, such as a value shown before its step) is kept as a
 // fault, and the memorial says it may be incomplete.

@@ -104,77 +104,94 @@ std::string TemporaryName(const std::string& folder, unsigned attempt) {
   return name + ".tmp";
 }
 
-// Removes the new file when the write does not complete.
-class NewFile {
- public:
-  NewFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-  ~NewFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!kept_) ::unlink(path_.c_str());
-  }
-  NewFile(const NewFile&) = delete;
-  NewFile& operator=(const NewFile&) = delete;
-  int fd() const { return fd_; }
-  const std::string& path() const { return path_; }
-  // Closes it; false (errno set) when the close reports a failed write.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-  void Keep() { kept_ = true; }
-
- private:
-  int fd_;
-  std::string path_;
-  bool kept_ = false;
-};
-
 WriteResult FailedWith(int error) { return WriteResult::Failed(FailureOfErrno(error)); }
 
 }  // namespace
 
-WriteResult WriteWhole(const std::string& path, std::string_view bytes) {
+WholeFileWriter::~WholeFileWriter() { Abandon(); }
+
+void WholeFileWriter::Abandon() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
+}
+
+WriteResult WholeFileWriter::Open(const std::string& path) {
+  Abandon();
   if (const auto problem = TargetProblem(path)) return WriteResult::Failed(*problem);
   // A link is followed: what it names is replaced, and the link stays.
-  std::string target = path;
+  target_ = path;
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
     char* real = ::realpath(path.c_str(), nullptr);
     if (!real) return FailedWith(errno);
-    target = real;
+    target_ = real;
     std::free(real);
   }
-  const bool replacing = ::stat(target.c_str(), &st) == 0;
-  const std::string folder = FolderOf(target);
+  const bool replacing = ::stat(target_.c_str(), &st) == 0;
+  folder_ = FolderOf(target_);
   int fd = -1;
   std::string temporary;
   for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = TemporaryName(folder, attempt);
+    temporary = TemporaryName(folder_, attempt);
     // A new file gets what the umask leaves of rw-rw-rw-, as any new file.
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
                 replacing ? 0600 : 0666);
     if (fd < 0 && errno != EEXIST) return FailedWith(errno);
   }
   if (fd < 0) return FailedWith(EEXIST);
-  NewFile file(fd, temporary);
-  if (replacing) ::fchmod(file.fd(), st.st_mode & 07777);
+  fd_ = fd;
+  temporary_ = temporary;
+  if (replacing) ::fchmod(fd_, st.st_mode & 07777);
+  return WriteResult::Done();
+}
+
+WriteResult WholeFileWriter::Write(std::string_view bytes) {
+  if (fd_ < 0) return WriteResult::Failed(FileFailure::Unknown);
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(file.fd(), bytes.data() + done, bytes.size() - done);
+    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return FailedWith(n < 0 ? errno : EIO);
+    if (n <= 0) {
+      const int error = n < 0 ? errno : EIO;
+      Abandon();
+      return FailedWith(error);
+    }
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(file.fd()) != 0 || !file.Close()) return FailedWith(errno);
-  if (::rename(temporary.c_str(), target.c_str()) != 0) return FailedWith(errno);
-  file.Keep();
+  return WriteResult::Done();
+}
+
+WriteResult WholeFileWriter::Commit() {
+  if (fd_ < 0) return WriteResult::Failed(FileFailure::Unknown);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::fsync(fd) != 0) {
+    const int error = errno;
+    ::close(fd);
+    Abandon();
+    return FailedWith(error);
+  }
+  if (::close(fd) != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    const int error = errno;
+    Abandon();
+    return FailedWith(error);
+  }
+  temporary_.clear();
   // The new name itself is made durable with the folder that holds it.
-  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+  if (const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
   return WriteResult::Done();
+}
+
+WriteResult WriteWhole(const std::string& path, std::string_view bytes) {
+  WholeFileWriter file;
+  if (WriteResult opened = file.Open(path); !opened) return opened;
+  if (WriteResult wrote = file.Write(bytes); !wrote) return wrote;
+  return file.Commit();
 }
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

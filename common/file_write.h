@@ -71,6 +71,31 @@ std::optional<FileFailure> TargetProblem(const std::string& path);
 // is looked at first (TargetProblem): a pipe or a device is never opened.
 WriteResult WriteWhole(const std::string& path, std::string_view bytes);
 
+// The same a piece at a time, for a file too long to hold in memory: Open
+// checks the place and makes the new file beside it, Write appends, Commit
+// syncs it and moves it over `path`. Until Commit succeeds nothing at
+// `path` changes; a failure, Abandon or the writer's end without Commit
+// removes the new file.
+class WholeFileWriter {
+ public:
+  WholeFileWriter() = default;
+  ~WholeFileWriter();
+  WholeFileWriter(const WholeFileWriter&) = delete;
+  WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+  WriteResult Open(const std::string& path);
+  WriteResult Write(std::string_view bytes);
+  WriteResult Commit();
+  void Abandon();
+  bool open() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+  std::string target_;
+  std::string folder_;
+  std::string temporary_;
+};
+
 // At the start of each program: a write past the file-size limit fails
 // with EFBIG (and is reported) instead of SIGXFSZ ending the process.
 void IgnoreFileSizeSignal();

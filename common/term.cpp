@@ -14,6 +14,11 @@ namespace {
 
 using Rank = Term::Rank;
 
+thread_local bool writing = true;
+
+// A value without its texts, while writing is off.
+Term Silent(Ext value, Rank rank) { return Term::Written(value, {}, {}, rank); }
+
 std::string Wrap(const std::string& text) { return "(" + text + ")"; }
 
 // The text of an operand, in parentheses when it binds less tightly than
@@ -26,6 +31,7 @@ std::string Operand(const std::string& text, Rank rank, Rank least) {
 // operation, the right one only when it binds more tightly: a grouping on
 // the right was written, and decides the order of evaluation.
 Term Binary(const Term& a, const char* op, const Term& b, Ext value, Rank rank) {
+  if (!writing) return Silent(value, rank);
   const Rank rightLeast = static_cast<Rank>(static_cast<int>(rank) + 1);
   std::string symbols = Operand(a.symbols(), a.rank(), rank) + op +
                         Operand(b.symbols(), b.rank(), rightLeast);
@@ -35,6 +41,7 @@ Term Binary(const Term& a, const char* op, const Term& b, Ext value, Rank rank) 
 }
 
 Term Call(const char* name, const Term& a, Ext value) {
+  if (!writing) return Silent(value, Rank::Atom);
   return Term::Written(value, name + Wrap(a.symbols()), name + Wrap(a.numbers()), Rank::Atom);
 }
 
@@ -56,8 +63,14 @@ bool WithinDouble(long double v) {
 
 }  // namespace
 
+bool Writing() { return writing; }
+
+WritingOff::WritingOff() : was_(writing) { writing = false; }
+WritingOff::~WritingOff() { writing = was_; }
+
 // A constant is written as the formula writes it, every digit.
 Term::Term(Ext value) : value_(value) {
+  if (!writing) return;
   const long double v = value.value();
   numbers_ = WithinDouble(v) ? ShowNumber(static_cast<double>(v), U'.')
                              : ShowSignificant(value, 15, U'.');
@@ -93,32 +106,38 @@ Term operator/(const Term& a, const Term& b) {
   return Binary(a, "/", b, a.value() / b.value(), Rank::Product);
 }
 Term operator-(const Term& a) {
+  if (!writing) return Silent(-a.value(), Rank::Negation);
   return Term::Written(-a.value(), "−" + Operand(a.symbols(), a.rank(), Rank::Atom),
                        "−" + Operand(a.numbers(), a.rank(), Rank::Atom), Rank::Negation);
 }
 
 Term Sqrt(const Term& a) {
   const Ext value = Sqrt(a.value());
+  if (!writing) return Silent(value, Rank::Atom);
   return Term::Written(value, "√" + Operand(a.symbols(), a.rank(), Rank::Atom),
                        "√" + Operand(a.numbers(), a.rank(), Rank::Atom), Rank::Atom);
 }
 Term Square(const Term& a) {
   const Ext value = a.value() * a.value();
+  if (!writing) return Silent(value, Rank::Atom);
   return Term::Written(value, Operand(a.symbols(), a.rank(), Rank::Atom) + "²",
                        Operand(a.numbers(), a.rank(), Rank::Atom) + "²", Rank::Atom);
 }
 Term Compare(const Term& a, const char* op, const Term& b) {
+  if (!writing) return Silent(Ext(), Rank::Sum);
   const std::string sep = std::string(" ") + op + " ";
   return Term::Written(Ext(), a.symbols() + sep + b.symbols(), a.numbers() + sep + b.numbers(),
                        Rank::Sum);
 }
 Term Both(const Term& a, const Term& b) {
+  if (!writing) return Silent(Ext(), Rank::Sum);
   return Term::Written(Ext(), a.symbols() + " e " + b.symbols(),
                        a.numbers() + " e " + b.numbers(), Rank::Sum);
 }
 
 template <>
 Term Fraction<Term>(int a, int b) {
+  if (!writing) return Silent(Ext(a) / Ext(b), Rank::Atom);
   const std::string text = "(" + std::to_string(a) + "/" + std::to_string(b) + ")";
   return Term::Written(Ext(a) / Ext(b), text, text, Rank::Atom);
 }

@@ -16,6 +16,11 @@
 //
 // Texts use '.' as the decimal point of numbers; the memorial writes them
 // with the window's separator (CalcTrace does).
+//
+// Writing can be turned off for a thread (WritingOff): Terms then carry
+// their values alone, with empty texts, and the calculation traces of that
+// thread record no lines. The values are the same either way; a run that
+// wants no memorial (a table of beams) is spared the texts.
 #pragma once
 
 #include <string>
@@ -24,6 +29,21 @@
 #include "common/ext.h"
 
 namespace dorva {
+
+// Whether formulas write themselves on this thread (on unless turned off).
+bool Writing();
+
+// Turns writing off on this thread while it lives.
+class WritingOff {
+ public:
+  WritingOff();
+  ~WritingOff();
+  WritingOff(const WritingOff&) = delete;
+  WritingOff& operator=(const WritingOff&) = delete;
+
+ private:
+  bool was_;
+};
 
 class Term {
  public:

@@ -319,16 +319,15 @@ void DrawFooter(QPainter& p, const Memorial& memorial, int page, int pages, qrea
 
 }  // namespace
 
-bool RenderMemorialPdf(const Memorial& memorial, QByteArray* pdf) {
-  pdf->clear();
-  QBuffer buffer(pdf);
-  if (!buffer.open(QIODevice::WriteOnly)) return false;
-  QPdfWriter writer(&buffer);
+void SetUpMemorialWriter(QPdfWriter& writer, const std::string& title) {
   writer.setResolution(kDpi);
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                    QMarginsF(20, 16, 18, 14), QPageLayout::Millimeter));
-  writer.setTitle(QString::fromStdString("Memorial de cálculo - " + memorial.title));
+  writer.setTitle(QString::fromStdString(title));
   writer.setCreator(QStringLiteral("DORVA"));
+}
+
+bool DrawMemorial(QPdfWriter& writer, QPainter& p, const Memorial& memorial, bool newPage) {
   const QRect paint = writer.pageLayout().paintRectPixels(kDpi);
   const qreal width = paint.width();
   const qreal height = paint.height();
@@ -337,8 +336,7 @@ bool RenderMemorialPdf(const Memorial& memorial, QByteArray* pdf) {
   Layout layout(writer, width, height);
   const std::vector<Placed> placed = layout.Place(rows);
 
-  QPainter p;
-  if (!p.begin(&writer)) return false;
+  if (newPage && !writer.newPage()) return false;
   p.setRenderHint(QPainter::TextAntialiasing);
   int page = 0;
   DrawFooter(p, memorial, 1, layout.pages(), width, height);
@@ -350,6 +348,18 @@ bool RenderMemorialPdf(const Memorial& memorial, QByteArray* pdf) {
     }
     Draw(p, each);
   }
+  return true;
+}
+
+bool RenderMemorialPdf(const Memorial& memorial, QByteArray* pdf) {
+  pdf->clear();
+  QBuffer buffer(pdf);
+  if (!buffer.open(QIODevice::WriteOnly)) return false;
+  QPdfWriter writer(&buffer);
+  SetUpMemorialWriter(writer, "Memorial de cálculo - " + memorial.title);
+  QPainter p;
+  if (!p.begin(&writer)) return false;
+  if (!DrawMemorial(writer, p, memorial, false)) return false;
   if (!p.end()) return false;
   return !pdf->isEmpty();
 }

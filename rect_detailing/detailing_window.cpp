@@ -132,6 +132,11 @@ void DetailingWindow::Button2Click() {
   }
 }
 
+std::optional<Real> DetailingWindow::TensionBarDiameter() const {
+  if (u_.row < 1 || u_.row > detailing::kRows) return std::nullopt;
+  return u_.table[static_cast<std::size_t>(u_.row - 1)].phi;
+}
+
 void DetailingWindow::UseFlange(const Control& bf, const Control& hf) {
   bfField_ = &bf;
   hfField_ = &hf;

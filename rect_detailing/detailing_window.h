@@ -119,6 +119,10 @@ class DetailingWindow : public Form {
   // "Calcular " since.
   const std::optional<detailing::LayoutRecord>& laidOut() const { return layoutShown_; }
 
+  // The diameter of the tension bars of the option "Calcular " chose (mm);
+  // none while no option is chosen.
+  std::optional<Real> TensionBarDiameter() const;
+
   // The picture of the layers and, after a "Detalhar" that laid the bars
   // out, the bars drawn as laid out (detailing_memorial.cpp).
   std::vector<MemorialDrawing> MemorialDrawings() const override;

@@ -1,0 +1,309 @@
+// A table of beams run whole: what each beam gives, the exit status of each
+// kind of run, and the output written whole or not at all.
+#include "batch/batch.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "batch/testing/random_beams.h"
+#include "common/testing/named_rows.h"
+
+namespace dorva::batch {
+namespace {
+
+DORVA_PRINT_ROWS_BY_NAME
+
+class Folder {
+ public:
+  Folder() {
+    char name[] = "/tmp/dorva-batch-XXXXXX";
+    path_ = ::mkdtemp(name);
+  }
+  ~Folder() { std::system(("rm -rf '" + path_ + "'").c_str()); }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::string Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+void Write(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// The output rows, split into cells.
+std::vector<std::vector<std::string>> Rows(const std::string& text, Dialect dialect) {
+  std::istringstream in(text);
+  CsvReader reader(in);
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> cells;
+  std::string error;
+  if (reader.ReadHeader(cells, error) != CsvReader::Got::Record || reader.dialect() != dialect) {
+    ADD_FAILURE() << "the output does not read: " << error;
+    return rows;
+  }
+  while (reader.Next(cells, error) == CsvReader::Got::Record) rows.push_back(cells);
+  return rows;
+}
+
+const std::string kHeader =
+    "nome;secao;bw;h;d;bf;hf;mg1;mg2;mq;gf_g1;gf_g2;gf_q;md;sinal;fck;gama_c;gama_s;xd_lim;"
+    "d_linha;classe;tolerancia;brita;phi_estribo;compressao;es;psi1\n";
+// A beam in domain 3, and one in domain 4 with d' (the worked beams of the
+// windows' tests).
+const std::string kSound =
+    "V1;retangular;0,2;0,5;0,45;;;50;30;20;1,4;1,4;1,4;;;25;1,4;1,15;0,628;;II;10;1;5;porta "
+    "estribos;210000;0,4\n";
+const std::string kDouble =
+    "V2;retangular;0,2;0,5;0,45;;;90;40;60;1,4;1,4;1,4;;;25;1,4;1,15;0,628;0,04;II;10;1;5;"
+    "dupla;210000;0,4\n";
+
+TEST(BeamRoad, WorkedBeamsShowWhatTheWindowsShow) {
+  Folder folder;
+  Write(folder / "in.csv", kHeader + kSound + kDouble);
+  const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, {});
+  EXPECT_EQ(report.outcome, Outcome::AllComputed) << report.message;
+  const auto rows = Rows(Read(folder / "out.csv"), Dialect::Semicolon);
+  ASSERT_EQ(rows.size(), 2u);
+  // Domain 3: the design, the bars, the real d and the crack width.
+  EXPECT_EQ(rows[0][kOutEstado], kComputed);
+  EXPECT_EQ(rows[0][kOutMd], "140");
+  EXPECT_EQ(rows[0][kOutAs], "8,28");
+  EXPECT_EQ(rows[0][kOutNotaDim], "Domínio 3");
+  EXPECT_EQ(rows[0][kOutOpcaoAs], "7 barras de 12,5 mm (8,75cm²)");
+  EXPECT_EQ(rows[0][kOutDReal], "0,44");
+  EXPECT_EQ(rows[0][kOutVereditoWk], "ELS-W está verificado");
+  // Domain 4 with d': the double design goes on to detailing, both options.
+  EXPECT_EQ(rows[1][kOutEstado], kComputed);
+  EXPECT_EQ(rows[1][kOutMd], "266");
+  EXPECT_EQ(rows[1][kOutAs], "");  // the simple design's results are hidden
+  EXPECT_EQ(rows[1][kOutAsDupla], "17,9469112734035");
+  EXPECT_EQ(rows[1][kOutOpcaoAsLinha], "4 barras de 8 mm (2cm²)");
+}
+
+struct Failure {
+  std::string name;
+  std::string row;
+  std::string step;
+  std::string message;
+};
+
+class FailingBeam : public ::testing::TestWithParam<Failure> {};
+
+// A beam that fails says where and why, and the beams around it go on.
+TEST_P(FailingBeam, SaysWhereAndWhyAndTheOthersGoOn) {
+  Folder folder;
+  Write(folder / "in.csv", kHeader + kSound + GetParam().row + kSound);
+  const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, {});
+  EXPECT_EQ(report.outcome, Outcome::SomeFailed);
+  EXPECT_EQ(ExitStatus(report.outcome), 1);
+  EXPECT_EQ(report.beams, 3);
+  EXPECT_EQ(report.failed, 1);
+  const auto rows = Rows(Read(folder / "out.csv"), Dialect::Semicolon);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0][kOutEstado], kComputed);
+  EXPECT_EQ(rows[2][kOutEstado], kComputed);
+  EXPECT_EQ(rows[1][kOutLinha], "3");
+  EXPECT_EQ(rows[1][kOutEstado], kFailed);
+  EXPECT_EQ(rows[1][kOutEtapa], GetParam().step);
+  EXPECT_EQ(rows[1][kOutMensagem], GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FailingBeam,
+    ::testing::Values(
+        Failure{"too_few_cells", "V;retangular;0,2\n", "leitura",
+                "linha 3: 3 células em vez de 27 (uma por coluna do cabeçalho)"},
+        Failure{"too_many_cells", "V;retangular" + std::string(30, ';') + "\n", "leitura",
+                "linha 3: 32 células em vez de 27 (uma por coluna do cabeçalho)"},
+        Failure{"unknown_section",
+                "V;quadrada;0,2;0,5;0,45;;;50;30;20;1,4;1,4;1,4;;;25;1,4;1,15;0,628;;II;10;1;"
+                "5;porta estribos;210000;0,4\n",
+                "leitura", "tipo de seção desconhecido: \"quadrada\" (retangular ou T)"},
+        Failure{"unknown_class",
+                "V;retangular;0,2;0,5;0,45;;;50;30;20;1,4;1,4;1,4;;;25;1,4;1,15;0,628;;V;10;1;"
+                "5;porta estribos;210000;0,4\n",
+                "leitura", "valor desconhecido na coluna classe: \"V\" (I, II, III ou IV)"},
+        Failure{"flange_on_a_rectangle",
+                "V;retangular;0,2;0,5;0,45;0,8;;50;30;20;1,4;1,4;1,4;;;25;1,4;1,15;0,628;;II;"
+                "10;1;5;porta estribos;210000;0,4\n",
+                "leitura", "a coluna bf não se aplica à seção retangular: deixe-a vazia"},
+        Failure{"not_a_number",
+                "V;retangular;abc;0,5;0,45;;;50;30;20;1,4;1,4;1,4;;;25;1,4;1,15;0,628;;II;10;1;"
+                "5;porta estribos;210000;0,4\n",
+                "dimensionamento", "'abc' is not a valid floating point value."},
+        Failure{"negative_width_divides_by_zero",
+                "V;retangular;0;0,5;0,45;;;50;30;20;1,4;1,4;1,4;;;25;1,4;1,15;0,628;;II;10;1;"
+                "5;porta estribos;210000;0,4\n",
+                "dimensionamento", "Floating point division by zero."},
+        Failure{"domain_4_without_d_linha",
+                "V;retangular;0,2;0,5;0,45;;;500;300;200;1,4;1,4;1,4;;;25;1,4;1,15;0,628;;II;"
+                "10;1;5;porta estribos;210000;0,4\n",
+                "dimensionamento",
+                "Domínio 4: aumente d e h, ou dimensione para armadura dupla (sem d' na "
+                "planilha)"},
+        Failure{"web_too_narrow",
+                "V;retangular;0,12;0,5;0,45;;;20;10;10;1,4;1,4;1,4;;;25;1,4;1,15;0,628;;IV;10;"
+                "2;8;porta estribos;210000;0,4\n",
+                "detalhamento", "Aumente o bw ou detalhe manualmente"},
+        Failure{"tee_sign_never_chosen",
+                "V;T;0,2;0,55;0,5;0,8;0,08;120;60;80;;;;500;;25;1,4;1,15;0,5;;II;10;1;5;porta "
+                "estribos;210000;0,4\n",
+                "dimensionamento", "sinal do momento não escolhido: nada é calculado"},
+        Failure{"no_crack_inputs",
+                "V;retangular;0,2;0,5;0,45;;;50;30;20;1,4;1,4;1,4;;;25;1,4;1,15;0,628;;II;10;1;"
+                "5;porta estribos;;\n",
+                "fissuração", "'' is not a valid floating point value."}),
+    dorva::testing::RowName());
+
+struct Unreadable {
+  std::string name;
+  std::string text;
+  std::string message;
+};
+
+class UnreadableTable : public ::testing::TestWithParam<Unreadable> {};
+
+// A table that cannot be read writes nothing: a file of results already
+// there stays as it was.
+TEST_P(UnreadableTable, NamesTheLineAndWritesNothing) {
+  Folder folder;
+  Write(folder / "in.csv", GetParam().text);
+  Write(folder / "out.csv", "earlier results\n");
+  const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, {});
+  EXPECT_EQ(report.outcome, Outcome::Unreadable);
+  EXPECT_EQ(ExitStatus(report.outcome), 2);
+  EXPECT_EQ(report.message, GetParam().message);
+  EXPECT_EQ(Read(folder / "out.csv"), "earlier results\n");
+  EXPECT_EQ(std::system(("test $(ls -A '" + folder.path() + "' | wc -l) -eq 2").c_str()), 0)
+      << "a new file was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, UnreadableTable,
+    ::testing::Values(
+        Unreadable{"empty", "",
+                   "o arquivo está vazio: falta a linha de cabeçalho com os nomes das colunas"},
+        Unreadable{"unknown_column", "nome;secao;largura\n",
+                   "linha 1, coluna 3: nome de coluna desconhecido \"largura\" (as colunas são: "
+                   "nome, secao, bw, h, d, bf, hf, mg1, mg2, mq, gf_g1, gf_g2, gf_q, md, sinal, "
+                   "fck, gama_c, gama_s, xd_lim, d_linha, classe, tolerancia, brita, "
+                   "phi_estribo, compressao, es, psi1)"},
+        Unreadable{"repeated_column", "nome;secao;BW;bw\n",
+                   "linha 1, coluna 4: a coluna \"bw\" aparece duas vezes"},
+        Unreadable{"no_section_column", "nome;bw\n",
+                   "linha 1: falta a coluna secao (retangular ou T)"},
+        // Well past the first chunk: the rows before it are not written either.
+        Unreadable{"nul_late_in_the_table",
+                   [] {
+                     std::string table = kHeader;
+                     for (int i = 0; i < 700; ++i) table += kSound;
+                     return table + std::string("V;\0", 3) + "\n";
+                   }(),
+                   "linha 702: byte nulo: o arquivo não é um texto CSV"}),
+    dorva::testing::RowName());
+
+TEST(BatchRun, HeaderOnlyWritesAnEmptyTable) {
+  Folder folder;
+  Write(folder / "in.csv", "\xEF\xBB\xBFnome,secao\r\n");
+  const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, {});
+  EXPECT_EQ(report.outcome, Outcome::AllComputed);
+  EXPECT_EQ(report.beams, 0);
+  EXPECT_EQ(Rows(Read(folder / "out.csv"), Dialect::Comma).size(), 0u);
+}
+
+TEST(BatchRun, ResultsThatCannotBeWrittenAreSaidSo) {
+  Folder folder;
+  Write(folder / "in.csv", kHeader + kSound);
+  const RunReport report =
+      RunTableFile(folder / "in.csv", folder / "no-such-folder/out.csv", nullptr, {});
+  EXPECT_EQ(report.outcome, Outcome::NotWritten);
+  EXPECT_EQ(ExitStatus(report.outcome), 3);
+  EXPECT_NE(report.message.find("não foi possível gravar os resultados"), std::string::npos);
+}
+
+TEST(BatchRun, CancelledWritesNothing) {
+  Folder folder;
+  std::string table = kHeader;
+  for (int i = 0; i < 2000; ++i) table += kSound;
+  Write(folder / "in.csv", table);
+  Write(folder / "out.csv", "earlier results\n");
+  std::atomic<bool> cancel{false};
+  RunOptions options;
+  options.cancel = &cancel;
+  long seen = 0;
+  options.progress = [&](long beams, double share) {
+    seen = beams;
+    EXPECT_GE(share, 0.0);
+    EXPECT_LE(share, 1.0);
+    cancel = true;
+  };
+  const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, options);
+  EXPECT_EQ(report.outcome, Outcome::Cancelled);
+  EXPECT_GT(seen, 0);
+  EXPECT_EQ(Read(folder / "out.csv"), "earlier results\n");
+}
+
+// The rows come out in the order of the table whatever the number of
+// workers, each beam as if it were alone: the same bytes with one worker
+// and with several, either dialect.
+TEST(BatchRun, SameBytesWithOneWorkerOrMany) {
+  for (Dialect dialect : {Dialect::Semicolon, Dialect::Comma}) {
+    Folder folder;
+    Write(folder / "in.csv", samples::RandomTable(11, 600, dialect));
+    RunOptions one;
+    one.workers = 1;
+    RunOptions many;
+    many.workers = 5;
+    const RunReport a = RunTableFile(folder / "in.csv", folder / "one.csv", nullptr, one);
+    const RunReport b = RunTableFile(folder / "in.csv", folder / "many.csv", nullptr, many);
+    EXPECT_EQ(a.beams, 600);
+    EXPECT_EQ(a.failed, b.failed);
+    const std::string first = Read(folder / "one.csv");
+    EXPECT_EQ(first, Read(folder / "many.csv"));
+    const auto rows = Rows(first, dialect);
+    ASSERT_EQ(rows.size(), 600u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i][kOutNome], "V" + std::to_string(i + 1));
+      EXPECT_EQ(rows[i][kOutLinha], std::to_string(i + 2));
+    }
+  }
+}
+
+// A beam run for its memorials shows exactly what it shows without them:
+// the formulas' texts never change a value.
+TEST(BatchRun, MemorialsChangeNoResult) {
+  std::mt19937 random(5);
+  for (Dialect dialect : {Dialect::Semicolon, Dialect::Comma}) {
+    for (int i = 0; i < 150; ++i) {
+      Beam beam;
+      beam.line = i + 2;
+      const std::vector<std::string> cells = samples::RandomBeam(random, dialect, i);
+      for (std::size_t c = 0; c < kInputCount; ++c) beam.cells[c] = cells[c];
+      const BeamResult quick = RunBeam(beam, DecimalSeparator(dialect), false);
+      const BeamResult full = RunBeam(beam, DecimalSeparator(dialect), true);
+      EXPECT_EQ(quick.cells, full.cells) << "beam " << i;
+      EXPECT_TRUE(quick.memorials.empty());
+      // A beam that got as far as its design has that memorial.
+      if (!full.cells[kOutNotaDim].empty()) {
+        EXPECT_FALSE(full.memorials.empty()) << i;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dorva::batch

@@ -1,0 +1,149 @@
+// dorva-lote TABLE.csv -o RESULTS.csv [--memorial MEMORIAL.pdf] [--workers N]
+//
+// Runs every beam of a spreadsheet table through the windows (design,
+// detailing, crack-width check) and writes a table of results, one row per
+// beam in the order of the input; with --memorial, one PDF with a summary
+// of every beam and then each beam's memorials.
+//
+// Exit status: 0 when every beam computed, 1 when some beams failed (their
+// rows say where and why), 2 when the table cannot be read (the message
+// names the line) or the command is written wrongly, 3 when the results or
+// the memorial cannot be written. Nothing is written unless the run
+// completes; a file already there stays as it was.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "batch/batch.h"
+#include "common/file_write.h"
+#include "gui/batch_pdf.h"
+#include "gui/screenshot.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "uso: dorva-lote PLANILHA.csv -o RESULTADOS.csv [--memorial MEMORIAL.pdf] [--workers N]\n";
+
+// Whether two paths name the same file.
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  dorva::IgnoreFileSizeSignal();
+  std::optional<std::string> input, output, memorial;
+  unsigned workers = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if ((arg == "-o" || arg == "--saida") && hasValue) {
+      output = argv[++i];
+    } else if (arg == "--memorial" && hasValue) {
+      memorial = argv[++i];
+    } else if (arg == "--workers" && hasValue) {
+      const std::string n = argv[++i];
+      if (n.empty() || n.size() > 3 || n.find_first_not_of("0123456789") != std::string::npos) {
+        std::cerr << "dorva-lote: --workers pede um número de 1 a 999\n" << kUsage;
+        return 2;
+      }
+      workers = static_cast<unsigned>(std::stoul(n));
+    } else if (arg == "-h" || arg == "--help") {
+      std::cout << kUsage;
+      return 0;
+    } else if (!arg.empty() && arg[0] == '-') {
+      std::cerr << "dorva-lote: opção desconhecida: " << arg << "\n" << kUsage;
+      return 2;
+    } else if (!input) {
+      input = arg;
+    } else {
+      std::cerr << "dorva-lote: uma planilha só, e já há " << *input << "\n" << kUsage;
+      return 2;
+    }
+  }
+  if (!input || !output) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  struct stat st {};
+  if (::stat(input->c_str(), &st) != 0) {
+    std::cerr << "dorva-lote: " << *input << ": " << std::strerror(errno) << "\n";
+    return 2;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    std::cerr << "dorva-lote: " << *input << ": não é um arquivo comum\n";
+    return 2;
+  }
+  for (const std::optional<std::string>& out : {output, memorial}) {
+    if (out && SameFile(*input, *out)) {
+      std::cerr << "dorva-lote: " << *out << " é a própria planilha: escolha outro nome\n";
+      return 2;
+    }
+  }
+  if (memorial && output && (*memorial == *output || SameFile(*memorial, *output))) {
+    std::cerr << "dorva-lote: os resultados e o memorial precisam de nomes diferentes\n";
+    return 2;
+  }
+
+  std::optional<dorva::gui::BatchMemorialPdf> pdf;
+  if (memorial) {
+    dorva::gui::EnsureQtApplication();
+    pdf.emplace();
+    if (dorva::WriteResult r = pdf->Open(dorva::WithPdfSuffix(*memorial)); !r) {
+      std::cerr << "dorva-lote: " << dorva::MemorialNotWrittenText(r.failure) << "\n";
+      return 3;
+    }
+  }
+
+  // A progress line on a terminal, redrawn a few times a second.
+  const bool terminal = ::isatty(STDERR_FILENO) != 0;
+  auto last = std::chrono::steady_clock::now();
+  bool drew = false;
+  dorva::batch::RunOptions options;
+  options.workers = workers;
+  if (terminal) {
+    options.progress = [&](long beams, double share) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now - last < std::chrono::milliseconds(200)) return;
+      last = now;
+      std::fprintf(stderr, "\r%ld vigas (%d %%)", beams, static_cast<int>(share * 100));
+      drew = true;
+    };
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const dorva::batch::RunReport report =
+      dorva::batch::RunTableFile(*input, *output, pdf ? &*pdf : nullptr, options);
+  if (drew) std::fprintf(stderr, "\r%*s\r", 40, "");
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  using dorva::batch::Outcome;
+  switch (report.outcome) {
+    case Outcome::Unreadable:
+      std::cerr << "dorva-lote: " << *input << ": " << report.message << "\n";
+      break;
+    case Outcome::NotWritten:
+      std::cerr << "dorva-lote: " << report.message << "\n";
+      break;
+    case Outcome::Cancelled:
+      std::cerr << "dorva-lote: interrompido; nada foi gravado\n";
+      break;
+    case Outcome::AllComputed:
+    case Outcome::SomeFailed:
+      std::cerr << report.beams << " vigas: " << report.beams - report.failed << " calculadas, "
+                << report.failed << " com falha (" << static_cast<long>(seconds * 1000)
+                << " ms); resultados em " << *output
+                << (memorial ? ", memorial em " + dorva::WithPdfSuffix(*memorial) : "") << "\n";
+      break;
+  }
+  return dorva::batch::ExitStatus(report.outcome);
+}

@@ -43,6 +43,7 @@ TForm4::TForm4(Program& program)
   Salvar1.setTip(
       "Os dados ficam nas janelas de cálculo: salve-os com \"Salvar dados\" (Ctrl+S), ao pé "
       "de cada janela");
+  Planilha1.setTip("Calcula as vigas de uma planilha CSV e grava uma planilha de resultados");
   static_assert(std::tuple_size_v<decltype(RecentEntries())> == kMaxRecentFiles);
   std::size_t n = 0;
   for (MenuEntry* entry : RecentEntries()) {

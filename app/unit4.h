@@ -69,6 +69,9 @@ class TForm4 : public Form {
   // it takes no input: there is never anything here to save. The entry
   // stays disabled and its tip says where the data is saved.
   MenuEntry Salvar1{*this, "Salvar1", &Arquivo2, "Salvar"};
+  // A table of beams through the windows: the program's own dialog runs it
+  // (this model has nothing to do with it).
+  MenuEntry Planilha1{*this, "Planilha1", &Arquivo2, "Processar planilha de vigas…"};
   MenuEntry Arquivo1{*this, "Arquivo1", nullptr, "Dimensionamento"};
   MenuEntry SeoRetangular1{*this, "SeoRetangular1", &Arquivo1, "Seção Retangular"};
   MenuEntry SeoT1{*this, "SeoT1", &Arquivo1, "Seção Tê"};

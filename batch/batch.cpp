@@ -121,26 +121,19 @@ Opened ReadHeader(CsvReader& reader) {
 
 SummaryRow SummaryOf(const BeamResult& r) {
   const auto& c = r.cells;
-  const auto joined = [](const std::string& a, const std::string& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    return a + " — " + b;
-  };
   SummaryRow row;
   row.line = c[kOutLinha];
   row.name = c[kOutNome];
   row.section = c[kOutSecao];
   row.status = c[kOutEstado];
-  if (r.failed) row.failure = joined(c[kOutEtapa], c[kOutMensagem]);
+  if (r.failed) {
+    row.failure = c[kOutEtapa].empty() ? c[kOutMensagem] : c[kOutEtapa] + ": " + c[kOutMensagem];
+  }
   row.steel = c[kOutOpcaoAs];
-  row.depth = joined(c[kOutDReal].find_first_not_of(' ') == std::string::npos
-                         ? std::string()
-                         : "d = " + c[kOutDReal] + " m",
-                     c[kOutVereditoD]);
-  row.crack = joined(c[kOutWk].find_first_not_of(' ') == std::string::npos
-                         ? c[kOutNotaFiss]
-                         : "wk = " + c[kOutWk] + " mm",
-                     c[kOutVereditoWk]);
+  row.depth = c[kOutDReal];
+  row.depthVerdict = c[kOutVereditoD];
+  row.wk = c[kOutWk];
+  row.crackVerdict = c[kOutVereditoWk].empty() ? c[kOutNotaFiss] : c[kOutVereditoWk];
   return row;
 }
 

@@ -30,9 +30,11 @@ struct SummaryRow {
   std::string section;
   std::string status;   // kComputed or kFailed
   std::string failure;  // the step and message of a failed beam
-  std::string steel;    // the bar option chosen
-  std::string depth;    // the real d and its verdict
-  std::string crack;    // wk and its verdict, or the note
+  std::string steel;         // the bar option chosen
+  std::string depth;         // the real d (m)
+  std::string depthVerdict;  // its verdict
+  std::string wk;            // the crack width (mm)
+  std::string crackVerdict;  // its verdict, or the note of a section that does not crack
 };
 SummaryRow SummaryOf(const BeamResult& result);
 

@@ -7,6 +7,8 @@
 #include <QIODevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include "common/file_write.h"
 #include "gui/memorial_pdf.h"
@@ -52,6 +54,27 @@ QFont Font(qreal points, bool bold = false) {
 }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Texts wrap at blanks, and a word longer than its column where it must.
+QTextOption Wrapping() {
+  QTextOption o(Qt::AlignLeft | Qt::AlignTop);
+  o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  return o;
+}
+
+// The height `text` takes wrapped in `width`.
+qreal WrappedHeight(const QString& text, const QFont& font, QPaintDevice* device, qreal width) {
+  QTextLayout layout(text, font, device);
+  layout.setTextOption(Wrapping());
+  layout.beginLayout();
+  qreal height = 0;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    height += line.height();
+  }
+  layout.endLayout();
+  return height;
+}
 
 }  // namespace
 
@@ -99,9 +122,15 @@ bool BatchMemorialPdf::Summary(const std::vector<batch::SummaryRow>& rows,
     qreal share;
     const char* heading;
   };
-  const Column columns[] = {{0.06, "Linha"},     {0.15, "Viga"},       {0.08, "Seção"},
-                            {0.09, "Estado"},    {0.20, "Armadura"},   {0.20, "d real"},
-                            {0.22, "Fissuração"}};
+  const Column columns[] = {{0.06, "Linha"},         {0.10, "Viga"},    {0.10, "Seção"},
+                            {0.09, "Estado"},        {0.18, "Armadura"}, {0.06, "d (m)"},
+                            {0.13, "Veredito de d"}, {0.15, "wk (mm)"}, {0.13, "Fissuração"}};
+  const qreal pad = Mm(1.5);
+  const QTextOption wrapping = Wrapping();
+  // The height of a text wrapped in `cw`.
+  const auto tall = [&](const std::string& t, qreal cw) {
+    return WrappedHeight(Q(t), text, &w, cw - pad);
+  };
 
   long failed = 0;
   for (const batch::SummaryRow& r : rows) failed += r.status == batch::kFailed;
@@ -122,13 +151,14 @@ bool BatchMemorialPdf::Summary(const std::vector<batch::SummaryRow>& rows,
     p.setPen(QColor(0x1f, 0x3f, 0x7a));
     qreal x = 0;
     for (const Column& c : columns) {
-      p.drawText(QRectF(x, y, c.share * width, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                 QString::fromUtf8(c.heading));
+      p.drawText(QRectF(x, y, c.share * width - pad, rowHeight), QString::fromUtf8(c.heading),
+                 wrapping);
       x += c.share * width;
     }
     y += rowHeight;
     p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), Mm(0.2)));
     p.drawLine(QPointF(0, y), QPointF(width, y));
+    y += Mm(0.8);
   };
 
   p.setPen(QColor(0x1f, 0x3f, 0x7a));
@@ -149,32 +179,43 @@ bool BatchMemorialPdf::Summary(const std::vector<batch::SummaryRow>& rows,
   heading();
 
   for (const batch::SummaryRow& r : rows) {
-    if (y + rowHeight > height - Mm(9)) {
+    const bool bad = r.status == batch::kFailed;
+    const std::string cells[] = {r.line,  r.name,         r.section, r.status,      r.steel,
+                                 r.depth, r.depthVerdict, r.wk,      r.crackVerdict};
+    // A failed beam says why across the result columns.
+    constexpr std::size_t kResults = 4;
+    qreal restWidth = 0;
+    for (std::size_t i = kResults; i < std::size(columns); ++i) restWidth += columns[i].share * width;
+    qreal h = rowHeight;
+    for (std::size_t i = 0; i < std::size(columns); ++i) {
+      if (bad && i == kResults) {
+        h = std::max(h, tall(r.failure, restWidth) + Mm(0.8));
+        break;
+      }
+      h = std::max(h, tall(cells[i], columns[i].share * width) + Mm(0.8));
+    }
+    if (y + h > height - Mm(9)) {
       if (!w.newPage()) return false;
       ++page;
       y = 0;
       footer();
       heading();
     }
-    const bool bad = r.status == batch::kFailed;
     p.setFont(text);
     p.setPen(bad ? QColor(0x8a, 0x1c, 0x12) : QColor(0x20, 0x20, 0x20));
-    const std::string cells[] = {r.line, r.name, r.section, r.status, r.steel, r.depth, r.crack};
     qreal x = 0;
     for (std::size_t i = 0; i < std::size(columns); ++i) {
       const qreal cw = columns[i].share * width;
-      // A failed beam says why across the result columns.
-      if (bad && i == 4) {
-        const qreal rest = width - x;
-        p.drawText(QRectF(x, y, rest - Mm(1), rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                   metrics.elidedText(Q(r.failure), Qt::ElideRight, rest - Mm(1)));
+      if (bad && i == kResults) {
+        p.drawText(QRectF(x, y, restWidth - pad, h), Q(r.failure), wrapping);
         break;
       }
-      p.drawText(QRectF(x, y, cw - Mm(1), rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                 metrics.elidedText(Q(cells[i]), Qt::ElideRight, cw - Mm(1)));
+      p.drawText(QRectF(x, y, cw - pad, h), Q(cells[i]), wrapping);
       x += cw;
     }
-    y += rowHeight;
+    y += h;
+    p.setPen(QPen(QColor(0xe0, 0xe0, 0xe0), Mm(0.15)));
+    p.drawLine(QPointF(0, y - Mm(0.4)), QPointF(width, y - Mm(0.4)));
   }
   state_->anyPage = true;
   return true;

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "app/unit4.h"
+#include "gui/batch_dialog.h"
 #include "gui/binding.h"
 #include "gui/layout.h"
 #include "gui/manual.h"
@@ -39,6 +40,9 @@ MainWindow::MainWindow(TForm4& form, QWidget* parent)
   // "Manual" opens the manual at its front page; F1 at this window's page.
   connect(binding_->ActionOf(form.Manual1), &QAction::triggered, this,
           [this] { ShowManual(*this, QString::fromLatin1(kManualIndex)); });
+  // "Processar planilha de vigas…" runs a table of beams in a dialog of its own.
+  connect(binding_->ActionOf(form.Planilha1), &QAction::triggered, this,
+          [this] { ProcessBeamTable(this); });
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(help, &QShortcut::activated, this,
           [this] { ShowManual(*this, ManualPage(form_.className())); });

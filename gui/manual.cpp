@@ -27,6 +27,7 @@ constexpr Chapter kChapters[] = {
     {"TForm5", "caracteristicas.html"},
     {"TForm6", "fissuracao.html"},
     {"TForm8", "fissuracao-t.html"},
+    {"lote", "lote.html"},
 };
 
 constexpr const char* kWindowName = "manualWindow";

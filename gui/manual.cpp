@@ -1,9 +1,11 @@
 #include "gui/manual.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -30,6 +32,31 @@ constexpr Chapter kChapters[] = {
 };
 
 constexpr const char* kWindowName = "manualWindow";
+
+// The pages name each figure's rendering at scale 1 ("figuras/x.png", with
+// its size) and offer "x@2x.png" to a browser by srcset, which this widget
+// does not read: on a screen at a scale above 1 it takes the finer one
+// itself, drawn into the same size.
+class ManualBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (type == QTextDocument::ImageResource && devicePixelRatioF() > 1) {
+      const QUrl url = source().resolved(name);
+      const QString path = url.path();
+      if (url.scheme() == QLatin1String("qrc") && path.endsWith(QLatin1String(".png")) &&
+          !path.endsWith(QLatin1String("@2x.png"))) {
+        QImage finer(QLatin1Char(':') + path.chopped(4) + QLatin1String("@2x.png"));
+        if (!finer.isNull()) {
+          finer.setDevicePixelRatio(2);
+          return finer;
+        }
+      }
+    }
+    return QTextBrowser::loadResource(type, name);
+  }
+};
 
 QUrl PageUrl(const QString& page) { return QUrl(QStringLiteral("qrc:/manual/") + page); }
 
@@ -78,7 +105,7 @@ QTextBrowser* ShowManual(QWidget& owner, const QString& page) {
     window->setWindowTitle(QStringLiteral("DORVA - Manual"));
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
-    text = new QTextBrowser(window);
+    text = new ManualBrowser(window);
     text->setObjectName(QStringLiteral("manualText"));
     text->setOpenLinks(true);
     text->setOpenExternalLinks(false);

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <QLineEdit>
@@ -90,6 +92,7 @@ class ManualTest : public QObject {
   void pagesAreBuiltIn_data();
   void pagesAreBuiltIn();
   void everyExampleIsShown();
+  void figuresAreShown();
   void f1OpensTheWindowsChapter_data();
   void f1OpensTheWindowsChapter();
   void menuOpensTheIndexAndF1TheMainChapter();
@@ -157,6 +160,38 @@ void ManualTest::everyExampleIsShown() {
   }
 }
 
+// Every figure a page names is built in as a picture the window can show
+// without an SVG plugin, at the size the page gives it and at twice that
+// (the rendering a screen at scale 2 takes), and the browser showing the
+// page finds it.
+void ManualTest::figuresAreShown() {
+  const QRegularExpression img(
+      R"re(<img src="([^"]+)" srcset="([^" ]+) 2x" width="(\d+)" height="(\d+)")re");
+  int figures = 0;
+  for (const QString& page : QDir(":/manual").entryList({"*.html"})) {
+    QFile file(":/manual/" + page);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    QVERIFY2(html.count("<img ") == html.count(img), qPrintable(page + ": an image without its sizes"));
+    QTextBrowser browser;
+    browser.setSource(QUrl("qrc:/manual/" + page));
+    for (auto m = img.globalMatch(html); m.hasNext();) {
+      const QRegularExpressionMatch figure = m.next();
+      const QString src = figure.captured(1);
+      const QSize size(figure.captured(3).toInt(), figure.captured(4).toInt());
+      QVERIFY2(figure.captured(2) == src.chopped(4) + "@2x.png", qPrintable(page + ": " + src));
+      const QImage one(":/manual/" + src), two(":/manual/" + figure.captured(2));
+      QVERIFY2(!one.isNull() && !two.isNull(), qPrintable(page + ": " + src));
+      QCOMPARE(one.size(), size);
+      QCOMPARE(two.size(), size * 2);
+      const QVariant shown = browser.document()->resource(QTextDocument::ImageResource, QUrl(src));
+      QVERIFY2(shown.isValid(), qPrintable(page + ": " + src + " not found by the browser"));
+      ++figures;
+    }
+  }
+  QVERIFY(figures > 0);
+}
+
 void ManualTest::f1OpensTheWindowsChapter_data() {
   QTest::addColumn<QString>("opener");
   QTest::addColumn<QString>("page");
@@ -164,6 +199,7 @@ void ManualTest::f1OpensTheWindowsChapter_data() {
   QTest::newRow("rectangular design") << "btnDIMRET" << "retangular.html" << "Dimensionamento da seção retangular";
   QTest::newRow("T design") << "btnDIMTE" << "secao-t.html" << "Dimensionamento da seção T";
   QTest::newRow("detailing") << "btnDETREC" << "detalhamento.html" << "Detalhamento da seção retangular";
+  QTest::newRow("T detailing") << "btnDETTE" << "detalhamento-t.html" << "Detalhamento da seção T";
   QTest::newRow("section characteristics") << "btnVERRET" << "caracteristicas.html" << "Características da seção";
   QTest::newRow("crack width") << "Button2" << "fissuracao.html" << "Verificação da abertura de fissuras (ELS-W)";
   QTest::newRow("T crack width") << "Button3" << "fissuracao-t.html" << "Verificação da abertura de fissuras da seção T";

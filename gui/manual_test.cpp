@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QImage>
+#include <QTextImageFormat>
 #include <QScrollBar>
 #include <QTest>
 #include <QLineEdit>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -93,6 +95,9 @@ class ManualTest : public QObject {
   void pagesAreBuiltIn();
   void everyExampleIsShown();
   void figuresAreShown();
+  void figuresFitANarrowWindow();
+  void placedBesideTheOwner_data();
+  void placedBesideTheOwner();
   void f1OpensTheWindowsChapter_data();
   void f1OpensTheWindowsChapter();
   void menuOpensTheIndexAndF1TheMainChapter();
@@ -190,6 +195,78 @@ void ManualTest::figuresAreShown() {
     }
   }
   QVERIFY(figures > 0);
+}
+
+// The figures of a page shown, each as wide as it is drawn.
+QList<QTextImageFormat> FiguresShown(const QTextBrowser& browser) {
+  QList<QTextImageFormat> figures;
+  for (QTextBlock b = browser.document()->begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+      if (image.isValid()) figures << image;
+    }
+  }
+  return figures;
+}
+
+// In a window narrower than a figure the figure shrinks to the text's width,
+// keeping its shape; wider again, it is back to its page's size.
+void ManualTest::figuresFitANarrowWindow() {
+  QWidget owner;
+  owner.resize(300, 300);
+  owner.show();
+  QTextBrowser* browser = dorva::gui::ShowManual(owner, "retangular.html");
+  QVERIFY(browser);
+  QWidget* window = ManualWindowOf(owner);
+  window->resize(520, 600);
+  QVERIFY(QTest::qWaitFor([&] { return browser->viewport()->width() < 520; }, 2000));
+  const QList<QTextImageFormat> narrow = FiguresShown(*browser);
+  QVERIFY(!narrow.isEmpty());
+  for (const QTextImageFormat& f : narrow) {
+    QVERIFY2(f.width() < browser->viewport()->width(), qPrintable(f.name()));
+    const QImage page(":/manual/" + f.name());
+    QVERIFY(!page.isNull());
+    QVERIFY(qAbs(f.width() / f.height() - qreal(page.width()) / page.height()) < 0.01);
+  }
+  // Every paragraph after the figures is laid out to be drawn.
+  browser->setSource(QUrl("qrc:/manual/fissuracao.html"));
+  QTest::qWait(50);
+  for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next()) {
+    if (!b.text().trimmed().isEmpty()) {
+      QVERIFY2(b.layout() && b.layout()->lineCount() > 0, qPrintable(b.text()));
+    }
+  }
+  window->resize(900, 600);
+  QVERIFY(QTest::qWaitFor([&] { return browser->viewport()->width() > 800; }, 2000));
+  for (const QTextImageFormat& f : FiguresShown(*browser)) {
+    QCOMPARE(QSizeF(f.width(), f.height()), QSizeF(QImage(":/manual/" + f.name()).size()));
+  }
+}
+
+void ManualTest::placedBesideTheOwner_data() {
+  QTest::addColumn<QRect>("room");
+  QTest::addColumn<QRect>("owner");
+  QTest::addColumn<QRect>("manual");
+  const QRect desk(0, 0, 1920, 1040);
+  QTest::newRow("room on the right") << desk << QRect(100, 100, 600, 500) << QRect(708, 100, 760, 500);
+  QTest::newRow("room on the left only") << desk << QRect(1100, 100, 700, 500) << QRect(332, 100, 760, 500);
+  QTest::newRow("narrower on the right") << desk << QRect(610, 100, 700, 500) << QRect(1318, 100, 602, 500);
+  QTest::newRow("narrower on the left") << desk << QRect(700, 100, 1100, 500) << QRect(0, 100, 692, 500);
+  QTest::newRow("too little either side") << desk << QRect(360, 100, 1200, 600) << QRect(1160, 100, 760, 600);
+  QTest::newRow("a short owner, low") << desk << QRect(100, 900, 400, 200) << QRect(508, 400, 760, 640);
+  QTest::newRow("owner fills a small screen") << QRect(0, 0, 1366, 728) << QRect(0, 0, 1366, 728)
+                                               << QRect(606, 0, 760, 728);
+  QTest::newRow("screen narrower than the manual") << QRect(0, 0, 640, 480) << QRect(0, 0, 640, 480)
+                                                   << QRect(0, 0, 640, 480);
+}
+
+void ManualTest::placedBesideTheOwner() {
+  QFETCH(QRect, room);
+  QFETCH(QRect, owner);
+  QFETCH(QRect, manual);
+  const QRect placed = dorva::gui::ManualPlace(room, owner);
+  QCOMPARE(placed, manual);
+  QVERIFY(room.contains(placed));
 }
 
 void ManualTest::f1OpensTheWindowsChapter_data() {

@@ -19,8 +19,7 @@ namespace dorva::gui {
 
 namespace {
 
-// Each window class and its page. The T detailing window has its page
-// before it has its class here: the table needs no header of it.
+// Each window class and its page.
 struct Chapter {
   const char* className;
   const char* page;

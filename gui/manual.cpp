@@ -1,19 +1,25 @@
 #include "gui/manual.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFormat>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <vector>
 
 namespace dorva::gui {
 
 namespace {
 
-// Each window class and its page. The T detailing window has its page
-// before it has its class here: the table needs no header of it.
+// Each window class and its page.
 struct Chapter {
   const char* className;
   const char* page;
@@ -32,26 +38,122 @@ constexpr Chapter kChapters[] = {
 
 constexpr const char* kWindowName = "manualWindow";
 
+// The pages name each figure's rendering at scale 1 ("figuras/x.png", with
+// its size) and offer "x@2x.png" to a browser by srcset, which this widget
+// does not read: on a screen at a scale above 1 it takes the finer one
+// itself, drawn into the same size.
+class ManualBrowser : public QTextBrowser {
+ public:
+  explicit ManualBrowser(QWidget* parent) : QTextBrowser(parent) {
+    connect(this, &QTextBrowser::sourceChanged, this, [this] { FitImages(); });
+  }
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (type == QTextDocument::ImageResource && devicePixelRatioF() > 1) {
+      const QUrl url = source().resolved(name);
+      const QString path = url.path();
+      if (url.scheme() == QLatin1String("qrc") && path.endsWith(QLatin1String(".png")) &&
+          !path.endsWith(QLatin1String("@2x.png"))) {
+        QImage finer(QLatin1Char(':') + path.chopped(4) + QLatin1String("@2x.png"));
+        if (!finer.isNull()) {
+          finer.setDevicePixelRatio(2);
+          return finer;
+        }
+      }
+    }
+    return QTextBrowser::loadResource(type, name);
+  }
+
+ protected:
+  // A figure wider than the text shrinks to fit it, keeping its shape, as
+  // "max-width: 100%" does in a browser; the page's size is the largest.
+  void resizeEvent(QResizeEvent* event) override {
+    QTextBrowser::resizeEvent(event);
+    FitImages();
+  }
+
+ public:
+  void FitImages() {
+    QTextDocument* doc = document();
+    const qreal room = viewport()->width() - 2 * doc->documentMargin() - kImageMargin;
+    // Found first, changed after: a change of format splits the fragments.
+    struct Image {
+      int position, length;
+      QTextImageFormat format;
+    };
+    std::vector<Image> images;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QTextImageFormat image = fragment.charFormat().toImageFormat();
+        if (image.isValid()) images.push_back({fragment.position(), fragment.length(), image});
+      }
+    }
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    bool changed = false;
+    for (Image& image : images) {
+      QTextImageFormat& format = image.format;
+      // The page's own size, kept beside the one shown.
+      if (!format.hasProperty(kPageWidth)) {
+        format.setProperty(kPageWidth, format.width());
+        format.setProperty(kPageHeight, format.height());
+      }
+      const qreal width = format.doubleProperty(kPageWidth);
+      const qreal height = format.doubleProperty(kPageHeight);
+      if (width <= 0 || height <= 0) continue;
+      const qreal scale = qBound(0.25, room / width, 1.0);
+      format.setWidth(width * scale);
+      format.setHeight(height * scale);
+      QTextCursor cursor(doc);
+      cursor.setPosition(image.position);
+      cursor.setPosition(image.position + image.length, QTextCursor::KeepAnchor);
+      if (cursor.charFormat() == format) continue;
+      cursor.setCharFormat(format);
+      changed = true;
+    }
+    edit.endEditBlock();
+    // The layout, begun on the page as loaded, is done again whole: else
+    // the text after a changed figure keeps its room and shows nothing.
+    if (changed) doc->markContentsDirty(0, doc->characterCount());
+  }
+
+ private:
+  static constexpr int kPageWidth = QTextFormat::UserProperty + 1;
+  static constexpr int kPageHeight = QTextFormat::UserProperty + 2;
+  // The body's padding on both sides, which the style sheet gives in em.
+  static constexpr qreal kImageMargin = 40;
+};
+
 QUrl PageUrl(const QString& page) { return QUrl(QStringLiteral("qrc:/manual/") + page); }
 
-// Beside `owner` on its right when the screen has room there, else on its
-// left, else over it.
+// The manual's window placed by ManualPlace, at the screen of `owner`.
 void PlaceBeside(QWidget& window, const QWidget& owner) {
   const QScreen* screen = owner.screen() ? owner.screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QRect room = screen->availableGeometry();
-  const QRect near = owner.frameGeometry();
-  QSize size(qMin(760, room.width()), qMin(near.height() > 400 ? near.height() : 640,
-                                             room.height()));
-  window.resize(size);
-  int x = near.right() + 8;
-  if (x + size.width() > room.right()) x = near.left() - 8 - size.width();
-  if (x < room.left()) x = room.right() - size.width();
-  const int y = qBound(room.top(), near.top(), qMax(room.top(), room.bottom() - size.height()));
-  window.move(x, y);
+  const QRect place = ManualPlace(screen->availableGeometry(), owner.frameGeometry());
+  window.resize(place.size());
+  window.move(place.topLeft());
 }
 
 }  // namespace
+
+QRect ManualPlace(const QRect& room, const QRect& owner) {
+  const int width = qMin(kManualWidth, room.width());
+  const int height = qMin(owner.height() > 400 ? owner.height() : 640, room.height());
+  const int y = qBound(room.top(), owner.top(), qMax(room.top(), room.bottom() - height + 1));
+  const int right = room.right() - (owner.right() + kManualGap);  // room on each side
+  const int left = owner.left() - kManualGap - room.left();
+  if (right >= width) return QRect(owner.right() + kManualGap + 1, y, width, height);
+  if (left >= width) return QRect(owner.left() - kManualGap - width, y, width, height);
+  // Narrower on the roomier side, as long as it stays readable...
+  if (qMax(left, right) >= kManualNarrowest) {
+    if (right >= left) return QRect(owner.right() + kManualGap + 1, y, right, height);
+    return QRect(room.left(), y, left, height);
+  }
+  // ...else over the owner's right side, at the screen's edge.
+  return QRect(room.right() - width + 1, y, width, height);
+}
 
 QString ManualPage(const std::string& className) {
   for (const Chapter& c : kChapters) {
@@ -79,7 +181,7 @@ QTextBrowser* ShowManual(QWidget& owner, const QString& page) {
     window->setWindowTitle(QStringLiteral("DORVA - Manual"));
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
-    text = new QTextBrowser(window);
+    text = new ManualBrowser(window);
     text->setObjectName(QStringLiteral("manualText"));
     text->setOpenLinks(true);
     text->setOpenExternalLinks(false);

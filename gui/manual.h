@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include <QRect>
 #include <QString>
 
 class QTextBrowser;
@@ -18,6 +19,17 @@ inline constexpr const char* kManualIndex = "index.html";
 // The page of the manual about the windows of class `className` ("TForm1"),
 // the front page for a class that has none.
 QString ManualPage(const std::string& className);
+
+// Where the manual's window goes (its client area) on a screen whose free
+// room is `room`, for an owner window whose frame is `owner`: kManualWidth
+// wide beside the owner on its right, else on its left; where neither side
+// has that much, narrower on the roomier side down to kManualNarrowest; and
+// where not even that, over the owner's right side at the screen's edge. As
+// high as the owner (at least 640), within the screen, level with its top.
+inline constexpr int kManualWidth = 760;
+inline constexpr int kManualNarrowest = 480;
+inline constexpr int kManualGap = 8;
+QRect ManualPlace(const QRect& room, const QRect& owner);
 
 // The manual's window of `owner` showing `page` (a name from ManualPage):
 // created on first use, otherwise brought forward and turned to that page.

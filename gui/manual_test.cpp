@@ -9,10 +9,14 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QImage>
+#include <QTextImageFormat>
 #include <QScrollBar>
 #include <QTest>
 #include <QLineEdit>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -90,6 +94,10 @@ class ManualTest : public QObject {
   void pagesAreBuiltIn_data();
   void pagesAreBuiltIn();
   void everyExampleIsShown();
+  void figuresAreShown();
+  void figuresFitANarrowWindow();
+  void placedBesideTheOwner_data();
+  void placedBesideTheOwner();
   void f1OpensTheWindowsChapter_data();
   void f1OpensTheWindowsChapter();
   void menuOpensTheIndexAndF1TheMainChapter();
@@ -157,6 +165,110 @@ void ManualTest::everyExampleIsShown() {
   }
 }
 
+// Every figure a page names is built in as a picture the window can show
+// without an SVG plugin, at the size the page gives it and at twice that
+// (the rendering a screen at scale 2 takes), and the browser showing the
+// page finds it.
+void ManualTest::figuresAreShown() {
+  const QRegularExpression img(
+      R"re(<img src="([^"]+)" srcset="([^" ]+) 2x" width="(\d+)" height="(\d+)")re");
+  int figures = 0;
+  for (const QString& page : QDir(":/manual").entryList({"*.html"})) {
+    QFile file(":/manual/" + page);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    QVERIFY2(html.count("<img ") == html.count(img), qPrintable(page + ": an image without its sizes"));
+    QTextBrowser browser;
+    browser.setSource(QUrl("qrc:/manual/" + page));
+    for (auto m = img.globalMatch(html); m.hasNext();) {
+      const QRegularExpressionMatch figure = m.next();
+      const QString src = figure.captured(1);
+      const QSize size(figure.captured(3).toInt(), figure.captured(4).toInt());
+      QVERIFY2(figure.captured(2) == src.chopped(4) + "@2x.png", qPrintable(page + ": " + src));
+      const QImage one(":/manual/" + src), two(":/manual/" + figure.captured(2));
+      QVERIFY2(!one.isNull() && !two.isNull(), qPrintable(page + ": " + src));
+      QCOMPARE(one.size(), size);
+      QCOMPARE(two.size(), size * 2);
+      const QVariant shown = browser.document()->resource(QTextDocument::ImageResource, QUrl(src));
+      QVERIFY2(shown.isValid(), qPrintable(page + ": " + src + " not found by the browser"));
+      ++figures;
+    }
+  }
+  QVERIFY(figures > 0);
+}
+
+// The figures of a page shown, each as wide as it is drawn.
+QList<QTextImageFormat> FiguresShown(const QTextBrowser& browser) {
+  QList<QTextImageFormat> figures;
+  for (QTextBlock b = browser.document()->begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+      if (image.isValid()) figures << image;
+    }
+  }
+  return figures;
+}
+
+// In a window narrower than a figure the figure shrinks to the text's width,
+// keeping its shape; wider again, it is back to its page's size.
+void ManualTest::figuresFitANarrowWindow() {
+  QWidget owner;
+  owner.resize(300, 300);
+  owner.show();
+  QTextBrowser* browser = dorva::gui::ShowManual(owner, "retangular.html");
+  QVERIFY(browser);
+  QWidget* window = ManualWindowOf(owner);
+  window->resize(520, 600);
+  QVERIFY(QTest::qWaitFor([&] { return browser->viewport()->width() < 520; }, 2000));
+  const QList<QTextImageFormat> narrow = FiguresShown(*browser);
+  QVERIFY(!narrow.isEmpty());
+  for (const QTextImageFormat& f : narrow) {
+    QVERIFY2(f.width() < browser->viewport()->width(), qPrintable(f.name()));
+    const QImage page(":/manual/" + f.name());
+    QVERIFY(!page.isNull());
+    QVERIFY(qAbs(f.width() / f.height() - qreal(page.width()) / page.height()) < 0.01);
+  }
+  // Every paragraph after the figures is laid out to be drawn.
+  browser->setSource(QUrl("qrc:/manual/fissuracao.html"));
+  QTest::qWait(50);
+  for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next()) {
+    if (!b.text().trimmed().isEmpty()) {
+      QVERIFY2(b.layout() && b.layout()->lineCount() > 0, qPrintable(b.text()));
+    }
+  }
+  window->resize(900, 600);
+  QVERIFY(QTest::qWaitFor([&] { return browser->viewport()->width() > 800; }, 2000));
+  for (const QTextImageFormat& f : FiguresShown(*browser)) {
+    QCOMPARE(QSizeF(f.width(), f.height()), QSizeF(QImage(":/manual/" + f.name()).size()));
+  }
+}
+
+void ManualTest::placedBesideTheOwner_data() {
+  QTest::addColumn<QRect>("room");
+  QTest::addColumn<QRect>("owner");
+  QTest::addColumn<QRect>("manual");
+  const QRect desk(0, 0, 1920, 1040);
+  QTest::newRow("room on the right") << desk << QRect(100, 100, 600, 500) << QRect(708, 100, 760, 500);
+  QTest::newRow("room on the left only") << desk << QRect(1100, 100, 700, 500) << QRect(332, 100, 760, 500);
+  QTest::newRow("narrower on the right") << desk << QRect(610, 100, 700, 500) << QRect(1318, 100, 602, 500);
+  QTest::newRow("narrower on the left") << desk << QRect(700, 100, 1100, 500) << QRect(0, 100, 692, 500);
+  QTest::newRow("too little either side") << desk << QRect(360, 100, 1200, 600) << QRect(1160, 100, 760, 600);
+  QTest::newRow("a short owner, low") << desk << QRect(100, 900, 400, 200) << QRect(508, 400, 760, 640);
+  QTest::newRow("owner fills a small screen") << QRect(0, 0, 1366, 728) << QRect(0, 0, 1366, 728)
+                                               << QRect(606, 0, 760, 728);
+  QTest::newRow("screen narrower than the manual") << QRect(0, 0, 640, 480) << QRect(0, 0, 640, 480)
+                                                   << QRect(0, 0, 640, 480);
+}
+
+void ManualTest::placedBesideTheOwner() {
+  QFETCH(QRect, room);
+  QFETCH(QRect, owner);
+  QFETCH(QRect, manual);
+  const QRect placed = dorva::gui::ManualPlace(room, owner);
+  QCOMPARE(placed, manual);
+  QVERIFY(room.contains(placed));
+}
+
 void ManualTest::f1OpensTheWindowsChapter_data() {
   QTest::addColumn<QString>("opener");
   QTest::addColumn<QString>("page");
@@ -164,6 +276,7 @@ void ManualTest::f1OpensTheWindowsChapter_data() {
   QTest::newRow("rectangular design") << "btnDIMRET" << "retangular.html" << "Dimensionamento da seção retangular";
   QTest::newRow("T design") << "btnDIMTE" << "secao-t.html" << "Dimensionamento da seção T";
   QTest::newRow("detailing") << "btnDETREC" << "detalhamento.html" << "Detalhamento da seção retangular";
+  QTest::newRow("T detailing") << "btnDETTE" << "detalhamento-t.html" << "Detalhamento da seção T";
   QTest::newRow("section characteristics") << "btnVERRET" << "caracteristicas.html" << "Características da seção";
   QTest::newRow("crack width") << "Button2" << "fissuracao.html" << "Verificação da abertura de fissuras (ELS-W)";
   QTest::newRow("T crack width") << "Button3" << "fissuracao-t.html" << "Verificação da abertura de fissuras da seção T";

@@ -1,5 +1,5 @@
 # Makes one page of the manual from its source (cmake -P):
-#   -DIN=page.html -DOUT=built/page.html -DSTYLE=estilo.css -DEXAMPLES=dir
+#   -DIN=page.html -DOUT=built/page.html -DSTYLE=estilo.css -DEXAMPLES=dir -DTABLES=dir
 # "<!--estilo-->" becomes the style sheet, embedded, so that every page reads
 # well alone in a browser; "<!--exemplo NAME-->" becomes the worked example
 # NAME.scn of EXAMPLES, its texts typed and picked, the buttons pressed and
@@ -7,6 +7,8 @@
 # Comment lines of the scenario that begin with "#:" are the example's prose
 # (the buttons to press are named there, by their captions); other comments
 # and the commands that check or press nothing are not shown.
+# "<!--arquivo NAME-->" becomes the file NAME of TABLES (the example table of
+# beams and its results, which the tests run), shown as it stands.
 cmake_minimum_required(VERSION 3.20)
 
 function(html_escape var text)
@@ -123,6 +125,16 @@ foreach(mark IN LISTS marks)
   string(REGEX REPLACE "<!--exemplo ([A-Za-z0-9_]+)-->" "\\1" name "${mark}")
   render_example(block "${EXAMPLES}/${name}.scn")
   string(REPLACE "${mark}" "${block}" page "${page}")
+endforeach()
+string(REGEX MATCHALL "<!--arquivo [A-Za-z0-9_.-]+-->" files "${page}")
+foreach(mark IN LISTS files)
+  string(REGEX REPLACE "<!--arquivo ([A-Za-z0-9_.-]+)-->" "\\1" name "${mark}")
+  if(NOT EXISTS "${TABLES}/${name}")
+    message(FATAL_ERROR "${IN}: no file ${name}")
+  endif()
+  file(READ "${TABLES}/${name}" content)
+  html_escape(content "${content}")
+  string(REPLACE "${mark}" "<pre class=\"arquivo\">${content}</pre>" page "${page}")
 endforeach()
 # Written whole or not at all: a new file beside, moved over the old.
 file(WRITE "${OUT}.new" "${page}")

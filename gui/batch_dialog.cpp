@@ -60,9 +60,9 @@ class BatchDialog::SummaryModel final : public QAbstractTableModel {
   }
   int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 10; }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    static const char* const names[] = {"Linha", "Viga",    "Seção",         "Estado",
-                                        "Armadura", "d (m)", "Veredito de d", "wk (mm)",
-                                        "Fissuração", "Falha"};
+    static const char* const names[] = {"Linha",    "Viga",  "Seção",         "Estado",
+                                        "Falha",    "Armadura", "d (m)", "Veredito de d",
+                                        "wk (mm)",  "Fissuração"};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= 10) {
       return {};
     }
@@ -73,9 +73,9 @@ class BatchDialog::SummaryModel final : public QAbstractTableModel {
     const batch::SummaryRow& r = rows_[static_cast<std::size_t>(index.row())];
     if (role == Qt::ForegroundRole && r.status == batch::kFailed) return QColor(0x8a, 0x1c, 0x12);
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
-    const std::string* cells[] = {&r.line,  &r.name,         &r.section, &r.status,
-                                  &r.steel, &r.depth,        &r.depthVerdict, &r.wk,
-                                  &r.crackVerdict, &r.failure};
+    const std::string* cells[] = {&r.line,  &r.name,  &r.section,      &r.status,
+                                  &r.failure, &r.steel, &r.depth, &r.depthVerdict,
+                                  &r.wk,    &r.crackVerdict};
     return Q(*cells[index.column()]);
   }
 
@@ -131,6 +131,11 @@ BatchDialog::BatchDialog(QWidget* parent)
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setStretchLastSection(true);
+  // Widths from the first rows only: a table of a hundred thousand beams
+  // shows at once.
+  table_->horizontalHeader()->setResizeContentsPrecision(200);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   table_->setMinimumHeight(200);
   layout->addWidget(table_, 1);
 
@@ -299,17 +304,20 @@ void BatchDialog::ShowOutcome() {
   switch (r.outcome) {
     case Outcome::AllComputed:
     case Outcome::SomeFailed: {
-      QString text = QStringLiteral("%1 vigas: %2 calculadas, %3 com falha. Resultados salvos em %4")
+      QString text = QStringLiteral("%1 vigas: %2 calculadas, %3 com falha.\nResultados salvos em %4")
                          .arg(r.beams)
                          .arg(r.beams - r.failed)
                          .arg(r.failed)
                          .arg(output_->text());
       if (withMemorial_->isChecked()) {
-        text += QStringLiteral("; memorial em %1").arg(Q(WithPdfSuffix(Path(memorial_->text()))));
+        text += QStringLiteral("\nMemorial salvo em %1").arg(Q(WithPdfSuffix(Path(memorial_->text()))));
       }
-      outcome_->setText(text + QStringLiteral("."));
+      outcome_->setText(text);
       model_->Set(r.summary);
       table_->resizeColumnsToContents();
+      // A long failure is read in full in its tip.
+      const int widest = fontMetrics().horizontalAdvance(QString(48, QLatin1Char('n')));
+      if (table_->columnWidth(4) > widest) table_->setColumnWidth(4, widest);
       break;
     }
     case Outcome::Cancelled:

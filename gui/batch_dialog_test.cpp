@@ -97,6 +97,7 @@ void BatchDialogTest::tableRunsAndItsSummaryShows() {
   QCOMPARE(table->model()->rowCount(), 120);
   QCOMPARE(table->model()->index(0, 1).data().toString(), QStringLiteral("V1"));
   if (qEnvironmentVariableIsSet("DORVA_LOOK")) {
+    QTest::qWait(100);
     dialog.grab().save(qEnvironmentVariable("DORVA_LOOK") + "/batch_dialog.png");
   }
 }

@@ -71,7 +71,11 @@ CsvReader::Got CsvReader::ReadRecord(std::vector<std::string>& cells, std::strin
         }
         continue;
       }
-      if (c == '\n' || c == '\r') ++line_;
+      // A line end inside a cell, of any kind, is kept as LF.
+      if (c == '\n' || c == '\r') {
+        ++line_;
+        c = '\n';
+      }
       if (!tooLong) cell += static_cast<char>(c);
       continue;
     }
@@ -117,9 +121,10 @@ CsvReader::Got CsvReader::ReadHeader(std::vector<std::string>& names, std::strin
     raw += static_cast<char>(c);
   }
   if (raw == "\xEF\xBB\xBF") raw.clear();
-  // The dialect is the header's: a semicolon anywhere in its first line.
+  // The dialect is the header's: a semicolon anywhere in its first line
+  // (ended by LF, CRLF or a lone CR, as a record is).
   for (;;) {
-    if (raw.find('\n') != std::string::npos) break;
+    if (!raw.empty() && raw.find_first_of("\r\n", raw.size() - 1) != std::string::npos) break;
     const int c = Get();
     if (c == kEnd) break;
     raw += static_cast<char>(c);
@@ -132,7 +137,7 @@ CsvReader::Got CsvReader::ReadHeader(std::vector<std::string>& names, std::strin
     error = "o arquivo está vazio: falta a linha de cabeçalho com os nomes das colunas";
     return Got::Fatal;
   }
-  const std::string first = raw.substr(0, raw.find('\n'));
+  const std::string first = raw.substr(0, raw.find_first_of("\r\n"));
   dialect_ = first.find(';') != std::string::npos ? Dialect::Semicolon : Dialect::Comma;
   delimiter_ = Delimiter(dialect_);
   pending_ = std::move(raw);

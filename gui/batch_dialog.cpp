@@ -89,7 +89,7 @@ BatchDialog::BatchDialog(QWidget* parent)
       output_(new QLineEdit),
       withMemorial_(new QCheckBox(QStringLiteral("Memorial em PDF:"))),
       memorial_(new QLineEdit),
-      process_(new QPushButton(QStringLiteral("&Processar"))),
+      process_(new QPushButton(QStringLiteral("Pro&cessar"))),
       outcome_(new QLabel),
       table_(new QTableView),
       model_(new SummaryModel(this)) {

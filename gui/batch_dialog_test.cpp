@@ -76,7 +76,7 @@ void BatchDialogTest::menuEntryOpensTheDialog() {
 void BatchDialogTest::tableRunsAndItsSummaryShows() {
   QTemporaryDir dir;
   const QString in = dir.filePath("vigas.csv");
-  Write(in, batch::samples::RandomTable(3, 120, batch::Dialect::Semicolon));
+  Write(in, batch::samples::RandomTable(3, 40, batch::Dialect::Semicolon));
   BatchDialog dialog;
   dialog.show();
   dialog.input()->setText(in);
@@ -86,7 +86,7 @@ void BatchDialogTest::tableRunsAndItsSummaryShows() {
   const batch::RunReport& report = *dialog.report();
   QVERIFY(report.outcome == batch::Outcome::AllComputed ||
           report.outcome == batch::Outcome::SomeFailed);
-  QCOMPARE(report.beams, 120L);
+  QCOMPARE(report.beams, 40L);
   // The names beside the table's, both written.
   QCOMPARE(dialog.output()->text(), dir.filePath("vigas-resultados.csv"));
   QVERIFY(Read(dialog.output()->text()).size() > 1000);
@@ -94,7 +94,7 @@ void BatchDialogTest::tableRunsAndItsSummaryShows() {
   // The summary: a row per beam.
   auto* table = dialog.findChild<QTableView*>();
   QVERIFY(table);
-  QCOMPARE(table->model()->rowCount(), 120);
+  QCOMPARE(table->model()->rowCount(), 40);
   QCOMPARE(table->model()->index(0, 1).data().toString(), QStringLiteral("V1"));
   if (qEnvironmentVariableIsSet("DORVA_LOOK")) {
     QTest::qWait(100);

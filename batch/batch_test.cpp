@@ -216,6 +216,28 @@ INSTANTIATE_TEST_SUITE_P(
                    "linha 702: byte nulo: o arquivo não é um texto CSV"}),
     dorva::testing::RowName());
 
+// A value no beam has goes through the windows as typed: an absurd one
+// stops at the step that cannot take it, a negative one is computed as it
+// is and the row carries the windows' warning.
+TEST(BeamRoad, AbsurdAndNegativeValuesAreTheWindowsBusiness) {
+  Folder folder;
+  const std::string absurd =
+      "V;retangular;1E400;0,5;0,45;;;50;30;20;1,4;1,4;1,4;;;25;1,4;1,15;0,628;;II;10;1;5;porta "
+      "estribos;210000;0,4\n";
+  const std::string negative =
+      "V;retangular;0,2;0,5;0,45;;;50;30;20;1,4;1,4;1,4;;;25;1,4;-1,15;0,628;;II;10;1;5;porta "
+      "estribos;210000;0,4\n";
+  Write(folder / "in.csv", kHeader + absurd + negative);
+  const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, {});
+  const auto rows = Rows(Read(folder / "out.csv"), Dialect::Semicolon);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][kOutEstado], kFailed);
+  EXPECT_EQ(rows[0][kOutEtapa], "dimensionamento");
+  EXPECT_FALSE(rows[0][kOutMensagem].empty());
+  EXPECT_NE(rows[1][kOutAvisos].find("valor negativo"), std::string::npos) << rows[1][kOutAvisos];
+  EXPECT_EQ(report.beams, 2);
+}
+
 TEST(BatchRun, HeaderOnlyWritesAnEmptyTable) {
   Folder folder;
   Write(folder / "in.csv", "\xEF\xBB\xBFnome,secao\r\n");

@@ -1,5 +1,7 @@
 #include "batch/batch.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <thread>
 
@@ -279,6 +281,13 @@ RunReport RunTable(std::istream& input, std::optional<long long> size,
 RunReport RunTableFile(const std::string& inputPath, const std::string& outputPath,
                        MemorialSink* memorials, const RunOptions& options) {
   RunReport report;
+  // Only a regular file is read: a pipe or a device is never opened.
+  struct stat st {};
+  if (::stat(inputPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    report.outcome = Outcome::Unreadable;
+    report.message = inputPath + " não é um arquivo comum que se possa ler";
+    return report;
+  }
   std::ifstream in(inputPath, std::ios::binary);
   if (!in) {
     report.outcome = Outcome::Unreadable;

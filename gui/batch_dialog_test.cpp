@@ -148,9 +148,23 @@ void BatchDialogTest::unreadableTableSaysWhyAndWritesNothing() {
   dialog.input()->setText(in);
   QObject scope;
   QString said;
-  dorva::gui::testing::OnModal(scope, &dialog, [&said](QWidget* top) {
-    if (auto* box = qobject_cast<QMessageBox*>(top)) said = box->text();
-    top->close();
+  // The progress dialog may show first: only the message box is answered.
+  auto* poll = new QTimer(&scope);
+  poll->setInterval(5);
+  connect(poll, &QTimer::timeout, &scope, [&said, poll] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    poll->stop();
+    said = box->text();
+    box->close();
+  });
+  poll->start();
+  // A box nobody answered is closed after the bound, and the test fails.
+  QTimer::singleShot(dorva::gui::testing::kModalBoundMs, &scope, [] {
+    if (QWidget* open = QApplication::activeModalWidget()) {
+      QTest::qFail("modal window left open", __FILE__, __LINE__);
+      open->close();
+    }
   });
   dialog.Process();
   QVERIFY(dialog.report()->outcome == batch::Outcome::Unreadable);

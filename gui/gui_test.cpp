@@ -311,7 +311,7 @@ void GuiTest::opensWindowModally() {
     referenceSet = Reference(run.program, form) != nullptr;
     // A click on the main window must not reach it: should it open a
     // second window, that window is closed again and the fault noted.
-    QTimer::singleShot(300, [&] {
+    QTimer::singleShot(300, &scope, [&] {
       if (run.host.openDialogs().size() > 1) {
         blockedClickOpened = true;
         run.host.openDialogs().back()->reject();
@@ -423,13 +423,16 @@ void GuiTest::mainWindowCloses() {
   QVERIFY(QTest::qWaitForWindowActive(&run.window));
   // The program's event loop runs until the main window closes.
   QGuiApplication::setQuitOnLastWindowClosed(true);
-  QTimer::singleShot(0, [&] {
+  // The timers go with this test: a bound that has not run out by its end
+  // never fires into a later one.
+  bool ended = true;
+  QObject scope;
+  QTimer::singleShot(0, &scope, [&] {
     if (how == "button") QTest::mouseClick(ButtonOf(&run.window, "BitBtn1"), Qt::LeftButton);
     if (how == "menu") run.window.binding().ActionOf("Fechar1")->trigger();
     if (how == "closebox") run.window.close();
   });
-  bool ended = true;
-  QTimer::singleShot(5000, [&] {
+  QTimer::singleShot(5000, &scope, [&] {
     ended = false;
     QCoreApplication::quit();
   });

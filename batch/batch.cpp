@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace dorva::batch {
@@ -28,73 +29,122 @@ BeamResult Unread(const Beam& beam, const std::string& error) {
   return r;
 }
 
-// The beams of `entries` run on `workers` threads (this one among them).
-void RunAll(std::vector<Entry>& entries, std::size_t count, char32_t separator,
-            bool memorials, unsigned workers, const std::atomic<bool>* cancel) {
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < count;) {
-      if (cancel && cancel->load()) return;
-      Entry& e = entries[i];
-      e.result = e.error ? Unread(e.beam, *e.error) : RunBeam(e.beam, separator, memorials);
+// Reads records into `entries` up to its size: how many, or none (with
+// `message`) when the table cannot be read further.
+std::optional<std::size_t> ReadChunk(CsvReader& reader, const Columns& columns,
+                                     std::vector<Entry>& entries, std::string& message) {
+  std::size_t count = 0;
+  std::vector<std::string> record;
+  while (count < entries.size()) {
+    std::string error;
+    const CsvReader::Got got = reader.Next(record, error);
+    if (got == CsvReader::Got::End) break;
+    if (got == CsvReader::Got::Fatal) {
+      message = error;
+      return std::nullopt;
     }
-  };
-  std::vector<std::thread> helpers;
-  for (unsigned w = 1; w < workers && w < count; ++w) {
-    try {
-      helpers.emplace_back(work);
-    } catch (const std::system_error&) {
-      break;  // fewer threads: the others take their share
+    Entry& e = entries[count++];
+    e.result = BeamResult{};
+    if (got == CsvReader::Got::RowError) {
+      e.beam = Beam{};
+      e.beam.line = reader.line();
+      e.error = error;
+      continue;
     }
+    e.error = BeamOfRecord(columns, record, reader.line(), e.beam);
   }
-  work();
-  for (std::thread& t : helpers) t.join();
+  return count;
 }
 
-// Reads the table chunk by chunk and hands each beam's result to `take` in
-// order. False, with `message`, when the table stops being readable.
-class Chunks {
+// Runs the first `count` beams of `entries` on `workers` threads of their
+// own; joined when it ends.
+class Computation {
  public:
-  Chunks(CsvReader& reader, const Columns& columns, bool memorials, unsigned workers)
-      : reader_(reader), columns_(columns), memorials_(memorials), workers_(workers) {
-    entries_.resize(memorials ? 4 * workers : 256 * workers);
-  }
-
-  // Runs the next chunk: the beams read, 0 at the end of the table, or
-  // none when the table cannot be read further.
-  std::optional<std::size_t> Next(const std::atomic<bool>* cancel, std::string& message) {
-    std::size_t count = 0;
-    std::vector<std::string> record;
-    while (count < entries_.size()) {
-      std::string error;
-      const CsvReader::Got got = reader_.Next(record, error);
-      if (got == CsvReader::Got::End) break;
-      if (got == CsvReader::Got::Fatal) {
-        message = error;
-        return std::nullopt;
+  Computation(std::vector<Entry>& entries, std::size_t count, char32_t separator,
+              bool memorials, unsigned workers, const std::atomic<bool>* cancel)
+      : entries_(entries), count_(count), separator_(separator), memorials_(memorials),
+        cancel_(cancel) {
+    for (unsigned w = 0; w < workers && w < count; ++w) {
+      try {
+        threads_.emplace_back([this] { Work(); });
+      } catch (const std::system_error&) {
+        break;  // fewer threads: the others take their share
       }
-      Entry& e = entries_[count++];
-      e.result = BeamResult{};
-      if (got == CsvReader::Got::RowError) {
-        e.beam = Beam{};
-        e.beam.line = reader_.line();
-        e.error = error;
-        continue;
-      }
-      e.error = BeamOfRecord(columns_, record, reader_.line(), e.beam);
     }
-    RunAll(entries_, count, DecimalSeparator(reader_.dialect()), memorials_, workers_, cancel);
-    return count;
+    if (threads_.empty()) Work();  // no thread at all: this one does it
   }
-  Entry& operator[](std::size_t i) { return entries_[i]; }
+  ~Computation() { Join(); }
+  Computation(const Computation&) = delete;
+  Computation& operator=(const Computation&) = delete;
+
+  void Join() {
+    for (std::thread& t : threads_) t.join();
+    threads_.clear();
+  }
 
  private:
-  CsvReader& reader_;
-  const Columns& columns_;
+  void Work() {
+    for (std::size_t i; (i = next_.fetch_add(1)) < count_;) {
+      if (cancel_ && cancel_->load()) return;
+      Entry& e = entries_[i];
+      e.result = e.error ? Unread(e.beam, *e.error) : RunBeam(e.beam, separator_, memorials_);
+    }
+  }
+
+  std::vector<Entry>& entries_;
+  std::size_t count_;
+  char32_t separator_;
   bool memorials_;
-  unsigned workers_;
-  std::vector<Entry> entries_;
+  const std::atomic<bool>* cancel_;
+  std::atomic<std::size_t> next_{0};
+  std::vector<std::thread> threads_;
 };
+
+// How streaming a table ended.
+enum class Streamed { Done, Unreadable, Stopped, Cancelled };
+
+// Streams every beam of the table through the windows: a chunk runs on the
+// workers while this thread hands the chunk before it to `take` in order
+// and reads the next one. `take` answers false to stop; `chunkDone` is
+// called after each chunk handed over.
+Streamed Stream(CsvReader& reader, const Columns& columns, bool memorials, unsigned workers,
+                const std::atomic<bool>* cancel, const std::function<bool(Entry&)>& take,
+                const std::function<void()>& chunkDone, std::string& message) {
+  const std::size_t size = (memorials ? 4 : 256) * static_cast<std::size_t>(workers);
+  std::vector<Entry> chunks[2];
+  chunks[0].resize(size);
+  chunks[1].resize(size);
+  const char32_t separator = DecimalSeparator(reader.dialect());
+  const auto cancelled = [cancel] { return cancel && cancel->load(); };
+  const auto hand = [&](std::vector<Entry>& chunk, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!take(chunk[i])) return false;
+    }
+    if (chunkDone) chunkDone();
+    return true;
+  };
+
+  int at = 0;
+  std::optional<std::size_t> count = ReadChunk(reader, columns, chunks[at], message);
+  std::size_t before = 0;  // beams of the other chunk waiting to be handed over
+  while (count && *count > 0) {
+    Computation running(chunks[at], *count, separator, memorials, workers, cancel);
+    const bool handed = before == 0 || hand(chunks[1 - at], before);
+    std::optional<std::size_t> next;
+    if (handed) next = ReadChunk(reader, columns, chunks[1 - at], message);
+    running.Join();
+    if (!handed) return Streamed::Stopped;
+    if (cancelled()) return Streamed::Cancelled;
+    if (!next) return Streamed::Unreadable;
+    before = *count;
+    count = next;
+    at = 1 - at;
+  }
+  if (!count) return Streamed::Unreadable;
+  if (cancelled()) return Streamed::Cancelled;
+  if (before > 0 && !hand(chunks[1 - at], before)) return Streamed::Stopped;
+  return Streamed::Done;
+}
 
 std::string FileMessage(const char* what, FileFailure failure) {
   std::string text = what;
@@ -154,7 +204,6 @@ RunReport RunTable(std::istream& input, std::optional<long long> size,
                    const std::string& outputPath, MemorialSink* memorials,
                    const RunOptions& options) {
   RunReport report;
-  const auto cancelled = [&] { return options.cancel && options.cancel->load(); };
   unsigned workers = options.workers;
   if (workers == 0) workers = std::max(1u, std::thread::hardware_concurrency());
 
@@ -184,31 +233,21 @@ RunReport RunTable(std::istream& input, std::optional<long long> size,
   }
 
   const bool keep = options.keepSummary || memorials;
-  Chunks chunks(reader, opened.columns, false, workers);
   std::vector<std::string> cells;
-  for (;;) {
-    std::string message;
-    const std::optional<std::size_t> count = chunks.Next(options.cancel, message);
-    if (!count) {
-      report.outcome = Outcome::Unreadable;
-      report.message = message;
-      return report;
-    }
-    if (cancelled()) {
-      report.outcome = Outcome::Cancelled;
-      return report;
-    }
-    if (*count == 0) break;
-    std::string text;
-    for (std::size_t i = 0; i < *count; ++i) {
-      const BeamResult& r = chunks[i].result;
-      ++report.beams;
-      if (r.failed) ++report.failed;
-      cells.assign(r.cells.begin(), r.cells.end());
-      text += CsvLine(cells, dialect);
-      if (keep) report.summary.push_back(SummaryOf(r));
-    }
-    if (!written(out.Write(text))) return report;
+  std::string text;
+  bool writeFailed = false;
+  const auto take = [&](Entry& e) {
+    const BeamResult& r = e.result;
+    ++report.beams;
+    if (r.failed) ++report.failed;
+    cells.assign(r.cells.begin(), r.cells.end());
+    text += CsvLine(cells, dialect);
+    if (keep) report.summary.push_back(SummaryOf(r));
+    return true;
+  };
+  const auto chunkDone = [&] {
+    if (!writeFailed && !written(out.Write(text))) writeFailed = true;
+    text.clear();
     if (options.progress) {
       double share = 0;
       if (size && *size > 0) {
@@ -217,6 +256,20 @@ RunReport RunTable(std::istream& input, std::optional<long long> size,
       }
       options.progress(report.beams, memorials ? share / 2 : share);
     }
+  };
+  std::string message;
+  const Streamed first = Stream(reader, opened.columns, false, workers, options.cancel,
+                                [&](Entry& e) { return !writeFailed && take(e); }, chunkDone,
+                                message);
+  if (writeFailed) return report;
+  if (first == Streamed::Cancelled) {
+    report.outcome = Outcome::Cancelled;
+    return report;
+  }
+  if (first == Streamed::Unreadable) {
+    report.outcome = Outcome::Unreadable;
+    report.message = message;
+    return report;
   }
 
   if (memorials) {
@@ -236,35 +289,42 @@ RunReport RunTable(std::istream& input, std::optional<long long> size,
       report.message = reopened.problem.value_or("a planilha não pôde ser lida de novo");
       return report;
     }
-    Chunks second(again, reopened.columns, true, workers);
     long done = 0;
     std::size_t row = 0;
-    for (;;) {
-      std::string message;
-      const std::optional<std::size_t> count = second.Next(options.cancel, message);
-      if (!count) {
-        report.outcome = Outcome::Unreadable;
-        report.message = message;
-        return report;
-      }
-      if (cancelled()) {
-        report.outcome = Outcome::Cancelled;
-        return report;
-      }
-      if (*count == 0) break;
-      for (std::size_t i = 0; i < *count; ++i, ++row) {
-        const BeamResult& r = second[i].result;
-        if (row >= report.summary.size() || !memorials->Beam(report.summary[row], r.memorials)) {
-          report.outcome = Outcome::NotWritten;
-          report.message = "não foi possível gravar o memorial";
-          return report;
-        }
-      }
-      done += static_cast<long>(*count);
-      if (options.progress && report.beams > 0) {
-        options.progress(report.beams,
-                         0.5 + 0.5 * static_cast<double>(done) / static_cast<double>(report.beams));
-      }
+    bool sinkFailed = false;
+    const Streamed second = Stream(
+        again, reopened.columns, true, workers, options.cancel,
+        [&](Entry& e) {
+          if (row >= report.summary.size() ||
+              !memorials->Beam(report.summary[row], e.result.memorials)) {
+            sinkFailed = true;
+            return false;
+          }
+          ++row;
+          ++done;
+          e.result.memorials.clear();
+          return true;
+        },
+        [&] {
+          if (options.progress && report.beams > 0) {
+            options.progress(report.beams, 0.5 + 0.5 * static_cast<double>(done) /
+                                                     static_cast<double>(report.beams));
+          }
+        },
+        message);
+    if (second == Streamed::Cancelled) {
+      report.outcome = Outcome::Cancelled;
+      return report;
+    }
+    if (second == Streamed::Unreadable) {
+      report.outcome = Outcome::Unreadable;
+      report.message = message;
+      return report;
+    }
+    if (sinkFailed || second == Streamed::Stopped) {
+      report.outcome = Outcome::NotWritten;
+      report.message = "não foi possível gravar o memorial";
+      return report;
     }
     if (WriteResult r = memorials->Commit(); !r) {
       report.outcome = Outcome::NotWritten;

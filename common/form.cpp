@@ -5,6 +5,7 @@
 #include <new>
 
 #include "common/errors.h"
+#include "common/term.h"
 #include "common/utf8.h"
 
 namespace dorva {
@@ -32,8 +33,11 @@ std::vector<Hint> Form::Hints() const noexcept {
 
 void Form::BeginTrace(std::string heading, std::vector<CalcTrace::Input> inputs) {
   trace_.Begin(std::move(heading), separator(), std::move(inputs));
-  // The memorial states what the window says beside its fields.
-  for (const Hint& hint : Hints()) trace_.Note("Aviso: " + hint.text);
+  // The memorial states what the window says beside its fields (when the
+  // calculation is written out at all).
+  if (Writing()) {
+    for (const Hint& hint : Hints()) trace_.Note("Aviso: " + hint.text);
+  }
   if (memorialButton_) memorialButton_->setEnabled(true);
 }
 
@@ -71,7 +75,7 @@ void Form::EndTrace(const std::string* message) noexcept {
     } else {
       trace_.End();
     }
-    trace_.SetDrawings(MemorialDrawings());
+    if (Writing()) trace_.SetDrawings(MemorialDrawings());
   } catch (...) {
     // Nothing reliable can be said of this calculation any longer.
     trace_.Clear();

@@ -1,5 +1,6 @@
 #include "common/number.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -124,9 +125,12 @@ std::string ShowInt(std::int64_t value) { return std::to_string(value); }
 std::string ShowNumber(double value, char32_t separator) {
   CheckFinite(value);
   if (value == 0.0) return "0";
-  // 18 significant digits, rounded to nearest: d.ddddddddddddddddde±x
+  // 18 significant digits, rounded to nearest: d.ddddddddddddddddde±x (as
+  // printf's "%.17e" writes them, digit for digit, and several times faster)
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.17e", std::fabs(value));
+  const auto written =
+      std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, 17);
+  *written.ptr = '\0';
   std::string digits;
   const char* p = buf;
   for (; *p && *p != 'e'; ++p) {

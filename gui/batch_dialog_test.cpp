@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <fstream>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include "common/errors.h"
 #include "gui/batch_dialog.h"
 #include "gui/binding.h"
+#include "gui/manual.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
 #include "gui/screenshot.h"
@@ -52,6 +54,7 @@ class BatchDialogTest : public QObject {
   void tableRunsAndItsSummaryShows();
   void cancelledRunWritesNothing();
   void unreadableTableSaysWhyAndWritesNothing();
+  void f1OpensTheChapterOnTables();
 };
 
 void BatchDialogTest::menuEntryOpensTheDialog() {
@@ -171,6 +174,19 @@ void BatchDialogTest::unreadableTableSaysWhyAndWritesNothing() {
   QVERIFY2(said.contains(QStringLiteral("linha 1, coluna 3: nome de coluna desconhecido")),
            qPrintable(said));
   QVERIFY(!QFileInfo::exists(dialog.output()->text()));
+}
+
+void BatchDialogTest::f1OpensTheChapterOnTables() {
+  BatchDialog dialog;
+  dialog.show();
+  QVERIFY(dorva::gui::testing::Activate(&dialog));
+  QTest::keyClick(dialog.input(), Qt::Key_F1);
+  QWidget* manual = dorva::gui::ManualWindowOf(dialog);
+  QVERIFY(manual);
+  auto* browser = manual->findChild<QTextBrowser*>();
+  QVERIFY(browser);
+  QCOMPARE(browser->source().fileName(), QStringLiteral("lote.html"));
+  QVERIFY(browser->toPlainText().contains(QStringLiteral("Uma planilha de vigas")));
 }
 
 QTEST_MAIN(BatchDialogTest)

@@ -187,6 +187,10 @@ void BatchDialogTest::f1OpensTheChapterOnTables() {
   QVERIFY(browser);
   QCOMPARE(browser->source().fileName(), QStringLiteral("lote.html"));
   QVERIFY(browser->toPlainText().contains(QStringLiteral("Uma planilha de vigas")));
+  if (qEnvironmentVariableIsSet("DORVA_LOOK")) {
+    QTest::qWait(100);
+    manual->grab().save(qEnvironmentVariable("DORVA_LOOK") + "/batch_manual.png");
+  }
 }
 
 QTEST_MAIN(BatchDialogTest)

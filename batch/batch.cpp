@@ -261,16 +261,16 @@ RunReport RunTable(std::istream& input, std::optional<long long> size,
   const Streamed first = Stream(reader, opened.columns, false, workers, options.cancel,
                                 [&](Entry& e) { return !writeFailed && take(e); }, chunkDone,
                                 message);
-  if (writeFailed) return report;
-  if (first == Streamed::Cancelled) {
-    report.outcome = Outcome::Cancelled;
-    return report;
-  }
-  if (first == Streamed::Unreadable) {
-    report.outcome = Outcome::Unreadable;
-    report.message = message;
-    return report;
-  }
+  // A stream cancelled or no longer readable ends the run, writing nothing.
+  const auto ended = [&](Streamed streamed) {
+    if (streamed == Streamed::Cancelled) report.outcome = Outcome::Cancelled;
+    if (streamed == Streamed::Unreadable) {
+      report.outcome = Outcome::Unreadable;
+      report.message = message;
+    }
+    return streamed == Streamed::Cancelled || streamed == Streamed::Unreadable;
+  };
+  if (writeFailed || ended(first)) return report;
 
   if (memorials) {
     // The memorials come after the summary: the table is read again, each
@@ -289,7 +289,6 @@ RunReport RunTable(std::istream& input, std::optional<long long> size,
       report.message = reopened.problem.value_or("a planilha não pôde ser lida de novo");
       return report;
     }
-    long done = 0;
     std::size_t row = 0;
     bool sinkFailed = false;
     const Streamed second = Stream(
@@ -301,26 +300,17 @@ RunReport RunTable(std::istream& input, std::optional<long long> size,
             return false;
           }
           ++row;
-          ++done;
           e.result.memorials.clear();
           return true;
         },
         [&] {
           if (options.progress && report.beams > 0) {
-            options.progress(report.beams, 0.5 + 0.5 * static_cast<double>(done) /
+            options.progress(report.beams, 0.5 + 0.5 * static_cast<double>(row) /
                                                      static_cast<double>(report.beams));
           }
         },
         message);
-    if (second == Streamed::Cancelled) {
-      report.outcome = Outcome::Cancelled;
-      return report;
-    }
-    if (second == Streamed::Unreadable) {
-      report.outcome = Outcome::Unreadable;
-      report.message = message;
-      return report;
-    }
+    if (ended(second)) return report;
     if (sinkFailed || second == Streamed::Stopped) {
       report.outcome = Outcome::NotWritten;
       report.message = "não foi possível gravar o memorial";

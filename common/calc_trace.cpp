@@ -315,11 +315,8 @@ Memorial CalcTrace::Build(std::string title, std::string date) const {
     anyStopped = true;
     m.warnings.push_back("o cálculo \"" + part.heading + "\" parou " + *part.stopped);
   }
-  if (anyStopped) {
-    m.warnings.push_back(
-        "Os valores que a janela mostra e que nenhuma parte deste cálculo escreveu vêm de "
-        "cálculos anteriores: estão listados à parte, ao fim.");
-  }
+  // Said here, once it is known that there is such a value to list.
+  const std::size_t earlierWarningAt = m.warnings.size();
 
   // Inputs changed since the calculation read them, and inputs that two
   // parts read with different texts.
@@ -414,6 +411,12 @@ Memorial CalcTrace::Build(std::string title, std::string date) const {
     if (!written && Visible(field) && !Blank(field.text())) {
       earlier.lines.push_back(resultLine(i, field.text()));
     }
+  }
+  if (anyStopped && !earlier.lines.empty()) {
+    m.warnings.insert(
+        m.warnings.begin() + static_cast<std::ptrdiff_t>(earlierWarningAt),
+        "Os valores que a janela mostra e que nenhuma parte deste cálculo escreveu vêm de "
+        "cálculos anteriores: estão listados à parte, ao fim.");
   }
   if (!typedOver.empty()) {
     m.warnings.push_back("resultados alterados na janela depois do cálculo: " + typedOver +

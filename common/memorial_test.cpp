@@ -242,10 +242,13 @@ TEST_F(MemorialTest, ARunThatStoppedSaysWhereAndListsOnlyWhatItWrote) {
   ASSERT_EQ(host.TakeMessages(), std::vector<std::string>{"Floating point division by zero."});
   const Memorial m = form.MemorialOf();
   ASSERT_FALSE(m.warnings.empty());
-  // The stop, where the window's other texts come from, and b read as 1,5
-  // and as 0.
-  ASSERT_EQ(m.warnings.size(), 3u);
-  EXPECT_EQ(m.warnings[1].rfind("Os valores que a janela mostra e que nenhuma parte", 0), 0u);
+  // The stop, and b read as 1,5 and as 0. Every text the window shows was
+  // written by a part of this calculation: nothing is said to come from
+  // earlier ones.
+  ASSERT_EQ(m.warnings.size(), 2u);
+  for (const std::string& w : m.warnings) {
+    EXPECT_EQ(w.find("cálculos anteriores"), std::string::npos) << w;
+  }
   EXPECT_EQ(m.warnings[0],
             "o cálculo \"Quociente\" parou no passo q (Quociente), com a mensagem "
             "\"Floating point division by zero.\" Nada depois desse ponto foi calculado.");
@@ -266,6 +269,9 @@ TEST_F(MemorialTest, APartRunAgainTakesTheResultsOfTheRunItReplaces) {
   ASSERT_EQ(host.TakeMessages().size(), 1u);
   ASSERT_EQ(form.edtQ.text(), q);
   const Memorial m = form.MemorialOf();
+  // The stop, then where the text listed at the end comes from.
+  ASSERT_GE(m.warnings.size(), 2u);
+  EXPECT_EQ(m.warnings[1].rfind("Os valores que a janela mostra e que nenhuma parte", 0), 0u);
   ASSERT_EQ(m.sections.size(), 4u);
   EXPECT_EQ(Lines(m.sections[2]), (std::vector<std::string>{"s=11", "Nota=Grande"}));
   EXPECT_EQ(m.sections[3].heading,
@@ -297,7 +303,8 @@ TEST_F(MemorialTest, AFieldThatIsNotANumberIsNamedWithItsText) {
   Run("1", "dois");
   ASSERT_EQ(host.TakeMessages().size(), 1u);
   const Memorial m = form.MemorialOf();
-  ASSERT_EQ(m.warnings.size(), 2u);
+  // The stop alone: the window shows no text of an earlier calculation.
+  ASSERT_EQ(m.warnings.size(), 1u);
   EXPECT_NE(m.warnings[0].find("parou ao ler b (texto \"dois\"), com a mensagem \"'dois' is "
                                "not a valid floating point value.\""),
             std::string::npos)

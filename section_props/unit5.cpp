@@ -116,6 +116,11 @@ void TForm5::Button1Click() {
   Panel4.Show();
   Panel5.Show();
   BlankTable();
+  // A reading that stops leaves values half read, some still in metres: no
+  // row may be filled from them. The row buttons wait for the reading to
+  // complete; then btnA is enabled and the others get their state back.
+  const bool rowsOn[] = {btnYS.enabled(), btnYI.enabled(), btnI.enabled()};
+  DisableRows();
 
   // The data, each value stored as it is read (lengths in m for now).
   u_.bw = Num(edtbw);
@@ -158,10 +163,13 @@ void TForm5::Button1Click() {
   // Cracked section, unrounded; then the gross section and the cracking
   // moment.
   u_.Mr = section::ReadingSteps(t, Shape(), u_.alpha, u_.fck,
-                                {u_.x_II, u_.I_II, u_.fctm, u_.A_I, u_.yi_I, u_.ys_I, u_.I_I},
-                                [this] { btnA.setEnabled(true); })
+                                {u_.x_II, u_.I_II, u_.fctm, u_.A_I, u_.yi_I, u_.ys_I, u_.I_I})
               .value();
   ShowRounded(u_.Mr, edtmr, "Mr");
+  btnA.setEnabled(true);
+  btnYS.setEnabled(rowsOn[0]);
+  btnYI.setEnabled(rowsOn[1]);
+  btnI.setEnabled(rowsOn[2]);
 }
 
 void TForm5::BitBtn1Click() { Close(); }

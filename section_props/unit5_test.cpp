@@ -496,7 +496,6 @@ struct ReadingFailure {
   Inputs first;
   Inputs second;
   std::string message;
-  bool btnA;                            // enabled once x_II and I_II were stored
   void (*check)(const Unit5Values& u);  // what was stored and what was kept
 };
 
@@ -518,7 +517,8 @@ TEST_P(ReadingFailures, StopAtTheFailingStep) {
   EXPECT_TRUE(form->Panel5.shown());
   EXPECT_EQ(Texts(), kBlank);
   EXPECT_EQ(form->edtmr.text(), mr);
-  EXPECT_EQ(RowsEnabled(), (std::array<bool, 4>{c.btnA, false, false, false}));
+  // Whatever step stopped it, the half-read values fill no row.
+  EXPECT_EQ(RowsEnabled(), (std::array<bool, 4>{false, false, false, false}));
   c.check(u);
 }
 
@@ -544,31 +544,31 @@ INSTANTIATE_TEST_SUITE_P(
     Form5, ReadingFailures,
     ::testing::Values(
         ReadingFailure{"bw_not_a_number", kRectFirst, SecondWith(&Inputs::bw, "abc"),
-                       NotANumber("abc"), false,
+                       NotANumber("abc"),
                        [](const Unit5Values& u) {
                          EXPECT_DOUBLE_EQ(u.bw.value(), 20);
                          EXPECT_DOUBLE_EQ(u.h.value(), 60);
                        }},
-        ReadingFailure{"h_empty", kRectFirst, SecondWith(&Inputs::h, ""), NotANumber(""), false,
+        ReadingFailure{"h_empty", kRectFirst, SecondWith(&Inputs::h, ""), NotANumber(""),
                        [](const Unit5Values& u) {
                          EXPECT_EQ(u.bw.value(), 0.3);  // read, still in m
                          EXPECT_DOUBLE_EQ(u.h.value(), 60);
                        }},
         ReadingFailure{"bf_empty", kTeeFirst, SecondWith(&Inputs::bf, "", "Seção Tê"),
-                       NotANumber(""), false,
+                       NotANumber(""),
                        [](const Unit5Values& u) {
                          EXPECT_EQ(u.h.value(), 0.7);
                          EXPECT_DOUBLE_EQ(u.bf.value(), 80);
                          EXPECT_DOUBLE_EQ(u.hf.value(), 10);
                        }},
         ReadingFailure{"hf_not_a_number", kTeeFirst, SecondWith(&Inputs::hf, "1 0", "Seção Tê"),
-                       NotANumber("1 0"), false,
+                       NotANumber("1 0"),
                        [](const Unit5Values& u) {
                          EXPECT_EQ(u.bf.value(), 0.9);
                          EXPECT_DOUBLE_EQ(u.hf.value(), 10);
                        }},
         ReadingFailure{"As_not_a_number", kRectFirst, SecondWith(&Inputs::As, "1,2,3"),
-                       NotANumber("1,2,3"), false,
+                       NotANumber("1,2,3"),
                        [](const Unit5Values& u) {
                          EXPECT_EQ(u.bf.value(), 0.3);  // bf = bw for a rectangle
                          EXPECT_EQ(u.hf.value(), 0);
@@ -576,38 +576,38 @@ INSTANTIATE_TEST_SUITE_P(
                        }},
         ReadingFailure{"AsLinha_not_a_number", kDoubleFirst,
                        SecondWith(&Inputs::AsLinha, ";", "Seção Retangular", "Dupla"),
-                       NotANumber(";"), false,
+                       NotANumber(";"),
                        [](const Unit5Values& u) {
                          EXPECT_EQ(u.As.value(), 16);
                          EXPECT_EQ(u.AsLinha.value(), 3);
                        }},
         ReadingFailure{"Es_not_a_number", kDoubleFirst,
                        SecondWith(&Inputs::Es, " 2 1", "Seção Retangular", "Simples"),
-                       NotANumber(" 2 1"), false,
+                       NotANumber(" 2 1"),
                        [](const Unit5Values& u) {
                          EXPECT_EQ(u.AsLinha.value(), 0);  // simple: As' = 0
                          EXPECT_EQ(u.Es.value(), 210000);
                        }},
         ReadingFailure{"fck_full_stop", kRectFirst, SecondWith(&Inputs::fck, "2.5"),
-                       NotANumber("2.5"), false,
+                       NotANumber("2.5"),
                        [](const Unit5Values& u) {
                          EXPECT_EQ(u.Es.value(), 200000);
                          EXPECT_EQ(u.fck.value(), 27);
                        }},
         ReadingFailure{"d_not_a_number", kRectFirst, SecondWith(&Inputs::d, "+-1"),
-                       NotANumber("+-1"), false,
+                       NotANumber("+-1"),
                        [](const Unit5Values& u) {
                          EXPECT_EQ(u.fck.value(), 30);
                          EXPECT_DOUBLE_EQ(u.d.value(), 55);
                        }},
         ReadingFailure{"dLinha_empty", kRectFirst, SecondWith(&Inputs::dLinha, ""),
-                       NotANumber(""), false,
+                       NotANumber(""),
                        [](const Unit5Values& u) {
                          EXPECT_EQ(u.d.value(), 0.65);
                          EXPECT_DOUBLE_EQ(u.dLinha.value(), 5);
                        }},
         // Ecs = 0, then Es / 0.
-        ReadingFailure{"fck_zero", kRectFirst, SecondWith(&Inputs::fck, "0"), kZeroDivide, false,
+        ReadingFailure{"fck_zero", kRectFirst, SecondWith(&Inputs::fck, "0"), kZeroDivide,
                        [](const Unit5Values& u) {
                          EXPECT_EQ(u.Ecs.value(), 0);
                          EXPECT_EQ(u.alphaE.value(), kAlphaE27);
@@ -616,14 +616,13 @@ INSTANTIATE_TEST_SUITE_P(
                        }},
         // √ of a negative fck.
         ReadingFailure{"fck_negative", kRectFirst, SecondWith(&Inputs::fck, "-4"), kInvalid,
-                       false,
                        [](const Unit5Values& u) {
                          EXPECT_EQ(u.fck.value(), -4);
                          EXPECT_EQ(u.Ecs.value(), kEcs27);
                        }},
         // bw = 0: a zero leading coefficient of the neutral-axis equation
         // over a numerator √(b²) − b that vanishes too.
-        ReadingFailure{"bw_zero", kRectFirst, SecondWith(&Inputs::bw, "0"), kInvalid, false,
+        ReadingFailure{"bw_zero", kRectFirst, SecondWith(&Inputs::bw, "0"), kInvalid,
                        [](const Unit5Values& u) {
                          EXPECT_DOUBLE_EQ(u.h.value(), 70);  // converted
                          EXPECT_DOUBLE_EQ(u.d.value(), 65);
@@ -631,7 +630,6 @@ INSTANTIATE_TEST_SUITE_P(
                        }},
         // h = 0 and no flange: a zero gross area, after x_II, I_II and btnA.
         ReadingFailure{"zero_gross_area", kRectFirst, SecondWith(&Inputs::h, "0"), kInvalid,
-                       true,
                        [](const Unit5Values& u) {
                          EXPECT_GT(u.x_II.value(), 18);  // the new section's
                          EXPECT_EQ(u.A_I.value(), 0);
@@ -640,7 +638,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Mr ≈ 7,24e18 kN·m: Mr·100 is beyond 2^63 and cannot be rounded; the
         // rounding stops after storing Mr·100.
         ReadingFailure{"Mr_too_large_to_round", kRectFirst,
-                       With(SecondWith(&Inputs::bw, "1E4"), &Inputs::h, "1E6"), kInvalid, true,
+                       With(SecondWith(&Inputs::bw, "1E4"), &Inputs::h, "1E6"), kInvalid,
                        [](const Unit5Values& u) {
                          // 1,5·fct,m·1000·(bw·h³/12)·1e-8/(h/200)·100, bw 1e6, h 1e8 cm.
                          const double expected = 1.5 * 0.3 * std::cbrt(900.0) * 1e-5 * 200 / 12 *
@@ -655,18 +653,34 @@ TEST_F(Form5Test, FirstReadingOfTheRunBeforeAnyChoice) {
   EXPECT_TRUE(form->Panel4.shown());
   EXPECT_TRUE(form->Panel5.shown());
   EXPECT_EQ(Texts(), kBlank);
-  EXPECT_EQ(RowsEnabled(), (std::array<bool, 4>{true, true, true, true}));
-  // Every value still 0.
-  Press(0);
-  EXPECT_TRUE(host.messages.empty());
-  EXPECT_EQ(RowTexts(0), (std::array<std::string, 3>{"0", "0", "0"}));
-  Press(1);  // 0/0
-  EXPECT_EQ(host.TakeMessages(), std::vector<std::string>{kInvalid});
-  EXPECT_EQ(RowTexts(1), (std::array<std::string, 3>{" ", " ", " "}));
+  // The buttons enabled at creation wait for a reading that completes.
+  EXPECT_EQ(RowsEnabled(), (std::array<bool, 4>{false, false, false, false}));
 }
 
-// ---------------------------------------------------------------------------
-// The row chain.
+// A reading that stops after a full row chain: no row is filled from its
+// half-read section (some values in m, some in cm) until a reading
+// completes, and that one starts the chain again at btnA.
+TEST_F(Form5Test, StoppedReadingHoldsEveryRowUntilOneCompletes) {
+  Enter(Inputs{});
+  Read();
+  PressAll();
+  ASSERT_TRUE(host.messages.empty());
+  ASSERT_EQ(RowsEnabled(), (std::array<bool, 4>{true, true, true, true}));
+  Type(With(Inputs{}, &Inputs::d, "x"));
+  Read();
+  EXPECT_EQ(host.TakeMessages(), std::vector<std::string>{NotANumber("x")});
+  EXPECT_EQ(RowsEnabled(), (std::array<bool, 4>{false, false, false, false}));
+  EXPECT_EQ(Texts(), kBlank);
+  Type(With(Inputs{}, &Inputs::h, "0"));  // stops at yi_I, past x_II and I_II
+  Read();
+  EXPECT_EQ(host.TakeMessages(), std::vector<std::string>{kInvalid});
+  EXPECT_EQ(RowsEnabled(), (std::array<bool, 4>{false, false, false, false}));
+  Type(Inputs{});
+  Read();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(form->edtmr.text(), "48,6");
+  EXPECT_EQ(RowsEnabled(), (std::array<bool, 4>{true, false, false, false}));
+}
 
 TEST_F(Form5Test, SamePressTwiceInARowGivesTheSameTexts) {
   Enter(Tee("0,8", "0,1", "12"));

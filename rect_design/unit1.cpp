@@ -129,6 +129,7 @@ void TForm1::Button1Click() {
                                              t.In("Mg2", u_.Mg2), t.In("γf,g2", u_.gfg2),
                                              t.In("Mq", u_.Mq), t.In("γf,q", u_.gfq));
            }).value();
+  u_.MdCalc = u_.Md;
 
   ResetDisplay();
 
@@ -151,7 +152,7 @@ void TForm1::Button1Click() {
   Put(edtMDMAX, u_.Mdmax);
   Put(edtDMIN, u_.dmin);
 
-  if (Ext(u_.Md) > Ext(u_.Mdmax)) {
+  if (Domain4()) {
     t.Case(Compare(t.In("Md", u_.Md), ">", t.In("Mdmax", u_.Mdmax)),
            "Domínio 4: Md passa do maior momento com armadura simples (x/d passaria de "
            "ξlim); aumente d e h, ou dimensione para armadura dupla");
@@ -247,7 +248,10 @@ void TForm1::Button2Click() {
   CalcTrace& t = Trace();
   dLinha_.reset();
   const Real dl = Num(edtDLINHA);
-  const Term Md = t.In("Md", u_.Md);
+  // ΔM from Md as shown, rounded; when the rounding took Md down to Mdmax
+  // itself, from the Md that decided domain 4: ΔM stays above zero whenever
+  // the window said domain 4.
+  const Term Md = t.In("Md", Ext(u_.Md) > Ext(u_.Mdmax) ? u_.Md : u_.MdCalc);
   const Term Mdmax = t.In("Mdmax", u_.Mdmax);
   const Term d = t.In("d", u_.d);
   const Term dLinha = t.In("d'", dl);
@@ -280,8 +284,10 @@ void TForm1::Button2Click() {
   t.Shown("As", u_.As, CalcTrace::kAsIs);
 }
 
+bool TForm1::Domain4() const { return Ext(u_.MdCalc) > Ext(u_.Mdmax); }
+
 const Control& TForm1::RequiredSteelField() const {
-  if (Ext(u_.Md) > Ext(u_.Mdmax)) return edtASDUPLA;
+  if (Domain4()) return edtASDUPLA;
   return edtASSIMPLES;
 }
 
@@ -297,13 +303,8 @@ void TForm1::ListHints(std::vector<Hint>& hints) const {
   }
   // A factor's list holds a value once its text is an item or a number.
   const auto factor = [&](const Control& combo, const char* symbol, Real value) {
-    bool reads = false;
-    try {
-      ReadNumber(combo.text(), sep);
-      reads = true;
-    } catch (const DorvaError&) {
-    }
-    ChoiceHint(hints, combo, symbol, reads, value.value() != 0.0, ShowNumber(value, sep));
+    ChoiceHint(hints, combo, symbol, ListShowsNumber(combo, sep), value.value() != 0.0,
+               ShowNumber(value, sep));
     NegativeHint(hints, combo, sep);
   };
   factor(ComboBox4, "γf,g1", u_.gfg1);
@@ -313,6 +314,8 @@ void TForm1::ListHints(std::vector<Hint>& hints) const {
   ChoiceHint(hints, ComboBox1, "x/d lim", reinforcement::XiLimOfItem(ComboBox1.text(), item),
              u_.xilim.value() != 0.0, ShowNumber(u_.xilim, sep));
   if (edtDLINHA.reachable()) NegativeHint(hints, edtDLINHA, sep);
+  ImpossibleSectionHints(
+      hints, {&edtBw, &edtH, &edtD, edtDLINHA.reachable() ? &edtDLINHA : nullptr}, sep);
 }
 
 std::vector<Form::FieldTexts> TForm1::TextsWritten() const {

@@ -96,8 +96,11 @@ class TForm1 : public Form {
   void btndetClick();
   void BitBtn1Click();
 
+  // Domain 4 as "Calcular" decides it: Md as formed, before its rounding,
+  // above the rounded Mdmax. The hand-off and ΔM follow the same decision.
+  bool Domain4() const;
   // The field holding the As that goes on to detailing: the double design's
-  // when the stored Md exceeds the stored Mdmax, else the simple design's.
+  // in domain 4 (Domain4), else the simple design's.
   const Control& RequiredSteelField() const;
 
   // The domain the last "Calcular" of this window reached (4 when Md exceeds

@@ -15,6 +15,8 @@ struct Unit1Values {
   Real gc, gs;          // partial factors of concrete and steel
   Real fyk;             // kN/cm2, 50 once computed
   Real Md, Mdmax;       // kN.m
+  Real MdCalc;          // kN.m, Md as formed, before its rounding: domain 4
+                        // is decided on it
   Real dmin;            // m
   Real KX, KZ;
   Real As;              // cm2

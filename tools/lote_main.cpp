@@ -8,12 +8,16 @@
 // Exit status: 0 when every beam computed, 1 when some beams failed (their
 // rows say where and why), 2 when the table cannot be read (the message
 // names the line) or the command is written wrongly, 3 when the results or
-// the memorial cannot be written. Nothing is written unless the run
-// completes; a file already there stays as it was.
+// the memorial cannot be written, 128 plus the signal's number (130, 143)
+// when SIGINT (Ctrl+C) or SIGTERM stopped the run. Nothing is written unless
+// the run completes; a file already there stays as it was, and a run
+// stopped by a signal removes the new files it had begun.
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -29,6 +33,31 @@ namespace {
 
 constexpr const char* kUsage =
     "uso: dorva-lote PLANILHA.csv -o RESULTADOS.csv [--memorial MEMORIAL.pdf] [--workers N]\n";
+constexpr const char* kStatuses =
+    "\nsaída: 0 todas as vigas calculadas; 1 alguma viga falhou; 2 planilha ilegível ou\n"
+    "comando mal escrito; 3 resultados ou memorial não gravados; 130 (Ctrl+C, SIGINT)\n"
+    "ou 143 (SIGTERM): interrompido, nada gravado, arquivos anteriores intactos\n";
+
+// SIGINT and SIGTERM cancel the run as the dialog's "Cancelar" does: the
+// handler only raises the flag the run reads between beams, and the run
+// ends through its own path (the new files removed, nothing replaced).
+static_assert(std::atomic<bool>::is_always_lock_free);
+std::atomic<bool> stopRequested{false};
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) {
+  stopSignal = signal;
+  stopRequested.store(true);
+}
+
+void CancelOnStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGINT, &action, nullptr);
+  ::sigaction(SIGTERM, &action, nullptr);
+}
 
 // Whether two paths name the same file.
 bool SameFile(const std::string& a, const std::string& b) {
@@ -58,7 +87,7 @@ int main(int argc, char** argv) {
       }
       workers = static_cast<unsigned>(std::stoul(n));
     } else if (arg == "-h" || arg == "--help") {
-      std::cout << kUsage;
+      std::cout << kUsage << kStatuses;
       return 0;
     } else if (!arg.empty() && arg[0] == '-') {
       std::cerr << "dorva-lote: opção desconhecida: " << arg << "\n" << kUsage;
@@ -94,6 +123,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  CancelOnStopSignals();
   std::optional<dorva::gui::BatchMemorialPdf> pdf;
   if (memorial) {
     dorva::gui::EnsureQtApplication();
@@ -110,6 +140,7 @@ int main(int argc, char** argv) {
   bool drew = false;
   dorva::batch::RunOptions options;
   options.workers = workers;
+  options.cancel = &stopRequested;
   if (terminal) {
     options.progress = [&](long beams, double share) {
       const auto now = std::chrono::steady_clock::now();
@@ -136,7 +167,8 @@ int main(int argc, char** argv) {
       break;
     case Outcome::Cancelled:
       std::cerr << "dorva-lote: interrompido; nada foi gravado\n";
-      break;
+      // Only a signal cancels the command.
+      return 128 + static_cast<int>(stopSignal);
     case Outcome::AllComputed:
     case Outcome::SomeFailed:
       std::cerr << report.beams << " vigas: " << report.beams - report.failed << " calculadas, "

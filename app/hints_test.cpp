@@ -67,6 +67,24 @@ TEST_P(Hints, AreWhatTheWindowsStateGives) {
   EXPECT_TRUE(host.messages.empty());
 }
 
+// Every list of the rectangular design picked.
+void PickAll(TForm1& f) {
+  f.Pick(f.ComboBox4, "1,4");
+  f.Pick(f.ComboBox5, "1,4");
+  f.Pick(f.ComboBox6, "1,4");
+  f.Pick(f.ComboBox1, "0,628");
+}
+
+// The 20 × 50 section with Md 266 past Mdmax 230,95: "Armadura Dupla" opens.
+void DesignInDomain4(TForm1& f) {
+  for (auto [field, text] : {std::pair{&f.edtBw, "0,2"}, {&f.edtD, "0,45"}, {&f.edtH, "0,5"},
+                             {&f.edtmg1, "90"}, {&f.edtmg2, "40"}, {&f.edtmq, "60"},
+                             {&f.edtFCK, "25"}, {&f.edtGAMAC, "1,4"}, {&f.edtGAMAS, "1,15"}}) {
+    f.EditText(*field, text);
+  }
+  f.Click(f.Button1);
+}
+
 const char* const kFactorsNotChosen[] = {"ComboBox4: γf,g1 não escolhido: tomado como 0",
                                          "ComboBox5: γf,g2 não escolhido: tomado como 0",
                                          "ComboBox6: γf,q não escolhido: tomado como 0",
@@ -112,6 +130,41 @@ INSTANTIATE_TEST_SUITE_P(
                   "ComboBox5: γf,g2 em vigor: 1,4 (escolhido antes)",
                   "ComboBox6: γf,q em vigor: 1,5 (escolhido antes)",
                   "ComboBox1: x/d lim em vigor: 0,5 (escolhido antes)"}},
+        // Under the decimal point a list item is still a choice (the items
+        // are written with the comma), and so is a number typed with the point.
+        HintCase{"rect_picked_point",
+                 [](Opened& p) -> Form& {
+                   p.program.SetSeparator(U'.');
+                   TForm1& f = Open<TForm1>(p);
+                   f.Pick(f.ComboBox4, "1,4");
+                   f.Pick(f.ComboBox5, "1,3");
+                   f.EditText(f.ComboBox6, "1.45");
+                   f.Pick(f.ComboBox1, "0,628");
+                   return f;
+                 },
+                 {}},
+        HintCase{"rect_carried_over_point",
+                 [](Opened& p) -> Form& {
+                   p.program.SetSeparator(U'.');
+                   TForm1& first = Open<TForm1>(p);
+                   first.Pick(first.ComboBox4, "1,4");
+                   first.Pick(first.ComboBox5, "1,5");
+                   TForm1& f = Open<TForm1>(p);
+                   f.Pick(f.ComboBox6, "1,3");
+                   f.Pick(f.ComboBox1, "0,4");
+                   return f;
+                 },
+                 {"ComboBox4: γf,g1 em vigor: 1.4 (escolhido antes)",
+                  "ComboBox5: γf,g2 em vigor: 1.5 (escolhido antes)"}},
+        HintCase{"tee_picked_point",
+                 [](Opened& p) -> Form& {
+                   p.program.SetSeparator(U'.');
+                   TForm2& f = Open<TForm2>(p);
+                   f.Pick(f.ComboBox1, "negativo");
+                   f.Pick(f.ComboBox2, "0,628");
+                   return f;
+                 },
+                 {}},
         HintCase{"rect_negative_dimensions",
                  [](Opened& p) -> Form& {
                    TForm1& f = Open<TForm1>(p);
@@ -182,6 +235,141 @@ INSTANTIATE_TEST_SUITE_P(
                    return f;
                  },
                  {"edtFIB: valor negativo: fisicamente impossível (calculado como está)"}},
+        // Sections that cannot be built, each pair beside its first field.
+        HintCase{"rect_depth_at_height",
+                 [](Opened& p) -> Form& {
+                   TForm1& f = Open<TForm1>(p);
+                   PickAll(f);
+                   f.EditText(f.edtBw, "0,2");
+                   f.EditText(f.edtH, "0,5");
+                   f.EditText(f.edtD, "0,50");
+                   return f;
+                 },
+                 {"edtD: d ≥ h: a altura útil não cabe na altura (d = 0,5 m, h = 0,5 m)"}},
+        HintCase{"rect_compression_below_tension",
+                 [](Opened& p) -> Form& {
+                   TForm1& f = Open<TForm1>(p);
+                   PickAll(f);
+                   DesignInDomain4(f);
+                   f.EditText(f.edtDLINHA, "0,46");
+                   return f;
+                 },
+                 {"edtDLINHA: d' ≥ d: a armadura de compressão não fica acima da de tração "
+                  "(d' = 0,46 m, d = 0,45 m)"}},
+        HintCase{"rect_possible_section",
+                 [](Opened& p) -> Form& {
+                   TForm1& f = Open<TForm1>(p);
+                   PickAll(f);
+                   DesignInDomain4(f);
+                   f.EditText(f.edtDLINHA, "0,04");
+                   return f;
+                 },
+                 {}},
+        HintCase{"tee_flange_narrower_than_web",
+                 [](Opened& p) -> Form& {
+                   TForm2& f = Open<TForm2>(p);
+                   f.Pick(f.ComboBox1, "positivo");
+                   f.Pick(f.ComboBox2, "0,5");
+                   f.EditText(f.edtBw, "0,2");
+                   f.EditText(f.edtBf, "0,15");
+                   f.EditText(f.edtHf, "0,1");
+                   f.EditText(f.edtD, "0,5");
+                   return f;
+                 },
+                 {"edtBf: bf < bw: a mesa é mais estreita que a alma (bf = 0,15 m, bw = 0,2 m)"}},
+        HintCase{"detail_depth_beyond_height",
+                 [](Opened& p) -> Form& {
+                   TForm3& f = Open<TForm3>(p);
+                   f.EditText(f.edtBw, "0,2");
+                   f.EditText(f.edtH, "0,45");
+                   f.EditText(f.edtD, "0,45");
+                   return f;
+                 },
+                 {"edtD: d ≥ h: a altura útil não cabe na altura (d = 0,45 m, h = 0,45 m)"}},
+        // The stirrup of −100 mm lays the bars below the bottom face.
+        HintCase{"detail_bars_below_the_section",
+                 [](Opened& p) -> Form& {
+                   TForm3& f = Open<TForm3>(p);
+                   f.Pick(f.ComboBox1, "II-  Moderada");
+                   f.Pick(f.ComboBox2, "10 mm");
+                   f.Pick(f.ComboBox4, "Brita 1  (19mm)");
+                   for (auto [field, text] :
+                        {std::pair{&f.edtBw, "0,2"}, {&f.edtH, "0,5"}, {&f.edtD, "0,45"},
+                         {&f.edtFIE, "-100"}, {&f.edtFCK, "25"}, {&f.edtGAMAC, "1,4"},
+                         {&f.edtGAMAS, "1,15"}, {&f.edtAST, "5"}}) {
+                     f.EditText(*field, text);
+                   }
+                   f.Click(f.Button2);
+                   f.Click(f.Button1);
+                   return f;
+                 },
+                 {"edtFIE: valor negativo: fisicamente impossível (calculado como está)",
+                  "edtFIE: d real ≥ h: o estribo e o cobrimento põem as barras fora da seção "
+                  "(d real = 0,56 m, h = 0,5 m, φ est. = -100 mm, c = 30 mm)"}},
+        HintCase{"tee_detail_flange_beyond_height",
+                 [](Opened& p) -> Form& {
+                   TForm7& f = Open<TForm7>(p);
+                   f.EditText(f.edtBw, "0,2");
+                   f.EditText(f.edtBf, "0,1");
+                   f.EditText(f.edtHf, "0,6");
+                   f.EditText(f.edtH, "0,5");
+                   f.EditText(f.edtD, "0,45");
+                   return f;
+                 },
+                 {"edtHf: hf ≥ h: a mesa não cabe na altura (hf = 0,6 m, h = 0,5 m)",
+                  "edtBf: bf < bw: a mesa é mais estreita que a alma (bf = 0,1 m, bw = 0,2 m)"}},
+        // Under the decimal point the values are written with it.
+        HintCase{"section_tee_impossible_point",
+                 [](Opened& p) -> Form& {
+                   p.program.SetSeparator(U'.');
+                   TForm5& f = Open<TForm5>(p);
+                   f.Pick(f.ComboBox2, "Seção Tê");
+                   f.Pick(f.ComboBox1, "Dupla");
+                   f.EditText(f.edtbw, "0.2");
+                   f.EditText(f.edth, "0.5");
+                   f.EditText(f.edtbf, "0.8");
+                   f.EditText(f.edthf, "0.5");
+                   f.EditText(f.edtd, "0.45");
+                   f.EditText(f.edtdlinha, "0.45");
+                   return f;
+                 },
+                 {"edthf: hf ≥ h: a mesa não cabe na altura (hf = 0.5 m, h = 0.5 m)",
+                  "edtdlinha: d' ≥ d: a armadura de compressão não fica acima da de tração "
+                  "(d' = 0.45 m, d = 0.45 m)"}},
+        // A rectangle's hidden flange fields say nothing.
+        HintCase{"section_rect_hides_the_flange",
+                 [](Opened& p) -> Form& {
+                   TForm5& f = Open<TForm5>(p);
+                   f.Pick(f.ComboBox2, "Seção Tê");
+                   f.EditText(f.edtbf, "0,1");
+                   f.EditText(f.edthf, "0,6");
+                   f.Pick(f.ComboBox2, "Seção Retangular");
+                   f.EditText(f.edtbw, "0,2");
+                   f.EditText(f.edth, "0,5");
+                   f.EditText(f.edtd, "0,45");
+                   return f;
+                 },
+                 {}},
+        HintCase{"crack_depth_beyond_height",
+                 [](Opened& p) -> Form& {
+                   TForm6& f = Open<TForm6>(p);
+                   f.EditText(f.edtH, "0,5");
+                   f.EditText(f.edtD, "0,55");
+                   return f;
+                 },
+                 {"edtD: d ≥ h: a altura útil não cabe na altura (d = 0,55 m, h = 0,5 m)"}},
+        HintCase{"tee_crack_flange",
+                 [](Opened& p) -> Form& {
+                   TForm8& f = Open<TForm8>(p);
+                   f.EditText(f.edtBw, "0,3");
+                   f.EditText(f.edtH, "0,5");
+                   f.EditText(f.edtD, "0,45");
+                   f.EditText(f.edtBf, "0,25");
+                   f.EditText(f.edtHf, "0,5");
+                   return f;
+                 },
+                 {"edtHf: hf ≥ h: a mesa não cabe na altura (hf = 0,5 m, h = 0,5 m)",
+                  "edtBf: bf < bw: a mesa é mais estreita que a alma (bf = 0,25 m, bw = 0,3 m)"}},
         HintCase{"tee_crack_negative_flange",
                  [](Opened& p) -> Form& {
                    TForm8& f = Open<TForm8>(p);

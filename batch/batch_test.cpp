@@ -94,6 +94,61 @@ TEST(BeamRoad, WorkedBeamsShowWhatTheWindowsShow) {
   EXPECT_EQ(rows[1][kOutOpcaoAsLinha], "4 barras de 8 mm (2cm²)");
 }
 
+// Md 230,952 above Mdmax 230,95 by less than the rounding of Md: the design
+// says domain 4, and the double design's As goes on to detailing.
+TEST(BeamRoad, Domain4AtTheRoundingOfMdHandsTheDoubleDesign) {
+  Folder folder;
+  Write(folder / "in.csv",
+        kHeader +
+            "V3;retangular;0,2;0,5;0,45;;;230,952;0;0;1;1,4;1,4;;;25;1,4;1,15;0,628;0,04;II;10;"
+            "1;5;dupla;210000;0,4\n");
+  const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, {});
+  EXPECT_EQ(report.outcome, Outcome::AllComputed) << report.message;
+  const auto rows = Rows(Read(folder / "out.csv"), Dialect::Semicolon);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][kOutEstado], kComputed) << rows[0][kOutMensagem];
+  EXPECT_EQ(rows[0][kOutNotaDim], "Domínio 4: aumente d e h, ou dimensione para armadura dupla");
+  EXPECT_EQ(rows[0][kOutMd], "230,952");  // the notes' Md, as in every domain-4 row
+  EXPECT_EQ(rows[0][kOutMdmax], "230,95");
+  EXPECT_EQ(rows[0][kOutAsDupla], "15,9808039563304");
+  EXPECT_EQ(rows[0][kOutAsLinha], "0,000112195121951755");  // ΔM = 0,002 > 0
+  EXPECT_EQ(rows[0][kOutOpcaoAs], "6 barras de 20 mm (18,9cm²)");
+}
+
+// A list cell is an item of the list whatever the table's dialect: no
+// factor or limit is said to come from an earlier choice.
+TEST(BeamRoad, ListCellsAreChoicesInEitherDialect) {
+  const std::string comma =
+      "nome,secao,bw,h,d,bf,hf,mg1,mg2,mq,gf_g1,gf_g2,gf_q,md,sinal,fck,gama_c,gama_s,xd_lim,"
+      "d_linha,classe,tolerancia,brita,phi_estribo,compressao,es,psi1\n"
+      "V1,retangular,0.2,0.5,0.45,,,50,30,20,1.4,1.4,1.4,,,25,1.4,1.15,0.628,,II,10,1,5,porta "
+      "estribos,210000,0.4\n"
+      "V2,retangular,0.2,0.5,0.45,,,50,30,20,1.3,1.5,1.45,,,25,1.4,1.15,0.5,,II,10,1,5,porta "
+      "estribos,210000,0.4\n"
+      "V3,T,0.2,0.55,0.5,0.8,0.08,120,60,80,,,,500,positivo,25,1.4,1.15,0.4,,II,10,1,5,porta "
+      "estribos,210000,0.4\n";
+  const std::string semicolon =
+      kHeader + kSound +
+      "V2;retangular;0,2;0,5;0,45;;;50;30;20;1,3;1,5;1,45;;;25;1,4;1,15;0,5;;II;10;1;5;porta "
+      "estribos;210000;0,4\n"
+      "V3;T;0,2;0,55;0,5;0,8;0,08;120;60;80;;;;500;positivo;25;1,4;1,15;0,4;;II;10;1;5;porta "
+      "estribos;210000;0,4\n";
+  for (const auto& [dialect, table] :
+       {std::pair{Dialect::Comma, comma}, std::pair{Dialect::Semicolon, semicolon}}) {
+    Folder folder;
+    Write(folder / "in.csv", table);
+    const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, {});
+    EXPECT_EQ(report.outcome, Outcome::AllComputed) << report.message;
+    const auto rows = Rows(Read(folder / "out.csv"), dialect);
+    ASSERT_EQ(rows.size(), 3u);
+    for (const auto& row : rows) {
+      EXPECT_EQ(row[kOutEstado], kComputed) << row[kOutNome] << ": " << row[kOutMensagem];
+      EXPECT_EQ(row[kOutAvisos], "") << row[kOutNome];
+    }
+    EXPECT_EQ(rows[0][kOutMd], "140");
+  }
+}
+
 struct Failure {
   std::string name;
   std::string row;

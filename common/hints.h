@@ -30,6 +30,12 @@ struct Hint {
 void ChoiceHint(std::vector<Hint>& hints, const Control& list, std::string_view symbol,
                 bool listShowsIt, bool chosen, std::string_view shown);
 
+// Whether the value in force came from a list whose items are numbers: its
+// text is one of its items (a choice, whatever the decimal separator in
+// force: the items are written with the comma) or a number typed in that
+// reads with `separator`.
+bool ListShowsNumber(const Control& list, char32_t separator);
+
 // The hint of a partial factor or limit that a list sets: never chosen, it
 // is taken as 0.
 std::string NotChosenText(std::string_view symbol);
@@ -39,6 +45,31 @@ std::string NotChosenText(std::string_view symbol);
 // the field's text reads as a number below zero (a text that does not read
 // adds nothing: the calculation says so itself).
 void NegativeHint(std::vector<Hint>& hints, const Control& field, char32_t separator);
+
+// The fields that shape a section, as a window has them: none where it has
+// no such field or does not show it.
+struct SectionFields {
+  const Control* bw = nullptr;
+  const Control* h = nullptr;
+  const Control* d = nullptr;
+  const Control* dLinha = nullptr;
+  const Control* bf = nullptr;
+  const Control* hf = nullptr;
+};
+
+// A section that cannot be built, though the calculation takes it as it is:
+// hf ≥ h, bf < bw, d ≥ h, d' ≥ d. A pair is compared once both its texts
+// read as numbers; the hint goes beside the first field named and gives
+// both values as they read ("hf ≥ h: a mesa não cabe na altura (hf = 0,6 m,
+// h = 0,5 m)").
+void ImpossibleSectionHints(std::vector<Hint>& hints, const SectionFields& fields,
+                            char32_t separator);
+
+// Bars laid out at or below the bottom face: d real ≥ h (m), from a stirrup
+// diameter `phit` and a cover `c` (mm) that leave no room for them. Adds the
+// hint beside the stirrup's field when d real ≥ h.
+void DepthBeyondHeightHint(std::vector<Hint>& hints, const Control& stirrup, Real dReal, Real h,
+                           Real phit, Real c, char32_t separator);
 
 inline constexpr const char* kNegativeText =
     "valor negativo: fisicamente impossível (calculado como está)";

@@ -108,6 +108,8 @@ std::vector<MemorialDrawing> TForm8::MemorialDrawings() const {
 void TForm8::ListHints(std::vector<Hint>& hints) const {
   TForm6::ListHints(hints);
   for (const Control* field : {&edtBf, &edtHf}) NegativeHint(hints, *field, separator());
+  ImpossibleSectionHints(hints, {.bw = &edtBw, .h = &edtH, .bf = &edtBf, .hf = &edtHf},
+                         separator());
 }
 
 }  // namespace dorva

@@ -149,6 +149,12 @@ void DetailingWindow::ListHints(std::vector<Hint>& hints) const {
   if (bfField_) fields.insert(fields.end(), {bfField_, hfField_});
   fields.insert(fields.end(), {&edtFIE, &edtGAMAC, &edtGAMAS});
   for (const Control* field : fields) NegativeHint(hints, *field, separator());
+  ImpossibleSectionHints(
+      hints, {.bw = &edtBw, .h = &edtH, .d = &edtD, .bf = bfField_, .hf = hfField_},
+      separator());
+  if (const auto& laid = laidOut()) {
+    DepthBeyondHeightHint(hints, edtFIE, laid->dreal, laid->h, laid->phit, laid->c, separator());
+  }
 }
 
 std::vector<Form::FieldTexts> DetailingWindow::TextsWritten() const {

@@ -178,6 +178,11 @@ void TForm5::ListHints(std::vector<Hint>& hints) const {
   for (const Control* field : {&edtbw, &edth, &edtd, &edtdlinha, &edtbf, &edthf, &edtgamac}) {
     if (field->reachable()) NegativeHint(hints, *field, separator());
   }
+  const auto shown = [](const Control& field) { return field.reachable() ? &field : nullptr; };
+  ImpossibleSectionHints(hints,
+                         {shown(edtbw), shown(edth), shown(edtd), shown(edtdlinha), shown(edtbf),
+                          shown(edthf)},
+                         separator());
 }
 
 }  // namespace dorva

@@ -297,6 +297,13 @@ void TForm2::ListHints(std::vector<Hint>& hints) const {
   ChoiceHint(hints, ComboBox2, "x/d lim", reinforcement::XiLimOfItem(ComboBox2.text(), item),
              u_.KXLIM.value() != 0.0, ShowNumber(u_.KXLIM, sep));
   if (edtDLINHA.reachable()) NegativeHint(hints, edtDLINHA, sep);
+  ImpossibleSectionHints(hints,
+                         {.bw = &edtBw,
+                          .d = &edtD,
+                          .dLinha = edtDLINHA.reachable() ? &edtDLINHA : nullptr,
+                          .bf = &edtBf,
+                          .hf = &edtHf},
+                         sep);
 }
 
 std::vector<Form::FieldTexts> TForm2::TextsWritten() const {

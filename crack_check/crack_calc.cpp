@@ -28,6 +28,11 @@ bool WkLimOfHandedClass(const std::string& text, Real& wkLim) {
 
 bool Cracks(Real Md, Real Mr) { return !(Ext(Md) < Ext(Mr)); }
 
-bool Verified(Real wk, Real wkLim) { return !(Ext(wk) >= Ext(wkLim)); }
+bool Verified(Real wk, Real wkLim) { return !(Ext(wk) < Ext(0)) && !(Ext(wk) >= Ext(wkLim)); }
+
+const char* Verdict(Real wk, Real wkLim) {
+  if (Ext(wk) < Ext(0)) return kNegativeWk;
+  return Verified(wk, wkLim) ? kVerified : kNotVerified;
+}
 
 }  // namespace dorva::crack

@@ -69,6 +69,9 @@ inline constexpr const char* kCracked = " MD > Mr, logo a seção fissura";
 inline constexpr const char* kUncracked = " MD < Mr, logo não há fissuração";
 inline constexpr const char* kVerified = "ELS-W está verificado";
 inline constexpr const char* kNotVerified = "ELS-W não está verificado";
+// A width below zero is no width: the data contradict one another.
+inline constexpr const char* kNegativeWk =
+    "ELS-W não verificado: wk negativo, dados incoerentes (verifique d, h e As)";
 
 // Whether the section cracks: Md ≥ Mr (equality cracks); both in kN·m.
 bool Cracks(Real Md, Real Mr);
@@ -119,7 +122,11 @@ V Wk(Of<V> w1, Of<V> w2) {
   return KeepsW1(ValueOf(w1), ValueOf(w2)) ? w1 : w2;
 }
 
-// Whether the check holds: wk < wk,lim (a width equal to the limit fails).
+// Whether the check holds: 0 ≤ wk < wk,lim (a width equal to the limit
+// fails, and so does a negative one).
 bool Verified(Real wk, Real wkLim);
+
+// The verdict's text: kNegativeWk for wk < 0, else kVerified or kNotVerified.
+const char* Verdict(Real wk, Real wkLim);
 
 }  // namespace dorva::crack

@@ -95,6 +95,7 @@ TEST(Cracking, EqualMomentCracks) {
 struct VerdictCase {
   double wk, wkLim;
   bool verified;
+  const char* verdict;
 };
 
 void PrintTo(const VerdictCase& row, std::ostream* os) {
@@ -103,18 +104,26 @@ void PrintTo(const VerdictCase& row, std::ostream* os) {
 
 class Verdicts : public ::testing::TestWithParam<VerdictCase> {};
 
-TEST_P(Verdicts, WidthReachingTheLimitFails) {
+TEST_P(Verdicts, WidthReachingTheLimitOrBelowZeroFails) {
   EXPECT_EQ(Verified(GetParam().wk, GetParam().wkLim), GetParam().verified);
+  EXPECT_STREQ(Verdict(GetParam().wk, GetParam().wkLim), GetParam().verdict);
 }
 
-INSTANTIATE_TEST_SUITE_P(Crack, Verdicts,
-                         ::testing::Values(VerdictCase{0.2999999999999999, 0.3, true},
-                                           VerdictCase{0.3, 0.3, false},
-                                           VerdictCase{0.30000000000000004, 0.3, false},
-                                           VerdictCase{0.05, 0.4, true},
-                                           // No class picked: every width fails.
-                                           VerdictCase{0.0, 0.0, false},
-                                           VerdictCase{1e-300, 0.0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Crack, Verdicts,
+    ::testing::Values(VerdictCase{0.2999999999999999, 0.3, true, kVerified},
+                      VerdictCase{0.3, 0.3, false, kNotVerified},
+                      VerdictCase{0.30000000000000004, 0.3, false, kNotVerified},
+                      VerdictCase{0.05, 0.4, true, kVerified},
+                      // No class picked: every width fails.
+                      VerdictCase{0.0, 0.0, false, kNotVerified},
+                      VerdictCase{1e-300, 0.0, false, kNotVerified},
+                      // A width below zero is never verified, whatever the limit.
+                      VerdictCase{0.0, 0.3, true, kVerified},
+                      VerdictCase{-0.0, 0.3, true, kVerified},
+                      VerdictCase{-28.68, 0.3, false, kNegativeWk},
+                      VerdictCase{-1e-300, 0.3, false, kNegativeWk},
+                      VerdictCase{-0.1, 0.0, false, kNegativeWk}));
 
 // ---------------------------------------------------------------------------
 // The bar.

@@ -156,10 +156,12 @@ void TForm6::CheckCrackWidth() {
               .value();
   Put(edtwk, u_.wk);
   t.Shown("wk", u_.wk, CalcTrace::kAsIs);
-  edtNOTA2.setText(crack::Verified(u_.wk, u_.wkLim) ? crack::kVerified : crack::kNotVerified);
+  edtNOTA2.setText(crack::Verdict(u_.wk, u_.wkLim));
   const Term wk = t.In("wk", u_.wk);
   const Term wkLim = t.In("wk,máx", u_.wkLim);
-  if (crack::Verified(u_.wk, u_.wkLim)) {
+  if (Ext(u_.wk) < Ext(0)) {
+    t.Case(Compare(wk, "<", Term(0)), edtNOTA2.text());
+  } else if (crack::Verified(u_.wk, u_.wkLim)) {
     t.Case(Compare(wk, "<", wkLim), edtNOTA2.text());
   } else {
     t.Case(Compare(wk, "≥", wkLim), edtNOTA2.text());
@@ -172,11 +174,12 @@ void TForm6::ListHints(std::vector<Hint>& hints) const {
   for (const Control* field : {&edtBw, &edtH, &edtD, &edtGAMAC, &edtFIB}) {
     NegativeHint(hints, *field, separator());
   }
+  ImpossibleSectionHints(hints, {.bw = &edtBw, .h = &edtH, .d = &edtD}, separator());
 }
 
 std::vector<Form::FieldTexts> TForm6::TextsWritten() const {
   return {{&edtNOTA1, {crack::kCracked, crack::kUncracked}},
-          {&edtNOTA2, {crack::kVerified, crack::kNotVerified}}};
+          {&edtNOTA2, {crack::kVerified, crack::kNotVerified, crack::kNegativeWk}}};
 }
 
 }  // namespace dorva

@@ -26,6 +26,8 @@ const std::string kCracked = " MD > Mr, logo a seção fissura";
 const std::string kUncracked = " MD < Mr, logo não há fissuração";
 const std::string kVerified = "ELS-W está verificado";
 const std::string kNotVerified = "ELS-W não está verificado";
+const std::string kNegativeWk =
+    "ELS-W não verificado: wk negativo, dados incoerentes (verifique d, h e As)";
 const std::string kInvalid = "Invalid floating point operation.";
 const std::string kZeroDivide = "Floating point division by zero.";
 const std::string kOverflow = "Floating point overflow.";
@@ -288,6 +290,11 @@ INSTANTIATE_TEST_SUITE_P(
                   With(With(With(Inputs{}, &Inputs::Mg1, "0"), &Inputs::Mg2, "0"),
                        &Inputs::Mq, "0"),
                   {"32,06", kCracked, "0", "0", kNotVerified}},
+        // d 0,05 puts the steel above the Stage II neutral axis: σs and wk
+        // come out negative, and a negative width is never verified.
+        CheckCase{"steel_above_the_neutral_axis", "II-  Moderada",
+                  With(Inputs{}, &Inputs::d, "0,05"),
+                  {"32,06", kCracked, "-89,0694337571119", "0,3", kNegativeWk}},
         // The bar takes part only in a cracked section's width.
         CheckCase{"phi_zero_uncracked", "II-  Moderada",
                   With(With(Inputs{}, &Inputs::phi, "0"), &Inputs::Md, "30"),

@@ -44,10 +44,15 @@ void ChoiceHint(std::vector<Hint>& hints, const Control& list, std::string_view 
       {&list, std::string(symbol) + " em vigor: " + std::string(shown) + " (escolhido antes)"});
 }
 
-bool ListShowsNumber(const Control& list, char32_t separator) {
+bool ShowsItem(const Control& list) {
   for (const std::string& item : list.items()) {
     if (list.text() == item) return true;
   }
+  return false;
+}
+
+bool ListShowsNumber(const Control& list, char32_t separator) {
+  if (ShowsItem(list)) return true;
   try {
     ReadNumber(list.text(), separator);
     return true;

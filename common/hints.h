@@ -30,10 +30,13 @@ struct Hint {
 void ChoiceHint(std::vector<Hint>& hints, const Control& list, std::string_view symbol,
                 bool listShowsIt, bool chosen, std::string_view shown);
 
+// Whether a list's text is one of its items: a choice, whatever the decimal
+// separator in force (numeric items are written with the comma).
+bool ShowsItem(const Control& list);
+
 // Whether the value in force came from a list whose items are numbers: its
-// text is one of its items (a choice, whatever the decimal separator in
-// force: the items are written with the comma) or a number typed in that
-// reads with `separator`.
+// text is one of its items (ShowsItem) or a number typed in that reads with
+// `separator`.
 bool ListShowsNumber(const Control& list, char32_t separator);
 
 // The hint of a partial factor or limit that a list sets: never chosen, it

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "common/errors.h"
 #include "common/session.h"
 #include "common/reinforcement.h"
 

@@ -132,6 +132,18 @@ class Form3(FormModel):
             self.u.choice = 0
             self.hide('Label1', 'Label7', 'edtASTLINHA', 'edtASTLTAB')
 
+    def receive_compression(self, text):
+        """The road from a double design: As' into its field and, when it
+        reads as an area above zero, the choice "Armadura dupla" as if picked."""
+        self.text['edtASTLINHA'] = text
+        try:
+            if not read(text) > 0:
+                return
+        except Fault:
+            return
+        self.text['ComboBox3'] = DOUBLE
+        self.ComboBox3Change()
+
     # "Calcular "
     def Button2Click(self):
         u = self.u; t = self.text

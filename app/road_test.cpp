@@ -254,10 +254,17 @@ TEST_P(CompressionRoad, DoubleDesignKeepsItsCompressionSteel) {
     } else {
       EXPECT_EQ(hints, std::vector<std::string>{});
     }
+    // Stated by the memorial: by "Detalhar" when it came after "Calcular ",
+    // by "Calcular " when it stood before.
+    const auto stated = [&] {
+      std::string all;
+      for (const MemorialRow& row : MemorialRows(d->MemorialOf())) all += row.text + "\n";
+      return all.find("Aviso: " + hint) != std::string::npos;
+    };
+    d->Click(d->Button1);
+    EXPECT_EQ(stated(), dupla);
     d->Click(d->Button2);
-    std::string all;
-    for (const MemorialRow& row : MemorialRows(d->MemorialOf())) all += row.text + "\n";
-    EXPECT_EQ(all.find("Aviso: " + hint) != std::string::npos, dupla) << all;
+    EXPECT_EQ(stated(), dupla);
     // Back to "Armadura dupla": nothing left out.
     d->Pick(d->ComboBox3, "Armadura dupla");
     EXPECT_EQ(HintTexts(*d), std::vector<std::string>{});

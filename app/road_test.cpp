@@ -248,13 +248,18 @@ TEST_P(CompressionRoad, DoubleDesignKeepsItsCompressionSteel) {
     if (dupla) EXPECT_NE(d->edtASTLTAB.text(), "");
     // Porta estribos in place of the As' required: said beside the list.
     d->Pick(d->ComboBox3, "Apenas porta estribos");
-    const std::vector<std::string> hints = HintTexts(*d);
-    if (dupla) {
-      ASSERT_EQ(hints, std::vector<std::string>{hint});
-      EXPECT_EQ(d->Hints().front().field, &d->ComboBox3);
-    } else {
-      EXPECT_EQ(hints, std::vector<std::string>{});
-    }
+    // Beside the list (picked after "Calcular ", the choice also makes its
+    // options stale: that hint is the stale results').
+    const auto beside = [&] {
+      std::vector<std::string> texts;
+      for (const Hint& h : d->Hints()) {
+        if (h.field == &d->ComboBox3 && h.text.rfind("Dados alterados", 0) != 0) {
+          texts.push_back(h.text);
+        }
+      }
+      return texts;
+    };
+    EXPECT_EQ(beside(), dupla ? std::vector<std::string>{hint} : std::vector<std::string>{});
     // Stated by the memorial: by "Detalhar" when it came after "Calcular ",
     // by "Calcular " when it stood before.
     const auto stated = [&] {
@@ -268,7 +273,7 @@ TEST_P(CompressionRoad, DoubleDesignKeepsItsCompressionSteel) {
     EXPECT_EQ(stated(), dupla);
     // Back to "Armadura dupla": nothing left out.
     d->Pick(d->ComboBox3, "Armadura dupla");
-    EXPECT_EQ(HintTexts(*d), std::vector<std::string>{});
+    EXPECT_EQ(beside(), std::vector<std::string>{});
   };
   program.mainForm().Click(c.tee ? program.mainForm().btnDIMTE : program.mainForm().btnDIMRET);
   EXPECT_TRUE(detailed);

@@ -168,7 +168,9 @@ std::optional<Real> DetailingWindow::TensionBarDiameter() const {
 std::vector<std::string> DetailingWindow::HintTexts() const {
   std::vector<std::string> texts;
   if (!Writing()) return texts;
-  for (const Hint& hint : Hints()) texts.push_back(hint.text);
+  std::vector<Hint> hints;
+  ListHints(hints);
+  for (const Hint& hint : hints) texts.push_back(hint.text);
   return texts;
 }
 

@@ -172,10 +172,12 @@ class DetailingWindow : public Form {
 
   // The hints of the four settings' lists.
   void SettingHints(std::vector<Hint>& hints) const;
-  // The texts of the hints in force, while the calculation is written out.
+  // The texts of this window's own hints in force (ListHints: not the
+  // stale results, which the memorial states itself), while the
+  // calculation is written out.
   std::vector<std::string> HintTexts() const;
-  // "Detalhar" states the hints that came into force since "Calcular "
-  // stated its own (a setting changed in between).
+  // "Detalhar" states the window's hints that came into force since
+  // "Calcular " stated its own (a setting changed in between).
   void NoteNewHints();
 
   // The memorial's side of the window (detailing_memorial.cpp): the results it

@@ -18,7 +18,7 @@ namespace {
 using FixedValue = DetailingWindow::FixedValue;
 
 // The settings' lists: each item and the value it stands for, and the name
-// of that value in the hints and the memorial.
+// of that value in the hints (as the memorial names it among the inputs).
 constexpr std::initializer_list<FixedValue> kClassItems = {
     {"I -  Fraca", 0.015}, {"II-  Moderada", 0.02}, {"III- Forte", 0.03},
     {"IV- Muito Forte", 0.04}};

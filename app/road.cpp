@@ -22,8 +22,8 @@ namespace {
 
 // Rectangular design "Detalhamento": the section, the materials and the
 // steel the design asks for open the detailing window.
-void DesignToDetailing(Program& program, TForm1& design) {
-  program.Open<TForm3>([&design](TForm3& detail) {
+void DesignToDetailing(Program& program, TForm1& design, const std::string& stale) {
+  program.Open<TForm3>([&design, &stale](TForm3& detail) {
     detail.edtBw.setText(design.edtBw.text());
     detail.edtH.setText(design.edtH.text());
     detail.edtD.setText(design.edtD.text());
@@ -31,15 +31,21 @@ void DesignToDetailing(Program& program, TForm1& design) {
     detail.edtGAMAC.setText(design.edtGAMAC.text());
     detail.edtGAMAS.setText(design.edtGAMAS.text());
     detail.edtASTLINHA.setText(design.edtASLINHA.text());
+    // The As' of a double design in force: the compression choice starts
+    // at "Armadura dupla".
+    if (&design.RequiredSteelField() == &design.edtASDUPLA && design.edtASLINHA.shown()) {
+      detail.ReceiveCompressionSteel(design.edtASLINHA.text());
+    }
     detail.edtAST.setText(design.RequiredSteelField().text());
+    detail.ReceivedFromStale(detail.edtAST, stale);
   });
 }
 
 // T design "Detalhamento": the section, the materials and the steel the
 // design asks for open the T detailing window; As' only with the double
 // design. The T design reads no h: the detailing's stays empty.
-void TeeDesignToDetailing(Program& program, TForm2& design) {
-  program.Open<TForm7>([&design](TForm7& detail) {
+void TeeDesignToDetailing(Program& program, TForm2& design, const std::string& stale) {
+  program.Open<TForm7>([&design, &stale](TForm7& detail) {
     detail.edtBw.setText(design.edtBw.text());
     detail.edtBf.setText(design.edtBf.text());
     detail.edtHf.setText(design.edtHf.text());
@@ -47,8 +53,9 @@ void TeeDesignToDetailing(Program& program, TForm2& design) {
     detail.edtFCK.setText(design.edtFCK.text());
     detail.edtGAMAC.setText(design.edtGAMAC.text());
     detail.edtGAMAS.setText(design.edtGAMAS.text());
-    if (design.DoubleDesignGoesOn()) detail.edtASTLINHA.setText(design.edtASLINHA.text());
+    if (design.DoubleDesignGoesOn()) detail.ReceiveCompressionSteel(design.edtASLINHA.text());
     detail.edtAST.setText(design.RequiredSteelField().text());
+    detail.ReceivedFromStale(detail.edtAST, stale);
   });
 }
 
@@ -56,8 +63,8 @@ void TeeDesignToDetailing(Program& program, TForm2& design) {
 // crack-width window, with the design's moments while a design window is
 // open beneath. The class handed over sets that window's limit as if it had
 // been picked there, so the first check is judged against the class shown.
-void DetailingToCrackCheck(Program& program, TForm3& detail) {
-  program.Open<TForm6>([&program, &detail](TForm6& crack) {
+void DetailingToCrackCheck(Program& program, TForm3& detail, const std::string& stale) {
+  program.Open<TForm6>([&program, &detail, &stale](TForm6& crack) {
     crack.edtBw.setText(detail.edtBw.text());
     crack.edtH.setText(detail.edtH.text());
     crack.edtD.setText(detail.edtdrap.text());
@@ -72,33 +79,53 @@ void DetailingToCrackCheck(Program& program, TForm3& detail) {
       crack.edtmq.setText(design->edtmq.text());
       crack.edtMD.setText(design->edtMD.text());
     }
+    crack.ReceivedFromStale(crack.edtAS, stale);
   });
 }
 
 // T detailing "ELS-W": the T section, the real effective depth and the
 // steel open the T crack-width window, as the rectangle's detailing opens
 // its check; the bar is left for the person, as there.
-void TeeDetailingToCrackCheck(Program& program, TForm7& detail) {
+void TeeDetailingToCrackCheck(Program& program, TForm7& detail, const std::string& stale) {
   OpenTeeCrackCheck(program, TeeCrackTexts{detail.edtBw.text(), detail.edtBf.text(),
                                            detail.edtHf.text(), detail.edtH.text(),
                                            detail.edtdrap.text(), detail.edtFCK.text(),
                                            detail.edtGAMAC.text(), detail.edtAST.text(),
-                                           detail.ComboBox1.text(), ""});
+                                           detail.ComboBox1.text(), ""},
+                    stale);
+}
+
+// What was stale in what a road hands on: the window it leaves, and the
+// design window beneath when the crack-width window takes its moments too;
+// each origin said once (the detailing repeats what its design handed it).
+std::string StaleOrigin(const Program& program, const Form& from, WindowKey toWindow) {
+  std::string origin = from.StaleOrigin();
+  const Form* design = nullptr;
+  if (toWindow == WindowKeyOf<TForm6>()) design = program.Form1();
+  if (toWindow == WindowKeyOf<TForm8>()) design = program.Form2();
+  if (design && design != &from) {
+    const std::string more = design->StaleOrigin();
+    if (!more.empty() && origin.find(more) == std::string::npos) {
+      origin += (origin.empty() ? "" : "; ") + more;
+    }
+  }
+  return origin;
 }
 
 // A road from window class From to window class To.
 template <class From, class To>
 bool Road(Program& program, Form& from, WindowKey fromWindow, WindowKey toWindow,
-          void (*go)(Program&, From&)) {
+          void (*go)(Program&, From&, const std::string&)) {
   if (fromWindow != WindowKeyOf<From>() || toWindow != WindowKeyOf<To>()) return false;
-  go(program, static_cast<From&>(from));
+  go(program, static_cast<From&>(from), StaleOrigin(program, from, toWindow));
   return true;
 }
 
 }  // namespace
 
-void OpenTeeCrackCheck(Program& program, const TeeCrackTexts& texts) {
-  program.Open<TForm8>([&program, &texts](TForm8& crack) {
+void OpenTeeCrackCheck(Program& program, const TeeCrackTexts& texts,
+                       const std::string& stale) {
+  program.Open<TForm8>([&program, &texts, &stale](TForm8& crack) {
     crack.edtBw.setText(texts.bw);
     crack.edtBf.setText(texts.bf);
     crack.edtHf.setText(texts.hf);
@@ -112,6 +139,7 @@ void OpenTeeCrackCheck(Program& program, const TeeCrackTexts& texts) {
     crack::WkLimOfHandedClass(texts.cls, program.Values<Unit8Values>().wkLim);
     // The T design takes the magnitude of Md alone.
     if (const TForm2* design = program.Form2()) crack.edtMD.setText(design->edtMD.text());
+    crack.ReceivedFromStale(crack.edtAS, stale);
   });
 }
 

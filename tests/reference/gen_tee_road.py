@@ -87,6 +87,8 @@ def detail(handed):
     f = Form7(unit7)
     for k, v in handed.items():
         f.text[k] = v
+    if handed.get('edtASTLINHA'):  # a double design's As'
+        f.receive_compression(handed['edtASTLINHA'])
     S.form = f
     S.last = {}
     S.check(full=True)

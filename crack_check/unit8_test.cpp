@@ -118,7 +118,7 @@ TEST_F(Form8Test, ControlsAreTheRectanglesThenTheFlangeAndTheDrawing) {
   TForm6 rect(program);
   const auto& mine = form->controls();
   const auto& theirs = rect.controls();
-  ASSERT_EQ(mine.size(), theirs.size() + 9);
+  ASSERT_EQ(mine.size(), theirs.size() + 10);
   for (std::size_t i = 0; i < theirs.size(); ++i) {
     SCOPED_TRACE(theirs[i]->name());
     EXPECT_EQ(mine[i]->name(), theirs[i]->name());
@@ -143,6 +143,7 @@ TEST_F(Form8Test, ControlsAreTheRectanglesThenTheFlangeAndTheDrawing) {
       {"edtHf", K::Edit, "Panel1", ""},        {"Label83", K::Label, "Panel1", "m"},
       {"Panel3", K::Group, "", ""},            {"Image1", K::Picture, "Panel3", ""},
       {"Label84", K::Label, "Panel3", "Mesa comprimida (momento positivo)"},
+      {"ComboBox8", K::Combo, "Panel1", "Momento positivo"},
   };
   for (std::size_t i = 0; i < std::size(added); ++i) {
     const Control& c = *mine[theirs.size() + i];
@@ -154,6 +155,8 @@ TEST_F(Form8Test, ControlsAreTheRectanglesThenTheFlangeAndTheDrawing) {
     EXPECT_TRUE(c.shown());
     EXPECT_TRUE(c.enabled());
   }
+  EXPECT_EQ(form->ComboBox8.items(),
+            (std::vector<std::string>{"Momento positivo", "Momento negativo"}));
 }
 
 // ---------------------------------------------------------------------------

@@ -142,6 +142,24 @@ void DetailingWindow::UseFlange(const Control& bf, const Control& hf) {
   hfField_ = &hf;
 }
 
+void DetailingWindow::SetTensionAtTop(bool top) {
+  if (top != tensionAtTop_) {
+    // Bars laid out under the other face no longer stand.
+    layoutShown_.reset();
+    Memo1.clearLines();
+    Memo2.clearLines();
+    edtdrap.setText("  ");
+    edtNOTA3.setText("  ");
+  }
+  tensionAtTop_ = top;
+  const char* tension = top ? detailing::kNegativeSteel : detailing::kPositiveSteel;
+  const char* compression = top ? detailing::kPositiveSteel : detailing::kNegativeSteel;
+  Label14.setText(tension);
+  Label15.setText(compression);
+  ded.setText(top ? "Altura Útil Real - Armadura Negativa" : "Altura Útil Real - Armadura Positiva");
+  NameOutputs();
+}
+
 void DetailingWindow::BitBtn1Click() { Close(); }
 
 void DetailingWindow::ListHints(std::vector<Hint>& hints) const {

@@ -3,6 +3,7 @@
 // detailing_layout.cpp.
 #include "rect_detailing/detailing_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/session.h"
@@ -143,7 +144,9 @@ void DetailingWindow::UseFlange(const Control& bf, const Control& hf) {
 }
 
 void DetailingWindow::SetTensionAtTop(bool top) {
-  if (top != tensionAtTop_) {
+  const bool laidOut = std::any_of(Memo1.lines().begin(), Memo1.lines().end(),
+                                   [](const std::string& line) { return !line.empty(); });
+  if (top != tensionAtTop_ && laidOut) {
     // Bars laid out under the other face no longer stand.
     layoutShown_.reset();
     Memo1.clearLines();

@@ -22,8 +22,8 @@ namespace {
 
 // Rectangular design "Detalhamento": the section, the materials and the
 // steel the design asks for open the detailing window.
-void DesignToDetailing(Program& program, TForm1& design) {
-  program.Open<TForm3>([&design](TForm3& detail) {
+void DesignToDetailing(Program& program, TForm1& design, const std::string& stale) {
+  program.Open<TForm3>([&design, &stale](TForm3& detail) {
     detail.edtBw.setText(design.edtBw.text());
     detail.edtH.setText(design.edtH.text());
     detail.edtD.setText(design.edtD.text());
@@ -32,6 +32,7 @@ void DesignToDetailing(Program& program, TForm1& design) {
     detail.edtGAMAS.setText(design.edtGAMAS.text());
     detail.edtASTLINHA.setText(design.edtASLINHA.text());
     detail.edtAST.setText(design.RequiredSteelField().text());
+    detail.ReceivedFromStale(detail.edtAST, stale);
   });
 }
 
@@ -40,8 +41,8 @@ void DesignToDetailing(Program& program, TForm1& design) {
 // design. The T design reads no h: the detailing's stays empty. The sign
 // goes with the steel: that of the "Calcular" that designed it, which lays
 // a negative moment's bars under the top face.
-void TeeDesignToDetailing(Program& program, TForm2& design) {
-  program.Open<TForm7>([&design](TForm7& detail) {
+void TeeDesignToDetailing(Program& program, TForm2& design, const std::string& stale) {
+  program.Open<TForm7>([&design, &stale](TForm7& detail) {
     detail.ComboBox5.setText(design.reachedNegative() ? TForm7::kNegative : TForm7::kPositive);
     detail.ComboBox5Change();
     detail.edtBw.setText(design.edtBw.text());
@@ -53,6 +54,7 @@ void TeeDesignToDetailing(Program& program, TForm2& design) {
     detail.edtGAMAS.setText(design.edtGAMAS.text());
     if (design.DoubleDesignGoesOn()) detail.edtASTLINHA.setText(design.edtASLINHA.text());
     detail.edtAST.setText(design.RequiredSteelField().text());
+    detail.ReceivedFromStale(detail.edtAST, stale);
   });
 }
 
@@ -60,8 +62,8 @@ void TeeDesignToDetailing(Program& program, TForm2& design) {
 // crack-width window, with the design's moments while a design window is
 // open beneath. The class handed over sets that window's limit as if it had
 // been picked there, so the first check is judged against the class shown.
-void DetailingToCrackCheck(Program& program, TForm3& detail) {
-  program.Open<TForm6>([&program, &detail](TForm6& crack) {
+void DetailingToCrackCheck(Program& program, TForm3& detail, const std::string& stale) {
+  program.Open<TForm6>([&program, &detail, &stale](TForm6& crack) {
     crack.edtBw.setText(detail.edtBw.text());
     crack.edtH.setText(detail.edtH.text());
     crack.edtD.setText(detail.edtdrap.text());
@@ -76,6 +78,7 @@ void DetailingToCrackCheck(Program& program, TForm3& detail) {
       crack.edtmq.setText(design->edtmq.text());
       crack.edtMD.setText(design->edtMD.text());
     }
+    crack.ReceivedFromStale(crack.edtAS, stale);
   });
 }
 
@@ -84,29 +87,48 @@ void DetailingToCrackCheck(Program& program, TForm3& detail) {
 // its check; the bar is left for the person, as there. The sign goes as
 // the bars were laid out: a negative moment's check has its flange in
 // tension.
-void TeeDetailingToCrackCheck(Program& program, TForm7& detail) {
+void TeeDetailingToCrackCheck(Program& program, TForm7& detail, const std::string& stale) {
   OpenTeeCrackCheck(program, TeeCrackTexts{detail.edtBw.text(), detail.edtBf.text(),
                                            detail.edtHf.text(), detail.edtH.text(),
                                            detail.edtdrap.text(), detail.edtFCK.text(),
                                            detail.edtGAMAC.text(), detail.edtAST.text(),
                                            detail.ComboBox1.text(), "",
                                            detail.tensionAtTop() ? TForm8::kNegative
-                                                                 : TForm8::kPositive});
+                                                                 : TForm8::kPositive},
+                    stale);
+}
+
+// What was stale in what a road hands on: the window it leaves, and the
+// design window beneath when the crack-width window takes its moments too;
+// each origin said once (the detailing repeats what its design handed it).
+std::string StaleOrigin(const Program& program, const Form& from, WindowKey toWindow) {
+  std::string origin = from.StaleOrigin();
+  const Form* design = nullptr;
+  if (toWindow == WindowKeyOf<TForm6>()) design = program.Form1();
+  if (toWindow == WindowKeyOf<TForm8>()) design = program.Form2();
+  if (design && design != &from) {
+    const std::string more = design->StaleOrigin();
+    if (!more.empty() && origin.find(more) == std::string::npos) {
+      origin += (origin.empty() ? "" : "; ") + more;
+    }
+  }
+  return origin;
 }
 
 // A road from window class From to window class To.
 template <class From, class To>
 bool Road(Program& program, Form& from, WindowKey fromWindow, WindowKey toWindow,
-          void (*go)(Program&, From&)) {
+          void (*go)(Program&, From&, const std::string&)) {
   if (fromWindow != WindowKeyOf<From>() || toWindow != WindowKeyOf<To>()) return false;
-  go(program, static_cast<From&>(from));
+  go(program, static_cast<From&>(from), StaleOrigin(program, from, toWindow));
   return true;
 }
 
 }  // namespace
 
-void OpenTeeCrackCheck(Program& program, const TeeCrackTexts& texts) {
-  program.Open<TForm8>([&program, &texts](TForm8& crack) {
+void OpenTeeCrackCheck(Program& program, const TeeCrackTexts& texts,
+                       const std::string& stale) {
+  program.Open<TForm8>([&program, &texts, &stale](TForm8& crack) {
     crack.edtBw.setText(texts.bw);
     crack.edtBf.setText(texts.bf);
     crack.edtHf.setText(texts.hf);
@@ -124,6 +146,7 @@ void OpenTeeCrackCheck(Program& program, const TeeCrackTexts& texts) {
     }
     // The T design takes the magnitude of Md alone.
     if (const TForm2* design = program.Form2()) crack.edtMD.setText(design->edtMD.text());
+    crack.ReceivedFromStale(crack.edtAS, stale);
   });
 }
 

@@ -30,7 +30,9 @@ struct TeeCrackTexts {
 // the steel, the bar, the sign and the class, which sets that window's limit as if it
 // had been picked there (the detailing's spelling of class I included), and
 // the T design's |Md| while a T design window is open beneath. Mg1, Mg2, Mq,
-// Es and ψ1 are left for the person to type.
-void OpenTeeCrackCheck(Program& program, const TeeCrackTexts& texts);
+// Es and ψ1 are left for the person to type. `stale`, when not empty, says
+// that the texts come from a calculation whose inputs changed since.
+void OpenTeeCrackCheck(Program& program, const TeeCrackTexts& texts,
+                       const std::string& stale = {});
 
 }  // namespace dorva

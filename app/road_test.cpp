@@ -5,6 +5,7 @@
 // the texts a T detailing hands to the T crack-width window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -269,6 +270,61 @@ TEST_F(Road, TheTDetailingsTextsOpenTheTCrackCheck) {
     EXPECT_EQ(program.Form8(), nullptr);
     EXPECT_TRUE(host.messages.empty());
   }
+}
+
+// A T design changed after its calculation: the T detailing it opens says
+// it received a stale calculation, and so does its memorial; the T crack
+// check opened from there says it too, once, with the design's Md handed
+// as it is now.
+TEST_F(Road, AStaleTDesignIsSaidAlongTheWholeTRoad) {
+  std::vector<std::string> detailHints, crackHints, memorialNotes;
+  std::string handedMd;
+  host.onShow = [&](Form& f) {
+    if (f.className() == "TForm2") {
+      auto& t = static_cast<TForm2&>(f);
+      for (auto [field, text] :
+           {std::pair{&t.edtBw, "0,2"}, {&t.edtBf, "0,8"}, {&t.edtHf, "0,1"}, {&t.edtD, "0,5"},
+            {&t.edtMD, "150"}, {&t.edtFCK, "25"}, {&t.edtGAMAC, "1,4"}, {&t.edtGAMAS, "1,15"}}) {
+        t.EditText(*field, text);
+      }
+      t.Pick(t.ComboBox1, "positivo");
+      t.Pick(t.ComboBox2, "0,5");
+      t.Click(t.Button1);
+      t.EditText(t.edtMD, "300");
+      t.Click(t.btndet);
+    } else if (f.className() == "TForm7") {
+      auto& d = static_cast<TForm7&>(f);
+      for (const Hint& h : d.Hints()) detailHints.push_back(h.text);
+      d.EditText(d.edtH, "0,55");
+      d.EditText(d.edtFIE, "5");
+      d.Pick(d.ComboBox1, "II-  Moderada");
+      d.Pick(d.ComboBox2, "10 mm");
+      d.Pick(d.ComboBox3, "Apenas porta estribos");
+      d.Pick(d.ComboBox4, "Brita 1  (19mm)");
+      d.Click(d.Button2);
+      for (const MemorialSection& section : d.MemorialOf().sections) {
+        for (const MemorialLine& line : section.lines) {
+          if (line.kind == MemorialLineKind::Note) memorialNotes.push_back(line.result);
+        }
+      }
+      d.Click(d.Button3);
+    } else if (f.className() == "TForm8") {
+      auto& c = static_cast<TForm8&>(f);
+      for (const Hint& h : c.Hints()) crackHints.push_back(h.text);
+      handedMd = c.edtMD.text();
+    }
+  };
+  program.mainForm().Click(program.mainForm().btnDIMTE);
+  ASSERT_TRUE(host.messages.empty()) << host.messages.front();
+  const std::string received =
+      "Recebido de um cálculo desatualizado: em \"Dimensionamento da Seção T\", dados "
+      "alterados depois do cálculo (|Md|: 150 → 300)";
+  ASSERT_FALSE(detailHints.empty());
+  EXPECT_EQ(detailHints.front(), received);
+  EXPECT_NE(std::find(memorialNotes.begin(), memorialNotes.end(), "Aviso: " + received),
+            memorialNotes.end());
+  EXPECT_EQ(std::count(crackHints.begin(), crackHints.end(), received), 1);
+  EXPECT_EQ(handedMd, "300");
 }
 
 }  // namespace

@@ -301,6 +301,23 @@ void CalcTrace::Stop(const std::string& message, const Control* badField) {
   pending_.reset();
 }
 
+std::vector<CalcTrace::Changed> CalcTrace::ChangedInputs() const {
+  std::vector<Changed> changed;
+  for (std::size_t p = 0; p < parts_.size(); ++p) {
+    for (const Taken& t : parts_[p].inputs) {
+      if (!t.input.field) continue;
+      bool later = false;
+      for (std::size_t q = p + 1; q < parts_.size() && !later; ++q) {
+        for (const Taken& u : parts_[q].inputs) later |= u.input.field == t.input.field;
+      }
+      if (later) continue;
+      const std::string& now = t.input.field->text();
+      if (now != t.text) changed.push_back({t.input.field, t.input.name, t.text, now});
+    }
+  }
+  return changed;
+}
+
 Memorial CalcTrace::Build(std::string title, std::string date) const {
   Memorial m;
   m.title = std::move(title);
@@ -321,26 +338,21 @@ Memorial CalcTrace::Build(std::string title, std::string date) const {
   // Inputs changed since the calculation read them, and inputs that two
   // parts read with different texts.
   std::string changed;
+  for (const Changed& c : ChangedInputs()) {
+    changed += (changed.empty() ? "" : "; ") + c.name + " (lido " + Quoted(c.read) +
+               ", agora " + Quoted(c.now) + ")";
+  }
   std::string differ;
   for (std::size_t p = 0; p < parts_.size(); ++p) {
     for (const Taken& t : parts_[p].inputs) {
       if (!t.input.field) continue;
-      bool later = false;
       for (std::size_t q = p + 1; q < parts_.size(); ++q) {
         for (const Taken& u : parts_[q].inputs) {
-          if (u.input.field != t.input.field) continue;
-          later = true;
-          if (u.text != t.text) {
-            differ += (differ.empty() ? "" : "; ") + t.input.name + " foi lido como " +
-                      Quoted(t.text) + " em \"" + parts_[p].heading + "\" e como " +
-                      Quoted(u.text) + " em \"" + parts_[q].heading + "\"";
-          }
+          if (u.input.field != t.input.field || u.text == t.text) continue;
+          differ += (differ.empty() ? "" : "; ") + t.input.name + " foi lido como " +
+                    Quoted(t.text) + " em \"" + parts_[p].heading + "\" e como " +
+                    Quoted(u.text) + " em \"" + parts_[q].heading + "\"";
         }
-      }
-      const std::string now = t.input.field->text();
-      if (!later && now != t.text) {
-        changed += (changed.empty() ? "" : "; ") + t.input.name + " (lido " + Quoted(t.text) +
-                   ", agora " + Quoted(now) + ")";
       }
     }
   }

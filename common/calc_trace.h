@@ -133,6 +133,19 @@ class CalcTrace {
   // The drawings of what the window shows now.
   void SetDrawings(std::vector<MemorialDrawing> drawings) { drawings_ = std::move(drawings); }
 
+  // An input whose text differs now from the text the calculation read.
+  struct Changed {
+    const Control* field;
+    std::string name;  // as the memorial writes it
+    std::string read;  // the text the calculation read
+    std::string now;
+  };
+  // The inputs changed since the calculation read them, each compared with
+  // the last part that read it, in the order they were read; none when
+  // nothing is recorded. The results shown are then those of the earlier
+  // texts.
+  std::vector<Changed> ChangedInputs() const;
+
   // The memorial of what was recorded; the inputs' texts now are compared
   // with those the calculation read.
   Memorial Build(std::string title, std::string date) const;

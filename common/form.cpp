@@ -19,16 +19,69 @@ Form::Form(WindowHost& host, const NumberFormat& format, std::string className,
   InternalErrorText();
 }
 
+namespace {
+
+// "Mq: 20 → 60; bw: 0,2 → 0,25", the texts as read and as they are now.
+std::string ChangedList(const std::vector<CalcTrace::Changed>& changed) {
+  std::string list;
+  for (const CalcTrace::Changed& c : changed) {
+    list += (list.empty() ? "" : "; ") + c.name + ": " + (c.read.empty() ? "vazio" : c.read) +
+            " → " + (c.now.empty() ? "vazio" : c.now);
+  }
+  return list;
+}
+
+}  // namespace
+
 void Form::Register(Control& control) { controls_.push_back(&control); }
 
 std::vector<Hint> Form::Hints() const noexcept {
   std::vector<Hint> hints;
   try {
+    if (receivedField_) {
+      hints.push_back(
+          {receivedField_, "Recebido de um cálculo desatualizado: " + receivedOrigin_, true});
+    }
     ListHints(hints);
+    if (const std::vector<CalcTrace::Changed> changed = StaleInputs(); !changed.empty()) {
+      hints.push_back({changed.front().field,
+                       "Dados alterados depois do cálculo: os resultados são do cálculo "
+                       "anterior (" + ChangedList(changed) + ")"});
+    }
   } catch (...) {
     // Out of memory while listing: what was listed stands.
   }
   return hints;
+}
+
+bool Form::IsResult(const Control& control) const {
+  for (const CalcTrace::Output& out : trace_.outputs()) {
+    if (out.field == &control) return true;
+  }
+  return false;
+}
+
+bool Form::ShowsStaleResult(const Control& control) const {
+  return trace_.ran() && IsResult(control) && !StaleInputs().empty();
+}
+
+std::string Form::StaleOrigin() const {
+  std::string origin;
+  if (const std::vector<CalcTrace::Changed> changed = StaleInputs(); !changed.empty()) {
+    // "DORVA - Dimensionamento da Seção Retangular" is named by what follows the dash.
+    std::string window = caption_;
+    if (std::size_t dash = window.find(" - "); dash != std::string::npos) window.erase(0, dash + 3);
+    origin = "em \"" + window + "\", dados alterados depois do cálculo (" +
+             ChangedList(changed) + ")";
+  }
+  if (receivedField_) origin += (origin.empty() ? "" : "; ") + receivedOrigin_;
+  return origin;
+}
+
+void Form::ReceivedFromStale(const Control& field, std::string origin) {
+  if (origin.empty()) return;
+  receivedField_ = &field;
+  receivedOrigin_ = std::move(origin);
 }
 
 void Form::BeginTrace(std::string heading, std::vector<CalcTrace::Input> inputs) {

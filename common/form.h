@@ -75,6 +75,25 @@ class Form {
   // Whether a calculation of this window has run (its memorial exists).
   bool calculated() const { return trace_.ran(); }
 
+  // --- stale results ----------------------------------------------------
+  // Inputs changed since the calculation the window shows read them: its
+  // results are then those of the earlier texts (none when nothing is
+  // calculated).
+  std::vector<CalcTrace::Changed> StaleInputs() const { return trace_.ChangedInputs(); }
+  // Whether `control` is a result the window's calculation writes.
+  bool IsResult(const Control& control) const;
+  // Whether `control` shows a result of a calculation whose inputs have
+  // changed since: the view greys it.
+  bool ShowsStaleResult(const Control& control) const;
+  // What a road hands on besides texts: where they came from was stale
+  // (its own inputs changed since its calculation, or it had itself been
+  // handed stale results). Empty when all is current.
+  std::string StaleOrigin() const;
+  // A road filled this window from a stale calculation (`origin` says which
+  // and what changed): said beside `field`, among the hints and so in the
+  // memorial, for as long as the window is open.
+  void ReceivedFromStale(const Control& field, std::string origin);
+
   WindowHost& host() const { return host_; }
   char32_t separator() const { return format_.separator; }
 
@@ -168,6 +187,9 @@ class Form {
   std::unique_ptr<Button> openDataButton_;
   // The data file last opened or saved in this window: the name offered.
   std::string dataPath_;
+  // Handed stale results by a road: the field and what was stale.
+  const Control* receivedField_ = nullptr;
+  std::string receivedOrigin_;
 };
 
 }  // namespace dorva

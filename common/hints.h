@@ -21,6 +21,9 @@ class Control;
 struct Hint {
   const Control* field = nullptr;  // the field or list it is about
   std::string text;
+  // Said at the window's foot at once, not only beside results: what the
+  // window was handed cannot wait for a calculation.
+  bool atOnce = false;
 };
 
 // A value chosen from a list. `listShowsIt` when the list's text is what the

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -427,6 +428,7 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Binding::Sync() {
+  stale_ = form_.calculated() && !form_.StaleInputs().empty();
   for (Entry& e : entries_) SyncEntry(e);
   SyncHints();
   if (form_.closed() && window_.isVisible()) window_.close();
@@ -499,6 +501,23 @@ void Binding::SetInert(Entry& e, bool inert) {
   }
 }
 
+void Binding::SetGreyed(Entry& e, bool greyed) {
+  if (greyed == e.greyed) return;
+  e.greyed = greyed;
+  QWidget* w = e.widget;
+  if (auto* combo = qobject_cast<QComboBox*>(w)) w = combo->lineEdit();
+  if (!w) return;
+  QPalette palette = w->palette();
+  const QPalette base = QApplication::palette(w);
+  palette.setColor(QPalette::Active, QPalette::Text,
+                   greyed ? base.color(QPalette::Disabled, QPalette::Text)
+                          : base.color(QPalette::Active, QPalette::Text));
+  palette.setColor(QPalette::Inactive, QPalette::Text,
+                   greyed ? base.color(QPalette::Disabled, QPalette::Text)
+                          : base.color(QPalette::Inactive, QPalette::Text));
+  w->setPalette(palette);
+}
+
 void Binding::SyncEntry(Entry& e) {
   const Control& c = *e.control;
   if (e.tip.value_or(std::string()) != c.tip()) {
@@ -531,6 +550,10 @@ void Binding::SyncEntry(Entry& e) {
   for (const Control* g = c.parent(); g; g = g->parent()) groupsEnabled &= g->enabled();
   SetInert(e, !groupsEnabled);
   const bool changed = e.text != c.text();
+  if (c.kind() == ControlKind::Edit || c.kind() == ControlKind::Memo ||
+      c.kind() == ControlKind::Combo) {
+    SetGreyed(e, stale_ && form_.IsResult(c));
+  }
   switch (c.kind()) {
     case ControlKind::Edit: {
       auto* edit = static_cast<QLineEdit*>(w);

@@ -122,6 +122,7 @@ class Binding : public QObject {
     QAction* hintMark = nullptr;  // the warning sign in a field with a hint
     QString hint;                 // the hint it shows
     std::optional<std::string> tip;  // the model tip last shown
+    bool greyed = false;  // a stale result, its text drawn grey
   };
 
   // `control` itself, checked to belong to this form and to be of `kind`.
@@ -129,10 +130,14 @@ class Binding : public QObject {
   Entry& Add(Control& control, QWidget* widget, QAction* action = nullptr);
   Entry* EntryFor(const QObject* object);
   void SyncEntry(Entry& entry);
+  // Whether the form's results are stale, as of the last Sync.
+  bool stale_ = false;
   void SyncHints();
   // A control inside a disabled group is drawn as it is (full contrast) but
   // takes no input: no focus, no editing, no clicks.
   void SetInert(Entry& entry, bool inert);
+  // A result of a calculation whose inputs changed since is drawn grey.
+  void SetGreyed(Entry& entry, bool greyed);
 
   // Widget to model.
   void OnEdited(Entry& entry, const QString& text);

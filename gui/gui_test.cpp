@@ -1017,17 +1017,39 @@ void GuiTest::hintsMarkTheFieldAndShowAtTheFoot() {
   dialog->binding().Sync();
   QCOMPARE(dialog->hintsText(), "⚠ " + notChosen);
 
+  // Picked after the calculation, γf,q makes its results stale: said at the
+  // foot and beside γf,q, the results drawn grey until calculated again.
+  auto* as = dialog->findChild<QLineEdit*>("edtASSIMPLES");
+  QVERIFY(as);
+  const QColor normal = as->palette().color(QPalette::Active, QPalette::Text);
+  const QString stale = "⚠ Dados alterados depois do cálculo: os resultados são do cálculo "
+                        "anterior (γf,q: vazio → 1,4)";
   form.Pick(form.ComboBox6, "1,4");
+  dialog->binding().Sync();
+  QCOMPARE(dialog->hintsText(), stale);
+  QCOMPARE(gfq->toolTip(), stale.mid(2));
+  const QColor grey = as->palette().color(QPalette::Active, QPalette::Text);
+  QCOMPARE(grey, as->palette().color(QPalette::Disabled, QPalette::Text));
+  QVERIFY(grey != normal);
+  QCOMPARE(dialog->findChild<QLineEdit*>("edtBw")->palette().color(QPalette::Active,
+                                                                    QPalette::Text),
+           normal);
+
+  form.Click(form.Button1);
   dialog->binding().Sync();
   QCOMPARE(dialog->hintsText(), QString());
   QCOMPARE(gfq->toolTip(), QString());
   QVERIFY(std::none_of(marks.begin(), marks.end(), [](QAction* a) { return a->isVisible(); }));
+  QCOMPARE(as->palette().color(QPalette::Active, QPalette::Text), normal);
 
   form.EditText(form.edtBw, "-0,2");
   dialog->binding().Sync();
+  const QString changed = "Dados alterados depois do cálculo: os resultados são do cálculo "
+                          "anterior (bw: 0,2 → -0,2)";
   QCOMPARE(dialog->findChild<QLineEdit*>("edtBw")->toolTip(),
-           QString::fromUtf8(dorva::kNegativeText));
-  QCOMPARE(dialog->hintsText(), "⚠ " + QString::fromUtf8(dorva::kNegativeText));
+           QString::fromUtf8(dorva::kNegativeText) + "\n" + changed);
+  QCOMPARE(dialog->hintsText(),
+           "⚠ " + QString::fromUtf8(dorva::kNegativeText) + "<br>⚠ " + changed);
   QCOMPARE(host.errors, QStringList());
   form.Close();
 }

@@ -59,14 +59,14 @@ QString StripStyle(const char* background, const char* border) {
 
 void FormDialog::ShowHints(const std::vector<Hint>& hints) {
   if (!hints_) return;
-  // Before any calculation the marks in the fields say it; with results,
-  // the foot says what they rest on.
+  // Before any calculation the marks in the fields say it (and the foot
+  // what was handed in stale); with results, the foot says what they rest
+  // on.
   QStringList lines;
-  if (form_.calculated()) {
-    for (const Hint& h : hints) {
-      const QString line = ToQt(h.text).toHtmlEscaped();
-      if (!lines.contains(line)) lines << line;
-    }
+  for (const Hint& h : hints) {
+    if (!form_.calculated() && !h.atOnce) continue;
+    const QString line = ToQt(h.text).toHtmlEscaped();
+    if (!lines.contains(line)) lines << line;
   }
   hints_->setText(lines.isEmpty() ? QString()
                                   : QStringLiteral("⚠ ") + lines.join(QStringLiteral("<br>⚠ ")));

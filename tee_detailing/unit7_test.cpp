@@ -185,8 +185,19 @@ class BothWindows : public ::testing::Test {
     for (std::size_t i = 0; i < a.table.size(); ++i) EXPECT_EQ(b.table[i].bars, a.table[i].bars);
     EXPECT_EQ(Results(tee), Results(rect));
     EXPECT_EQ(tee.laidOut().has_value(), rect.laidOut().has_value());
-    // The same hints, and those of the T's own flange fields.
+    // The same hints, and those of the T's own flange fields; the same
+    // inputs changed since the last calculation, and the T's flange.
     EXPECT_EQ(HintsBeside(tee, true), HintsBeside(rect, false));
+    EXPECT_EQ(ChangedSince(tee, true), ChangedSince(rect, false));
+  }
+
+  static Lines ChangedSince(const Form& f, bool skipFlange) {
+    Lines out;
+    for (const CalcTrace::Changed& c : f.StaleInputs()) {
+      if (skipFlange && (c.name == "bf" || c.name == "hf")) continue;
+      out.push_back(c.name + ": " + c.read + " -> " + c.now);
+    }
+    return out;
   }
 
   static Lines HintsBeside(const Form& f, bool skipFlange) {
@@ -194,6 +205,8 @@ class BothWindows : public ::testing::Test {
     for (const Hint& h : f.Hints()) {
       const std::string field = h.field ? h.field->name() : "";
       if (skipFlange && (field == "edtBf" || field == "edtHf")) continue;
+      // Compared by ChangedSince, without the T's flange.
+      if (h.text.starts_with("Dados alterados depois do cálculo")) continue;
       out.push_back(field + ": " + h.text);
     }
     return out;

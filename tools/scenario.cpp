@@ -250,6 +250,7 @@ void ScenarioRunner::Dump(Form& form) {
       out_ << " " << QuoteText(c->text()) << "\n";
     }
   }
+  for (const Hint& h : form.Hints()) out_ << "  hint " << QuoteText(h.text) << "\n";
 }
 
 void ScenarioRunner::Execute(const std::string& line) {
@@ -350,6 +351,24 @@ void ScenarioRunner::Execute(const std::string& line) {
     std::string got = messages_.front();
     messages_.pop_front();
     Expectation(false, "no message", "message " + QuoteText(got));
+  } else if (cmd == "expect-hint") {
+    if (!args(1, "a text") || !text(1)) return;
+    if (!top) return Error("no window is open");
+    const std::vector<Hint> hints = top->Hints();
+    bool found = false;
+    std::string got;
+    for (const Hint& h : hints) {
+      if (h.text.find(t[1].text) != std::string::npos) found = true;
+      got += (got.empty() ? "" : ", ") + QuoteText(h.text);
+    }
+    Expectation(found, "a hint containing " + QuoteText(t[1].text),
+                hints.empty() ? std::string("no hint") : got);
+  } else if (cmd == "expect-no-hint") {
+    if (!args(0, "nothing")) return;
+    if (!top) return Error("no window is open");
+    const std::vector<Hint> hints = top->Hints();
+    Expectation(hints.empty(), "no hint",
+                hints.empty() ? std::string() : "hint " + QuoteText(hints.front().text));
   } else if (cmd == "dump") {
     if (!args(0, "nothing")) return;
     if (!top) return Error("no window is open");

@@ -137,6 +137,40 @@ expect-no-message
   EXPECT_EQ(r.outcome, O::Passed) << r.output;
 }
 
+// The warnings at a window's foot: expect-hint finds a text inside one of
+// them, expect-no-hint holds only when none is shown, and dump lists them.
+TEST(ScenarioRunner, HintsAreSeenCheckedAndDumped) {
+  const std::string open = "click btnDIMRET\n";
+  const std::string chosen =
+      "pick ComboBox4 \"1,4\"\npick ComboBox5 \"1,4\"\npick ComboBox6 \"1,4\"\n"
+      "pick ComboBox1 \"0,5\"\n";
+  struct Case {
+    const char* name;
+    std::string script;
+    O outcome;
+    const char* output;  // a part of what the runner prints
+  } cases[] = {
+      {"a part of a hint", open + "expect-hint \"γf,q não escolhido\"\n", O::Passed,
+       ""},
+      {"no hint once all is chosen", open + chosen + "expect-no-hint\n", O::Passed,
+       ""},
+      {"a hint not shown", open + chosen + "expect-hint \"γf\"\n", O::Failed,
+       "expected a hint containing \"γf\", got no hint"},
+      {"a hint where none is expected", open + "expect-no-hint\n", O::Failed,
+       "expected no hint, got hint \"γf,g1 não escolhido: tomado como 0\""},
+      {"dumped after the controls", open + "dump\n", O::Passed,
+       "  hint \"x/d lim não escolhido: tomado como 0\"\n"},
+      {"a text in quotes", open + "expect-hint γf\n", O::ScenarioError,
+       "a text is written in double quotes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Result r = RunScript(c.script);
+    EXPECT_EQ(r.outcome, c.outcome) << r.output;
+    EXPECT_NE(r.output.find(c.output), std::string::npos) << r.output;
+  }
+}
+
 TEST(ScenarioRunner, FileTextSplitsIntoLines) {
   using Lines = std::vector<std::string>;
   struct Case {

@@ -72,6 +72,23 @@ const char* const kFactorsNotChosen[] = {"ComboBox4: γf,g1 não escolhido: toma
                                          "ComboBox6: γf,q não escolhido: tomado como 0",
                                          "ComboBox1: x/d lim não escolhido: tomado como 0"};
 
+const char* const kClassNotChosen =
+    "ComboBox1: cmín (classe de agressividade) não escolhido: tomado como 0";
+const char* const kToleranceNotChosen =
+    "ComboBox2: Δc (tolerância de execução) não escolhido: tomado como 0";
+const char* const kAggregateNotChosen = "ComboBox4: dmáx (brita) não escolhido: tomado como 0";
+const char* const kCrackClassNotChosen =
+    "ComboBox7: wk,máx (classe de agressividade) não escolhido: tomado como 0";
+
+// The detailing's three settings picked.
+template <class F>
+F& Settled(F& f) {
+  f.Pick(f.ComboBox1, "II-  Moderada");
+  f.Pick(f.ComboBox2, "10 mm");
+  f.Pick(f.ComboBox4, "Brita 1  (19mm)");
+  return f;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Windows, Hints,
     ::testing::Values(
@@ -151,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The stirrup of −100 mm that gave d real above h.
         HintCase{"detail_negative_stirrup",
                  [](Opened& p) -> Form& {
-                   TForm3& f = Open<TForm3>(p);
+                   TForm3& f = Settled(Open<TForm3>(p));
                    f.EditText(f.edtFIE, "-100");
                    return f;
                  },
@@ -159,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The T's flange beside the other sizes, in the window's order.
         HintCase{"tee_detail_negative_flange",
                  [](Opened& p) -> Form& {
-                   TForm7& f = Open<TForm7>(p);
+                   TForm7& f = Settled(Open<TForm7>(p));
                    f.EditText(f.edtFIE, "-5");
                    f.EditText(f.edtHf, "-0,1");
                    f.EditText(f.edtBf, "0,8");
@@ -167,6 +184,51 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {"edtHf: valor negativo: fisicamente impossível (calculado como está)",
                   "edtFIE: valor negativo: fisicamente impossível (calculado como está)"}},
+        // Class, tolerance and aggregate never chosen: cover 0 and the bare
+        // minimum spacings, said beside each list.
+        HintCase{"detail_fresh", [](Opened& p) -> Form& { return Open<TForm3>(p); },
+                 {kClassNotChosen, kToleranceNotChosen, kAggregateNotChosen}},
+        HintCase{"tee_detail_fresh", [](Opened& p) -> Form& { return Open<TForm7>(p); },
+                 {kClassNotChosen, kToleranceNotChosen, kAggregateNotChosen}},
+        // The tolerance's empty item and a text that is no item choose nothing.
+        HintCase{"detail_empty_tolerance_and_typed_class",
+                 [](Opened& p) -> Form& {
+                   TForm3& f = Open<TForm3>(p);
+                   f.Pick(f.ComboBox2, "");
+                   f.EditText(f.ComboBox1, "I-  Fraca");
+                   f.Pick(f.ComboBox4, "Brita 0  (9,5mm)");
+                   return f;
+                 },
+                 {kClassNotChosen, kToleranceNotChosen}},
+        // Chosen in an earlier opening: in force while the lists show their
+        // captions.
+        HintCase{"detail_carried_over",
+                 [](Opened& p) -> Form& {
+                   Settled(Open<TForm3>(p));
+                   TForm3& f = Open<TForm3>(p);
+                   f.Pick(f.ComboBox4, "Brita 2  (25mm)");
+                   return f;
+                 },
+                 {"ComboBox1: cmín (classe de agressividade) em vigor: 0,02 (escolhido antes)",
+                  "ComboBox2: Δc (tolerância de execução) em vigor: 0,01 (escolhido antes)"}},
+        HintCase{"crack_fresh", [](Opened& p) -> Form& { return Open<TForm6>(p); },
+                 {kCrackClassNotChosen}},
+        HintCase{"tee_crack_fresh", [](Opened& p) -> Form& { return Open<TForm8>(p); },
+                 {kCrackClassNotChosen}},
+        HintCase{"crack_class_picked",
+                 [](Opened& p) -> Form& {
+                   TForm6& f = Open<TForm6>(p);
+                   f.Pick(f.ComboBox7, "III- Forte");
+                   return f;
+                 },
+                 {}},
+        HintCase{"crack_carried_over",
+                 [](Opened& p) -> Form& {
+                   TForm6& first = Open<TForm6>(p);
+                   first.Pick(first.ComboBox7, "IV- Muito Forte");
+                   return Open<TForm6>(p);
+                 },
+                 {"ComboBox7: wk,máx (classe de agressividade) em vigor: 0,2 (escolhido antes)"}},
         HintCase{"section_negative_flange",
                  [](Opened& p) -> Form& {
                    TForm5& f = Open<TForm5>(p);
@@ -179,6 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Opened& p) -> Form& {
                    TForm6& f = Open<TForm6>(p);
                    f.EditText(f.edtFIB, "-10");
+                   f.Pick(f.ComboBox7, "II-  Moderada");
                    return f;
                  },
                  {"edtFIB: valor negativo: fisicamente impossível (calculado como está)"}},
@@ -187,6 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                    TForm8& f = Open<TForm8>(p);
                    f.EditText(f.edtBf, "-0,8");
                    f.EditText(f.edtH, "-0,5");
+                   f.Pick(f.ComboBox7, "II-  Moderada");
                    return f;
                  },
                  {"edtH: valor negativo: fisicamente impossível (calculado como está)",

@@ -31,6 +31,11 @@ void DesignToDetailing(Program& program, TForm1& design, const std::string& stal
     detail.edtGAMAC.setText(design.edtGAMAC.text());
     detail.edtGAMAS.setText(design.edtGAMAS.text());
     detail.edtASTLINHA.setText(design.edtASLINHA.text());
+    // The As' of a double design in force: the compression choice starts
+    // at "Armadura dupla".
+    if (&design.RequiredSteelField() == &design.edtASDUPLA && design.edtASLINHA.shown()) {
+      detail.ReceiveCompressionSteel(design.edtASLINHA.text());
+    }
     detail.edtAST.setText(design.RequiredSteelField().text());
     detail.ReceivedFromStale(detail.edtAST, stale);
   });
@@ -52,7 +57,7 @@ void TeeDesignToDetailing(Program& program, TForm2& design, const std::string& s
     detail.edtFCK.setText(design.edtFCK.text());
     detail.edtGAMAC.setText(design.edtGAMAC.text());
     detail.edtGAMAS.setText(design.edtGAMAS.text());
-    if (design.DoubleDesignGoesOn()) detail.edtASTLINHA.setText(design.edtASLINHA.text());
+    if (design.DoubleDesignGoesOn()) detail.ReceiveCompressionSteel(design.edtASLINHA.text());
     detail.edtAST.setText(design.RequiredSteelField().text());
     detail.ReceivedFromStale(detail.edtAST, stale);
   });

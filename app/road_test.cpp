@@ -13,6 +13,7 @@
 #include "app/program.h"
 #include "app/road.h"
 #include "app/unit4.h"
+#include "common/memorial.h"
 #include "common/testing/fake_host.h"
 #include "common/testing/named_rows.h"
 #include "crack_check/unit6.h"
@@ -163,6 +164,129 @@ INSTANTIATE_TEST_SUITE_P(
         TeeRoadCase{"double", "0,08", "700", "0,04",
                     {"0,2", "0,8", "0,08", "", "0,5", "25", "1,4", "1,15", "22,857",
                      "36,8214285714286"}}),
+    testing::RowName());
+
+// A double design's As' reaches the detailing as a choice of "Armadura
+// dupla" with As' in its field; "Apenas porta estribos" picked in its place
+// is hinted, the memorial of "Calcular " repeating the hint.
+struct CompressionCase {
+  const char* name;
+  bool tee;
+  const char* dLinha;   // a double design with this d', when not null
+  const char* choice;   // the compression list as the detailing opens
+  const char* AsL;      // As' handed, shown when "Armadura dupla"
+};
+
+class CompressionRoad : public Road, public ::testing::WithParamInterface<CompressionCase> {
+ protected:
+  // The rectangle of the batch's worked beams, or the T of the T road.
+  void Design(Form& f) {
+    const CompressionCase& c = GetParam();
+    if (auto* r = dynamic_cast<TForm1*>(&f)) {
+      for (auto [field, text] :
+           {std::pair{&r->edtBw, "0,2"}, {&r->edtH, "0,5"}, {&r->edtD, "0,45"},
+            {&r->edtmg1, "90"}, {&r->edtmg2, "40"}, {&r->edtmq, c.dLinha ? "60" : "20"},
+            {&r->edtFCK, "25"}, {&r->edtGAMAC, "1,4"}, {&r->edtGAMAS, "1,15"}}) {
+        r->EditText(*field, text);
+      }
+      for (Control* factor : {&r->ComboBox4, &r->ComboBox5, &r->ComboBox6}) r->Pick(*factor, "1,4");
+      r->Pick(r->ComboBox1, "0,628");
+      r->Click(r->Button1);
+      if (c.dLinha) {
+        r->EditText(r->edtDLINHA, c.dLinha);
+        r->Click(r->Button2);
+      }
+      ASSERT_TRUE(r->btndet.reachable());
+      r->Click(r->btndet);
+    } else if (auto* t = dynamic_cast<TForm2*>(&f)) {
+      for (auto [field, text] :
+           {std::pair{&t->edtBw, "0,2"}, {&t->edtD, "0,5"}, {&t->edtBf, "0,8"},
+            {&t->edtHf, "0,08"}, {&t->edtGAMAC, "1,4"}, {&t->edtGAMAS, "1,15"},
+            {&t->edtMD, c.dLinha ? "700" : "300"}, {&t->edtFCK, "25"}}) {
+        t->EditText(*field, text);
+      }
+      t->Pick(t->ComboBox1, "positivo");
+      t->Pick(t->ComboBox2, "0,5");
+      t->Click(t->Button1);
+      if (c.dLinha) {
+        t->EditText(t->edtDLINHA, c.dLinha);
+        t->Click(t->Button2);
+      }
+      ASSERT_TRUE(t->btndet.reachable());
+      t->Click(t->btndet);
+    }
+  }
+};
+
+std::vector<std::string> HintTexts(const Form& f) {
+  std::vector<std::string> texts;
+  for (const Hint& h : f.Hints()) texts.push_back(h.text);
+  return texts;
+}
+
+TEST_P(CompressionRoad, DoubleDesignKeepsItsCompressionSteel) {
+  const CompressionCase& c = GetParam();
+  const std::string hint = std::string("As' = ") + c.AsL +
+                           " cm² exigido pelo dimensionamento não é atendido por porta estribos";
+  bool detailed = false;
+  host.onShow = [&](Form& f) {
+    auto* d = dynamic_cast<DetailingWindow*>(&f);
+    if (!d) return Design(f);
+    detailed = true;
+    d->EditText(d->edtFIE, "5");
+    if (c.tee) d->EditText(d->edtH, "0,55");  // the T design reads no h
+    d->Pick(d->ComboBox1, "II-  Moderada");
+    d->Pick(d->ComboBox2, "10 mm");
+    d->Pick(d->ComboBox4, "Brita 1  (19mm)");
+    EXPECT_EQ(d->ComboBox3.text(), c.choice);
+    const bool dupla = std::string(c.choice) == "Armadura dupla";
+    EXPECT_EQ(d->edtASTLINHA.shown(), dupla);
+    EXPECT_EQ(d->edtASTLTAB.shown(), dupla);
+    if (dupla) EXPECT_EQ(d->edtASTLINHA.text(), c.AsL);
+    EXPECT_EQ(HintTexts(*d), std::vector<std::string>{});
+    d->Click(d->Button2);
+    if (dupla) EXPECT_NE(d->edtASTLTAB.text(), "");
+    // Porta estribos in place of the As' required: said beside the list.
+    d->Pick(d->ComboBox3, "Apenas porta estribos");
+    // Beside the list (picked after "Calcular ", the choice also makes its
+    // options stale: that hint is the stale results').
+    const auto beside = [&] {
+      std::vector<std::string> texts;
+      for (const Hint& h : d->Hints()) {
+        if (h.field == &d->ComboBox3 && h.text.rfind("Dados alterados", 0) != 0) {
+          texts.push_back(h.text);
+        }
+      }
+      return texts;
+    };
+    EXPECT_EQ(beside(), dupla ? std::vector<std::string>{hint} : std::vector<std::string>{});
+    // Stated by the memorial: by "Detalhar" when it came after "Calcular ",
+    // by "Calcular " when it stood before.
+    const auto stated = [&] {
+      std::string all;
+      for (const MemorialRow& row : MemorialRows(d->MemorialOf())) all += row.text + "\n";
+      return all.find("Aviso: " + hint) != std::string::npos;
+    };
+    d->Click(d->Button1);
+    EXPECT_EQ(stated(), dupla);
+    d->Click(d->Button2);
+    EXPECT_EQ(stated(), dupla);
+    // Back to "Armadura dupla": nothing left out.
+    d->Pick(d->ComboBox3, "Armadura dupla");
+    EXPECT_EQ(beside(), std::vector<std::string>{});
+  };
+  program.mainForm().Click(c.tee ? program.mainForm().btnDIMTE : program.mainForm().btnDIMRET);
+  EXPECT_TRUE(detailed);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, CompressionRoad,
+    ::testing::Values(
+        CompressionCase{"rect_double", false, "0,04", "Armadura dupla", "1,96621951219512"},
+        CompressionCase{"rect_simple", false, nullptr, "Arm. de compressão", ""},
+        CompressionCase{"tee_double", true, "0,04", "Armadura dupla", "22,857"},
+        CompressionCase{"tee_simple", true, nullptr, "Arm. de compressão", ""}),
     testing::RowName());
 
 // "ELS-W" of the T detailing opens the T crack-width window by its road:

@@ -194,6 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "V;T;0,2;0,55;0,5;0,8;0,08;120;60;80;;;;500;;25;1,4;1,15;0,5;;II;10;1;5;porta "
                 "estribos;210000;0,4\n",
                 "dimensionamento", "sinal do momento não escolhido: nada é calculado"},
+        // An empty stirrup cell leaves the field empty: no number to read.
+        Failure{"no_stirrup",
+                "V;retangular;0,2;0,5;0,45;;;50;30;20;1,4;1,4;1,4;;;25;1,4;1,15;0,628;;II;10;1;"
+                ";porta estribos;210000;0,4\n",
+                "detalhamento", "'' is not a valid floating point value."},
         Failure{"no_crack_inputs",
                 "V;retangular;0,2;0,5;0,45;;;50;30;20;1,4;1,4;1,4;;;25;1,4;1,15;0,628;;II;10;1;"
                 "5;porta estribos;;\n",
@@ -268,6 +273,80 @@ TEST(BeamRoad, AbsurdAndNegativeValuesAreTheWindowsBusiness) {
   EXPECT_NE(rows[1][kOutAvisos].find("valor negativo"), std::string::npos) << rows[1][kOutAvisos];
   EXPECT_EQ(report.beams, 2);
 }
+
+// `row` with the cell of `column` replaced by `cell`.
+std::string With(const std::string& row, Input column, const std::string& cell) {
+  std::vector<std::string> cells;
+  std::string::size_type from = 0;
+  const std::string line = row.substr(0, row.size() - 1);  // without its newline
+  for (;;) {
+    const auto at = line.find(';', from);
+    cells.push_back(line.substr(from, at - from));
+    if (at == std::string::npos) break;
+    from = at + 1;
+  }
+  cells.at(column) = cell;
+  std::string out;
+  for (const std::string& c : cells) out += (out.empty() ? "" : ";") + c;
+  return out + "\n";
+}
+
+struct Warned {
+  std::string name;
+  std::string row;
+  std::string avisos;    // the warnings column, whole
+  std::string opcaoAsL;  // the compression option as detailed
+};
+
+class WarnedBeam : public ::testing::TestWithParam<Warned> {};
+
+// A list left unchosen by an empty cell, or porta estribos in place of the
+// As' of a double design: the beam is computed as the windows compute it,
+// and its row carries what the windows say beside those lists.
+TEST_P(WarnedBeam, CarriesTheWindowsHints) {
+  Folder folder;
+  Write(folder / "in.csv", kHeader + GetParam().row);
+  const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, {});
+  EXPECT_EQ(report.outcome, Outcome::AllComputed) << report.message;
+  const auto rows = Rows(Read(folder / "out.csv"), Dialect::Semicolon);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][kOutEstado], kComputed) << rows[0][kOutMensagem];
+  EXPECT_EQ(rows[0][kOutAvisos], GetParam().avisos);
+  EXPECT_EQ(rows[0][kOutOpcaoAsLinha], GetParam().opcaoAsL);
+}
+
+const std::string kClassNotChosen =
+    "cmín (classe de agressividade) não escolhido: tomado como 0";
+const std::string kCrackClassNotChosen =
+    "wk,máx (classe de agressividade) não escolhido: tomado como 0";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WarnedBeam,
+    ::testing::Values(
+        // No class: no cover of the class in the detailing, no limit in the
+        // crack check; both windows say so.
+        Warned{"empty_class", With(kSound, kClasse, ""),
+               kClassNotChosen + "; " + kCrackClassNotChosen, ""},
+        Warned{"blank_class", With(kSound, kClasse, "  "),
+               kClassNotChosen + "; " + kCrackClassNotChosen, ""},
+        Warned{"empty_tolerance", With(kSound, kTolerancia, ""),
+               "Δc (tolerância de execução) não escolhido: tomado como 0", ""},
+        Warned{"empty_aggregate", With(kSound, kBrita, ""),
+               "dmáx (brita) não escolhido: tomado como 0", ""},
+        Warned{"all_three_empty",
+               With(With(With(kSound, kClasse, ""), kTolerancia, ""), kBrita, ""),
+               kClassNotChosen + "; Δc (tolerância de execução) não escolhido: tomado como 0; " +
+                   "dmáx (brita) não escolhido: tomado como 0; " + kCrackClassNotChosen,
+               ""},
+        // The double design's As' is detailed unless the table says
+        // porta estribos, which is then said.
+        Warned{"double_with_porta_estribos", With(kDouble, kCompressao, "porta estribos"),
+               "As' = 1,96621951219512 cm² exigido pelo dimensionamento não é atendido por porta "
+               "estribos",
+               ""},
+        Warned{"double_without_a_choice", With(kDouble, kCompressao, ""), "",
+               "4 barras de 8 mm (2cm²)"}),
+    dorva::testing::RowName());
 
 TEST(BatchRun, HeaderOnlyWritesAnEmptyTable) {
   Folder folder;

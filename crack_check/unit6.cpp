@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/hints.h"
+#include "common/number.h"
 #include "common/session.h"
 #include "crack_check/crack_calc.h"
 #include "section_props/section_calc.h"
@@ -178,6 +180,13 @@ void TForm6::ListHints(std::vector<Hint>& hints) const {
   for (const Control* field : {&edtBw, &edtH, &edtD, &edtGAMAC, &edtFIB}) {
     NegativeHint(hints, *field, separator());
   }
+  // The class's list shows the limit in force when its text is that class,
+  // picked here or handed by the detailing.
+  Real listed = 0.0;
+  const bool shows =
+      crack::WkLimOfHandedClass(ComboBox7.text(), listed) && Ext(listed) == Ext(u_.wkLim);
+  ChoiceHint(hints, ComboBox7, "wk,máx (classe de agressividade)", shows,
+             u_.wkLim.value() != 0.0, ShowNumber(u_.wkLim, separator()));
 }
 
 std::vector<Form::FieldTexts> TForm6::TextsWritten() const {

@@ -351,8 +351,8 @@ dump
       {"edtNOTA3", "Domínio", nullptr}},
      {"Atenção", "Armadura dupla"}},
 
-    // Seven bars of 10 mm in three layers of 3, 3 and 1: y = 3,5, 6,5 and
-    // 9,5 cm, y_cg = 39,5/7 cm, d_real = 0,34 m < d.
+    // Seven bars of 10 mm in three layers listed 3, 2 and 2: y = 3,5, 6,5
+    // and 9,5 cm, y_cg = 42,5/7 cm, d_real = 0,34 m < d.
     {"detail_three_layers", R"scn(click btnDETREC
 set edtBw "0,15"
 set edtH "0,4"
@@ -397,8 +397,8 @@ dump
       "y2 = y1 + av,mín/10 + φ/10 = 3,5 + 20/10 + 10/10 = 6,5 cm",
       "y3 = y2 + av,mín/10 + φ/10 = 6,5 + 20/10 + 10/10 = 9,5 cm",
       "ycg = y1·(A/N)·n1/As,opção + y2·(A/N)·n2/As,opção + y3·(A/N)·n3/As,opção",
-      "= 3,5·(5,6/7)·3/5,6 + 6,5·(5,6/7)·3/5,6 + 9,5·(5,6/7)·1/5,6", "= 5,643 cm",
-      "d real = (100·h − ycg)/100 = (100·0,4 − 5,643)/100 = 0,3436… → 0,34 m (arredondado a 2 "
+      "= 3,5·(5,6/7)·3/5,6 + 6,5·(5,6/7)·2/5,6 + 9,5·(5,6/7)·2/5,6", "= 6,071 cm",
+      "d real = (100·h − ycg)/100 = (100·0,4 − 6,071)/100 = 0,3393… → 0,34 m (arredondado a 2 "
       "casas)",
       "Como d real ≤ d (0,34 ≤ 0,35): Redimensionar com d real",
       "Resultados, como a janela os mostra", "Detalhamento da armadura positiva:",

@@ -11,14 +11,7 @@ namespace detailing {
 std::vector<int> LayerCounts(int N, int m, int L) {
   if (L <= 1) return {N};
   std::vector<int> counts;
-  if (N == (L - 1) * m + 1) {
-    counts.assign(static_cast<std::size_t>(L - 2), m);
-    counts.push_back(m - 1);
-    counts.push_back(2);
-  } else {
-    counts.assign(static_cast<std::size_t>(L - 1), m);
-    counts.push_back(N - (L - 1) * m);
-  }
+  for (int i = 1; i <= L; ++i) counts.push_back(BarsInLayer(i, N, m, L));
   return counts;
 }
 

@@ -10,7 +10,7 @@
 // 1.04 φ across as in the spacing formula; a full layer thus shows the
 // spacing s of the memo. The layers hold the counts the memo lists: with one
 // bar over (N = (L − 1)·m + 1) the last two hold m − 1 and 2, as the memo
-// tells the builder, while the centroid behind d_real counts m and 1.
+// tells the builder and as the centroid behind d_real weights them.
 // Tension layers stand at the window's y_i; compression layers mirror them
 // from the top face (c + φt + φ'/2 for the first, one a_v + φ' further
 // down each next). With the tension bars under the top face (a negative

@@ -168,14 +168,15 @@ TEST_F(BarLayoutTest, TensionLayouts) {
        "26",
        41.25},
       // 7 φ10 (row 19), c = 25: W = 90, three fit at 29,4, four do not;
-      // the memo's 3, 2, 2 at y = 35, 65, 95; two bars leave 90 − 20,8.
+      // the memo's 3, 2, 2 at y = 35, 65, 95, the centroid's weights too;
+      // two bars leave 90 − 20,8.
       {"one bar over",
        {"0,15", "0,4", "0,35", "20", "5,2", "", "I -  Fraca"},
        {{3, 10, 35, 29.4, {35.2, 75, 114.8}, "1ª: 3 φ10"},
         {2, 10, 65, 69.2, {35.2, 114.8}, "2ª: 2 φ10"},
         {2, 10, 95, 69.2, {35.2, 114.8}, "3ª: 2 φ10"}},
        "29,4",
-       (3 * 35 + 3 * 65 + 95) / 7.0},
+       (3 * 35 + 2 * 65 + 2 * 95) / 7.0},
       // 3 φ8 (row 5) in layers of two becomes 4: W = 60, 60 − 16,64 = 43,36.
       {"odd count raised",
        {"0,12", "0,3", "0,26", "20", "1,5", "", "I -  Fraca"},

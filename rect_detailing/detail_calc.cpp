@@ -111,7 +111,7 @@ std::vector<std::string> LayerLines(int N, Real phi, int m, int L, char32_t sepa
   if (L == 1) {
     lines.push_back(layer(1, N, " barras de "));
     lines.push_back(kSeparator);
-  } else if (N == (L - 1) * m + 1) {
+  } else if (OneBarOver(N, m, L)) {
     for (int j = 1; j <= L - 2; ++j) lines.push_back(layer(j, m, " barras com "));
     lines.push_back(layer(L - 1, m - 1, " barras com "));
     lines.push_back(layer(L, 2, " barras com "));
@@ -123,7 +123,14 @@ std::vector<std::string> LayerLines(int N, Real phi, int m, int L, char32_t sepa
   return lines;
 }
 
+bool OneBarOver(int N, int m, int L) { return L > 1 && N == (L - 1) * m + 1; }
+
 int BarsInLayer(int i, int N, int m, int L) {
+  if (OneBarOver(N, m, L)) {
+    if (i == L) return 2;
+    if (i == L - 1) return m - 1;
+    return m;
+  }
   if (i < L) return m;
   const int rest = static_cast<int>(IntMod(N, m));
   return rest == 0 ? m : rest;

@@ -197,8 +197,13 @@ V NextLayer(Of<V> previous, Of<V> av, Of<V> phi) {
   return previous + av / 10 + phi / 10;
 }
 
-// n_i, the bars of layer i (1 to L): m below the last layer, the last
-// N mod m, or m when that is 0.
+// Whether N bars, m to a layer, in L layers leave one bar over for the last
+// layer: N = (L − 1)·m + 1 with two layers or more.
+bool OneBarOver(int N, int m, int L);
+
+// n_i, the bars of layer i (1 to L) as the memo lists them: with one bar
+// over m below the last two, then m − 1 and 2; otherwise m below the last
+// layer, the last N mod m, or m when that is 0.
 int BarsInLayer(int i, int N, int m, int L);
 
 // y_i·(A/N)·n_i/As_opt [cm]: the share of layer i in the centroid (A the

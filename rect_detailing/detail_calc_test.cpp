@@ -325,28 +325,36 @@ TEST_P(Centroids, LayersAndWeightedMean) {
 }
 
 // y_1 = c/10 + φ/20 + φt/10, each further layer 2 cm + φ/10 above; the mean
-// weighted by the layer counts (the last layer N mod m).
+// weighted by the layer counts the memo lists (the last layer N mod m; with
+// one bar over m − 1 and 2 in the last two).
 INSTANTIATE_TEST_SUITE_P(
     Detailing, Centroids,
     ::testing::Values(
-        // Weights 3, 3, 1: (3·3.5 + 3·6.5 + 9.5)/7 = 39.5/7.
-        CentroidCase{"one_over", 25, 10, 5, 20, 7, 3, 3, 5.6, {3.5, 6.5, 9.5}, 5.642857142857142,
+        // Weights 3, 2, 2: (3·3.5 + 2·6.5 + 2·9.5)/7 = 42.5/7.
+        CentroidCase{"one_over", 25, 10, 5, 20, 7, 3, 3, 5.6, {3.5, 6.5, 9.5}, 6.071428571428571,
                      1},
         CentroidCase{"pairs", 25, 8, 5, 20, 4, 2, 2, 1.5, {3.4, 6.2}, 4.8, 0},
         // 3.8 + 2 + 1.6 stores just below 7.4; the mean is 5.6.
         CentroidCase{"pairs_16", 25, 16, 5, 20, 4, 2, 2, 8.0, {3.8, 7.3999999999999995}, 5.6, 0},
         CentroidCase{"one_layer", 30, 12.5, 5, 20, 4, 4, 1, 5.0, {4.125}, 4.125, 0},
-        // (2·(4.5 + 9 + 13.5 + 18) + 22.5)/9 = 12.5.
-        CentroidCase{"five_layers", 25, 20, 10, 25, 9, 2, 5, 28.35, {4.5, 9.0, 13.5, 18.0, 22.5},
-                     12.5, 1}),
+        // 9 bars of 20 mm raised to 10 in pairs, the row's area still 28,35:
+        // 2·(4.5 + 9 + 13.5 + 18 + 22.5)/10 = 13.5.
+        CentroidCase{"five_layers", 25, 20, 10, 25, 10, 2, 5, 28.35, {4.5, 9.0, 13.5, 18.0, 22.5},
+                     13.5, 0}),
     RowName());
 
 TEST(Layers, BarsInEachLayer) {
+  // One bar over: m − 1 and 2 in the last two layers.
   EXPECT_EQ(BarsInLayer(1, 7, 3, 3), 3);
-  EXPECT_EQ(BarsInLayer(2, 7, 3, 3), 3);
-  EXPECT_EQ(BarsInLayer(3, 7, 3, 3), 1);
+  EXPECT_EQ(BarsInLayer(2, 7, 3, 3), 2);
+  EXPECT_EQ(BarsInLayer(3, 7, 3, 3), 2);
+  EXPECT_EQ(BarsInLayer(1, 6, 5, 2), 4);
+  EXPECT_EQ(BarsInLayer(2, 6, 5, 2), 2);
+  // Full layers, and a rest in the last.
   EXPECT_EQ(BarsInLayer(2, 6, 3, 2), 3);
+  EXPECT_EQ(BarsInLayer(2, 8, 3, 3), 3);
   EXPECT_EQ(BarsInLayer(3, 8, 3, 3), 2);
+  EXPECT_EQ(BarsInLayer(1, 4, 4, 1), 4);
 }
 
 struct DepthCase {

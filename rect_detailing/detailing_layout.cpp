@@ -22,7 +22,9 @@ void DetailingWindow::Button1Click() {
   // lays the tension bars out.
   layoutShown_.reset();
   layoutRunning_.reset();
+  const bool continuing = Trace().ran();
   ContinueTrace("Disposição das barras e altura útil real", LayoutInputs());
+  if (continuing) NoteNewHints();
   CalcTrace& t = Trace();
   if (tensionAtTop_) {
     t.Note(std::string(detailing::kNegativeSteel) +

@@ -35,7 +35,7 @@ struct DetailingValues {
   int m = 0;            // bars per layer
   std::array<Real, detailing::kMaxLayers> y{};  // cm, layers from the bottom face
   Real ycg;             // cm, centroid of the tension bars
-  int remainder = 0;    // bars of the last layer, N mod m
+  int remainder = 0;    // N mod m, the bars left over after full layers
   Real dreal;           // m, real effective depth
 };
 

@@ -6,9 +6,32 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/errors.h"
+#include "common/hints.h"
+#include "common/number.h"
 #include "common/session.h"
 
 namespace dorva {
+
+namespace {
+
+using FixedValue = DetailingWindow::FixedValue;
+
+// The settings' lists: each item and the value it stands for, and the name
+// of that value in the hints (as the memorial names it among the inputs).
+constexpr std::initializer_list<FixedValue> kClassItems = {
+    {"I -  Fraca", 0.015}, {"II-  Moderada", 0.02}, {"III- Forte", 0.03},
+    {"IV- Muito Forte", 0.04}};
+constexpr std::initializer_list<FixedValue> kToleranceItems = {{"5 mm", 0.005},
+                                                               {"10 mm", 0.01}};
+constexpr std::initializer_list<FixedValue> kAggregateItems = {
+    {"Brita 0  (9,5mm)", 9.5}, {"Brita 1  (19mm)", 19.0}, {"Brita 2  (25mm)", 25.0},
+    {"Brita 3  (38mm)", 38.0}};
+constexpr const char* kClassSymbol = "cmín (classe de agressividade)";
+constexpr const char* kToleranceSymbol = "Δc (tolerância de execução)";
+constexpr const char* kAggregateSymbol = "dmáx (brita)";
+
+}  // namespace
 
 DetailingWindow::DetailingWindow(Session& session, std::string className, std::string caption,
                                  DetailingValues& values)
@@ -49,15 +72,9 @@ void DetailingWindow::Match(const Control& combo, Real& value,
   }
 }
 
-void DetailingWindow::ComboBox1Change() {
-  Match(ComboBox1, u_.cmin,
-        {{"I -  Fraca", 0.015}, {"II-  Moderada", 0.02}, {"III- Forte", 0.03},
-         {"IV- Muito Forte", 0.04}});
-}
+void DetailingWindow::ComboBox1Change() { Match(ComboBox1, u_.cmin, kClassItems); }
 
-void DetailingWindow::ComboBox2Change() {
-  Match(ComboBox2, u_.dc, {{"5 mm", 0.005}, {"10 mm", 0.01}});
-}
+void DetailingWindow::ComboBox2Change() { Match(ComboBox2, u_.dc, kToleranceItems); }
 
 void DetailingWindow::ComboBox3Change() {
   const std::string& t = ComboBox3.text();
@@ -77,10 +94,19 @@ void DetailingWindow::ComboBox3Change() {
   }
 }
 
-void DetailingWindow::ComboBox4Change() {
-  Match(ComboBox4, u_.dmax,
-        {{"Brita 0  (9,5mm)", 9.5}, {"Brita 1  (19mm)", 19.0}, {"Brita 2  (25mm)", 25.0},
-         {"Brita 3  (38mm)", 38.0}});
+void DetailingWindow::ComboBox4Change() { Match(ComboBox4, u_.dmax, kAggregateItems); }
+
+void DetailingWindow::ReceiveCompressionSteel(const std::string& text) {
+  edtASTLINHA.setText(text);
+  try {
+    const Real AsL = ReadNumber(text, separator());
+    if (!(Ext(AsL) > Ext(0))) return;
+    requiredAsL_ = AsL;
+  } catch (const DorvaError&) {
+    return;  // not an area: "Calcular " says so when it reads it
+  }
+  ComboBox3.setText("Armadura dupla");
+  ComboBox3Change();
 }
 
 bool DetailingWindow::ShowOption(Real As, int& row, Real& AsOpt, Control& field) {
@@ -108,6 +134,7 @@ void DetailingWindow::Button2Click() {
   // New options: the bars drawn go with the layout lines.
   layoutShown_.reset();
   BeginTrace("Escolha das opções de barras da tabela", OptionInputs());
+  hintsNoted_ = HintTexts();
   u_.table = detailing::StandardOptions();
   Memo1.clearLines();
   Memo2.clearLines();
@@ -136,6 +163,23 @@ void DetailingWindow::Button2Click() {
 std::optional<Real> DetailingWindow::TensionBarDiameter() const {
   if (u_.row < 1 || u_.row > detailing::kRows) return std::nullopt;
   return u_.table[static_cast<std::size_t>(u_.row - 1)].phi;
+}
+
+std::vector<std::string> DetailingWindow::HintTexts() const {
+  std::vector<std::string> texts;
+  if (!Writing()) return texts;
+  std::vector<Hint> hints;
+  ListHints(hints);
+  for (const Hint& hint : hints) texts.push_back(hint.text);
+  return texts;
+}
+
+void DetailingWindow::NoteNewHints() {
+  for (std::string& text : HintTexts()) {
+    if (std::find(hintsNoted_.begin(), hintsNoted_.end(), text) != hintsNoted_.end()) continue;
+    Trace().Note("Aviso: " + text);
+    hintsNoted_.push_back(std::move(text));
+  }
 }
 
 void DetailingWindow::UseFlange(const Control& bf, const Control& hf) {
@@ -170,6 +214,28 @@ void DetailingWindow::ListHints(std::vector<Hint>& hints) const {
   if (bfField_) fields.insert(fields.end(), {bfField_, hfField_});
   fields.insert(fields.end(), {&edtFIE, &edtGAMAC, &edtGAMAS});
   for (const Control* field : fields) NegativeHint(hints, *field, separator());
+  SettingHints(hints);
+}
+
+void DetailingWindow::SettingHints(std::vector<Hint>& hints) const {
+  const char32_t sep = separator();
+  // A list shows the value in force when its text is the item of that value.
+  const auto setting = [&](const Control& combo, const char* symbol, Real value,
+                           std::initializer_list<FixedValue> items) {
+    bool shows = false;
+    for (const FixedValue& item : items) {
+      if (combo.text() == item.text) shows = Ext(value) == Ext(Real(item.value));
+    }
+    ChoiceHint(hints, combo, symbol, shows, value.value() != 0.0, ShowNumber(value, sep));
+  };
+  setting(ComboBox1, kClassSymbol, u_.cmin, kClassItems);
+  setting(ComboBox2, kToleranceSymbol, u_.dc, kToleranceItems);
+  setting(ComboBox4, kAggregateSymbol, u_.dmax, kAggregateItems);
+  if (requiredAsL_ && u_.compression == 0) {
+    hints.push_back({&ComboBox3, "As' = " + ShowNumber(*requiredAsL_, sep) +
+                                     " cm² exigido pelo dimensionamento não é atendido por "
+                                     "porta estribos"});
+  }
 }
 
 std::vector<Form::FieldTexts> DetailingWindow::TextsWritten() const {

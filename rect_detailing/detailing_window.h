@@ -117,6 +117,12 @@ class DetailingWindow : public Form {
   virtual void Button3Click() = 0;
   void BitBtn1Click();
 
+  // Filled by the road from a double design: `text` is the As' the design
+  // requires, written into edtASTLINHA. When it reads as an area above zero
+  // the compression choice starts at "Armadura dupla", as if picked, and a
+  // later "Apenas porta estribos" is hinted as leaving that area out.
+  void ReceiveCompressionSteel(const std::string& text);
+
   // What the last "Detalhar" of this window laid out, for the drawing of the
   // bars (bar_layout.h): none before one, after one that stopped with an
   // error, a note on the limits or tension bars that do not fit, and after a
@@ -135,7 +141,9 @@ class DetailingWindow : public Form {
   std::vector<MemorialDrawing> MemorialDrawings() const override;
 
   // Hints beside the fields (common/hints.h): a dimension, diameter or
-  // factor typed negative, a T's flange included.
+  // factor typed negative, a T's flange included; a class, tolerance or
+  // aggregate not chosen in this window (none chosen in the run: taken as 0);
+  // porta estribos in place of the As' a double design requires.
   void ListHints(std::vector<Hint>& hints) const override;
   std::vector<FieldTexts> TextsWritten() const override;
 
@@ -176,6 +184,16 @@ class DetailingWindow : public Form {
   // Compression steel: arrangement and memo lines only.
   void LayOutCompression(const Term& W, Real ah, Real av);
 
+  // The hints of the four settings' lists.
+  void SettingHints(std::vector<Hint>& hints) const;
+  // The texts of this window's own hints in force (ListHints: not the
+  // stale results, which the memorial states itself), while the
+  // calculation is written out.
+  std::vector<std::string> HintTexts() const;
+  // "Detalhar" states the window's hints that came into force since
+  // "Calcular " stated its own (a setting changed in between).
+  void NoteNewHints();
+
   // The memorial's side of the window (detailing_memorial.cpp): the results it
   // lists, the inputs of each button, how the bars of a row were arranged
   // (`which`: "tração" or "compressão"), its spacing s taken from the step,
@@ -193,6 +211,9 @@ class DetailingWindow : public Form {
   DetailingValues& u_;
   bool tensionAtTop_ = false;
   const Control* signField_ = nullptr;
+  // The As' handed by a double design, when above zero (cm²).
+  std::optional<Real> requiredAsL_;
+  std::vector<std::string> hintsNoted_;  // stated in the memorial since "Calcular "
   const Control* bfField_ = nullptr;
   const Control* hfField_ = nullptr;
   std::optional<detailing::LayoutRecord> layoutShown_;

@@ -245,10 +245,11 @@ TEST_F(DetailWindow, TypedTextCountsOnlyWhenItEqualsAnItem) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-// The cover line and d_real of one layer of 4 bars of 12,5 mm: the ends of
-// the settings and the sum stored just below 35 mm (every class and tolerance
-// is the cover table's, detail_calc_test): y_cg = c/10 + 0,625 + 0,5 cm,
-// d_real = (50 − y_cg)/100.
+// The cover line and d_real of 4 bars of 12,5 mm: the ends of the settings
+// and the sum stored just below 35 mm (every class and tolerance is the
+// cover table's, detail_calc_test). In one layer y_cg = c/10 + 0,625 + 0,5
+// cm, d_real = (50 − y_cg)/100; the larger covers leave room for three to a
+// layer, and the one bar over goes as 2 and 2, 3,25 cm apart.
 struct CoverCase {
   const char* name;
   Settings settings;
@@ -270,11 +271,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CoverCase{"I_5", {"I -  Fraca", "5 mm", "Brita 1  (19mm)"}, "cobrimento = 20mm", "0,47"},
         CoverCase{"I_10", {"I -  Fraca", "10 mm", "Brita 1  (19mm)"}, "cobrimento = 25mm", "0,46"},
-        // Just below 35 mm, shown as 35: y_cg 4,6249… gives 0,45375… → 0,45.
+        // Just below 35 mm, shown as 35: W = 120, s(4) = 22,67 < 22,8; layers
+        // at 4,625 and 7,875 cm (a hair lower), y_cg a hair below 6,25 gives
+        // a hair above 0,4375 → 0,44.
         CoverCase{"III_5", {"III- Forte", "5 mm", "Brita 1  (19mm)"}, "cobrimento = 35mm",
-                  "0,45"},
+                  "0,44"},
+        // W = 90: layers at 6,125 and 9,375 cm, y_cg = 7,75, d_real 0,4225.
         CoverCase{"IV_10", {"IV- Muito Forte", "10 mm", "Brita 1  (19mm)"}, "cobrimento = 50mm",
-                  "0,43"},
+                  "0,42"},
         CoverCase{"class_only", {"III- Forte", "", "Brita 1  (19mm)"}, "cobrimento = 30mm",
                   "0,46"},
         CoverCase{"tolerance_only", {"", "10 mm", "Brita 1  (19mm)"}, "cobrimento = 10mm",
@@ -603,7 +607,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "0,46",
                    kRedesign},
         // W = 90: s(3) = 29,4, s(4) = 16,13; 7 = 2·3 + 1. y = 3,5; 6,5; 9,5
-        // weighted 3, 3, 1: y_cg = 39,5/7, d_real = 0,3436 → 0,34.
+        // weighted 3, 2, 2 as listed: y_cg = 42,5/7, d_real = 0,3393 → 0,34.
         LayoutCase{"one_bar_over",
                    Sized("0,15", "0,4", "0,35", "20", "5,2"),
                    kNarrowSettings,
@@ -615,6 +619,20 @@ INSTANTIATE_TEST_SUITE_P(
                    kRedesign},
         // W = 60: s(2) = 43,36, s(3) = 17,52; 3 bars become 4. y = 3,4 and
         // 6,2, y_cg = 4,8, d_real = 0,252 → 0,25.
+        // W = 249,95 − 58 = 191,95: s(5) = 31,74, s(6) = 23,39 > 22,8 fails
+        // only at the second decimal: 5 to a layer, 6 = 1·5 + 1. y = 3,525
+        // and 6,775 weighted 4 and 2 as listed: y_cg = 27,65/6, d_real =
+        // 0,4539 → 0,45, not above d. Weighted 5 and 1 (the bars as not laid
+        // out) y_cg would be 24,4/6 and d_real 0,46, "Está a favor".
+        LayoutCase{"one_bar_over_asks_to_redesign",
+                   Sized("0,24995", "0,5", "0,45", "25", "7,5", "4"),
+                   kNarrowSettings,
+                   {S, "Total de barras: 6 barras de 12,5mm", S,
+                    "Máximo de barras por camada: 5 com ah=31,74mm", S, "av= 20mm", S,
+                    "cobrimento = 25mm", S, "1ª camada com 4 barras com 12,5mm",
+                    "2ª camada com 2 barras com 12,5mm"},
+                   "0,45",
+                   kRedesign},
         LayoutCase{"odd_in_pairs_redesign",
                    Narrow("1,5", "0,26"),
                    kNarrowSettings,
@@ -759,7 +777,7 @@ TEST_F(DetailWindow, DetalharReadsSettingsButNotANewAs) {
   Detalhar();
   EXPECT_EQ(MemoLines("Memo1")[1], "Total de barras: 4 barras de 12,5mm");
   EXPECT_EQ(MemoLines("Memo1")[7], "cobrimento = 50mm");
-  EXPECT_EQ(Text("edtdrap"), "0,43");
+  EXPECT_EQ(Text("edtdrap"), "0,42");
 }
 
 // ---------------------------------------------------------------------------
@@ -1095,6 +1113,21 @@ TEST_P(DetailMemorial, ValuesShownFollowTheirSteps) {
   }
   EXPECT_EQ(Last(m, "y" + std::to_string(c.layers + 1)), nullptr);
   EXPECT_EQ(Last(m, "L") != nullptr, c.layers > 1);
+}
+
+// The centroid step weights each layer by the bars the memo lists for it:
+// 7 bars of 10 mm, 3 to a layer, listed 3, 2 and 2.
+TEST_F(DetailMemorial, CentroidWeightsTheLayersAsListed) {
+  Detail(Section{"0,15", "0,4", "0,35", "5", "20", "1,4", "1,15", "5,2", ""},
+         {"I -  Fraca", "10 mm", "Brita 1  (19mm)"});
+  const Memorial m = form->MemorialOf();
+  const MemorialLine* ycg = Last(m, "ycg");
+  ASSERT_TRUE(ycg);
+  EXPECT_EQ(ycg->formula, "y1·(A/N)·n1/As,opção + y2·(A/N)·n2/As,opção + y3·(A/N)·n3/As,opção");
+  EXPECT_NE(ycg->substituted.find("3,5·(5,6/7)·3/5,6"), std::string::npos) << ycg->substituted;
+  EXPECT_NE(ycg->substituted.find("6,5·(5,6/7)·2/5,6"), std::string::npos) << ycg->substituted;
+  EXPECT_NE(ycg->substituted.find("9,5·(5,6/7)·2/5,6"), std::string::npos) << ycg->substituted;
+  EXPECT_EQ(Text("edtdrap"), "0,34");
 }
 
 INSTANTIATE_TEST_SUITE_P(

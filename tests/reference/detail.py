@@ -35,6 +35,14 @@ SAFE = "Está a favor da segurança"
 REDO = "Redimensionar com d real"
 
 
+def layer_bars(i, N, m, L):
+    """Bars of layer i (1 to L) as the layer lines list them: with one bar
+    over (N = (L - 1) m + 1) the last two layers hold m - 1 and 2."""
+    if L > 1 and N == (L - 1) * m + 1:
+        return 2 if i == L else (m - 1 if i == L - 1 else m)
+    return m if i < L else (N % m or m)
+
+
 def option_text(n, phi, area):
     return "%d barras de %s mm (%scm²)" % (n, show(phi), show(area))
 
@@ -123,6 +131,18 @@ class Form3(FormModel):
         if t == STIRRUPS_ONLY:
             self.u.choice = 0
             self.hide('Label1', 'Label7', 'edtASTLINHA', 'edtASTLTAB')
+
+    def receive_compression(self, text):
+        """The road from a double design: As' into its field and, when it
+        reads as an area above zero, the choice "Armadura dupla" as if picked."""
+        self.text['edtASTLINHA'] = text
+        try:
+            if not read(text) > 0:
+                return
+        except Fault:
+            return
+        self.text['ComboBox3'] = DOUBLE
+        self.ComboBox3Change()
 
     # "Calcular "
     def Button2Click(self):
@@ -254,7 +274,7 @@ class Form3(FormModel):
                 y.append(store(E(y[-1]) + E(av) / 10 + E(phi) / 10))
             ycg = 0.0
             for i in range(L):
-                n_i = m if i < L - 1 else (N % m or m)
+                n_i = layer_bars(i + 1, N, m, L)
                 ycg = store(E(ycg) + E(y[i]) * div(A, N) * n_i / u.As_opt)
         u.y = y; u.ycg = ycg
         diff = store(E(100) * h - ycg)

@@ -83,6 +83,8 @@ def detail(handed):
     for k, v in handed.items():
         f.text[k] = v
         expect(k, v)
+    if handed.get('edtASTLINHA'):  # a double design's As'
+        f.receive_compression(handed['edtASTLINHA'])
     S.form = f
     S.last = {}
     S.check(full=True)

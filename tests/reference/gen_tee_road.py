@@ -91,6 +91,8 @@ def detail(handed):
     for k, v in handed.items():
         f.text[k] = v
     f.ComboBox5Change()   # the road sets the captions of the sign handed
+    if handed.get('edtASTLINHA'):  # a double design's As'
+        f.receive_compression(handed['edtASTLINHA'])
     S.form = f
     S.last = {}
     S.check(full=True)

@@ -323,7 +323,7 @@ eq(f.text['edtASTTAB'], "7 barras de 10 mm (5,6cm²)", 'row 19')
 eq(f.lines['Memo1'][3], "Máximo de barras por camada: 3 com ah=29,4mm", 'ah rounded')
 eq(f.lines['Memo1'][9:], ["1ª camada com 3 barras com 10mm", "2ª camada com 2 barras com 10mm",
                           "3ª camada com 2 barras com 10mm"], 'one over lines')
-eq(u3.y, [3.5, 6.5, 9.5], 'layers'); assert abs(u3.ycg - 39.5 / 7) < 1e-12
+eq(u3.y, [3.5, 6.5, 9.5], 'layers'); assert abs(u3.ycg - 42.5 / 7) < 1e-12  # weights 3, 2, 2
 eq(f.text['edtdrap'], "0,34", 'one over d'); eq(f.text['edtNOTA3'], detail.REDO, 'one over verdict')
 # odd count in layers of two, the raise held until the next "Calcular "
 for d, verdict in (("0,26", detail.REDO), ("0,24", detail.SAFE)):

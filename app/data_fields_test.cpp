@@ -39,7 +39,7 @@ const WindowFields kWindows[] = {
       "edtes", "ComboBox7", "edtps1", "edtFIB", "edtAS"}},
     {"Button3", "TForm8",
      {"edtmg1", "edtmg2", "edtmq", "edtMD", "edtBw", "edtH", "edtD", "edtFCK", "edtGAMAC",
-      "edtes", "ComboBox7", "edtps1", "edtFIB", "edtAS", "edtBf", "edtHf"}},
+      "edtes", "ComboBox7", "edtps1", "edtFIB", "edtAS", "edtBf", "edtHf", "ComboBox8"}},
 };
 
 class DataFieldsTest : public ::testing::Test {

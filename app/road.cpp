@@ -43,9 +43,13 @@ void DesignToDetailing(Program& program, TForm1& design, const std::string& stal
 
 // T design "Detalhamento": the section, the materials and the steel the
 // design asks for open the T detailing window; As' only with the double
-// design. The T design reads no h: the detailing's stays empty.
+// design. The T design reads no h: the detailing's stays empty. The sign
+// goes with the steel: that of the "Calcular" that designed it, which lays
+// a negative moment's bars under the top face.
 void TeeDesignToDetailing(Program& program, TForm2& design, const std::string& stale) {
   program.Open<TForm7>([&design, &stale](TForm7& detail) {
+    detail.ComboBox5.setText(design.reachedNegative() ? TForm7::kNegative : TForm7::kPositive);
+    detail.ComboBox5Change();
     detail.edtBw.setText(design.edtBw.text());
     detail.edtBf.setText(design.edtBf.text());
     detail.edtHf.setText(design.edtHf.text());
@@ -85,13 +89,17 @@ void DetailingToCrackCheck(Program& program, TForm3& detail, const std::string& 
 
 // T detailing "ELS-W": the T section, the real effective depth and the
 // steel open the T crack-width window, as the rectangle's detailing opens
-// its check; the bar is left for the person, as there.
+// its check; the bar is left for the person, as there. The sign goes as
+// the bars were laid out: a negative moment's check has its flange in
+// tension.
 void TeeDetailingToCrackCheck(Program& program, TForm7& detail, const std::string& stale) {
   OpenTeeCrackCheck(program, TeeCrackTexts{detail.edtBw.text(), detail.edtBf.text(),
                                            detail.edtHf.text(), detail.edtH.text(),
                                            detail.edtdrap.text(), detail.edtFCK.text(),
                                            detail.edtGAMAC.text(), detail.edtAST.text(),
-                                           detail.ComboBox1.text(), ""},
+                                           detail.ComboBox1.text(), "",
+                                           detail.tensionAtTop() ? TForm8::kNegative
+                                                                 : TForm8::kPositive},
                     stale);
 }
 
@@ -137,6 +145,10 @@ void OpenTeeCrackCheck(Program& program, const TeeCrackTexts& texts,
     crack.edtFIB.setText(texts.phi);
     crack.ComboBox7.setText(texts.cls);
     crack::WkLimOfHandedClass(texts.cls, program.Values<Unit8Values>().wkLim);
+    if (!texts.sign.empty()) {
+      crack.ComboBox8.setText(texts.sign);
+      crack.ComboBox8Change();
+    }
     // The T design takes the magnitude of Md alone.
     if (const TForm2* design = program.Form2()) crack.edtMD.setText(design->edtMD.text());
     crack.ReceivedFromStale(crack.edtAS, stale);

@@ -21,10 +21,13 @@ struct TeeCrackTexts {
   std::string As;             // the required As typed or handed in, cm²
   std::string cls;            // the aggressiveness class as its combo shows it
   std::string phi;            // the bar diameter, mm; empty leaves the field empty
+  // The sign as the T crack check's list names it ("Momento negativo");
+  // empty leaves the list's initial "Momento positivo".
+  std::string sign;
 };
 
 // Opens the T crack-width window with `texts`: the section, the concrete,
-// the steel, the bar and the class, which sets that window's limit as if it
+// the steel, the bar, the sign and the class, which sets that window's limit as if it
 // had been picked there (the detailing's spelling of class I included), and
 // the T design's |Md| while a T design window is open beneath. Mg1, Mg2, Mq,
 // Es and ψ1 are left for the person to type. `stale`, when not empty, says

@@ -344,17 +344,23 @@ TEST_F(Road, TheTDetailingsTextsOpenTheTCrackCheck) {
     const char* phi;
     double wkLim;  // from 0.7
     const char* Md;
+    const char* sign;   // handed; empty leaves the list's "Momento positivo"
+    const char* shown;  // the list's text, then the caption beside the drawing
+    const char* caption;
   } cases[] = {
-      {"from_the_main_window", false, "Classe de Agressividade", "", 0.7, ""},
-      {"handed_class_I", false, "I -  Fraca", "16", 0.4, ""},
-      {"from_the_design", true, "IV- Muito Forte", "12,5", 0.2, "150"},
+      {"from_the_main_window", false, "Classe de Agressividade", "", 0.7, "", "",
+       "Momento positivo", "Mesa comprimida (momento positivo)"},
+      {"handed_class_I", false, "I -  Fraca", "16", 0.4, "", "Momento negativo",
+       "Momento negativo", "Mesa tracionada (momento negativo)"},
+      {"from_the_design", true, "IV- Muito Forte", "12,5", 0.2, "150", "Momento positivo",
+       "Momento positivo", "Mesa comprimida (momento positivo)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     program.Values<Unit8Values>().wkLim = 0.7;
     program.Values<Unit6Values>().wkLim = 0.1;
     const TeeCrackTexts texts{"0,2", "0,8", "0,1", "0,6", "0,55", "x30", "1,4", "12,5",
-                              c.cls, c.phi};
+                              c.cls, c.phi, c.sign};
     std::vector<std::string> got;
     double wkLim = -1;
     host.shown.clear();
@@ -369,7 +375,8 @@ TEST_F(Road, TheTDetailingsTextsOpenTheTCrackCheck) {
         got = {t.edtBw.text(),  t.edtBf.text(),   t.edtHf.text(),  t.edtH.text(),
                t.edtD.text(),   t.edtFCK.text(),  t.edtGAMAC.text(), t.edtAS.text(),
                t.edtFIB.text(), t.ComboBox7.text(), t.edtmg1.text(), t.edtmg2.text(),
-               t.edtmq.text(),  t.edtMD.text(),   t.edtes.text(),  t.edtps1.text()};
+               t.edtmq.text(),  t.edtMD.text(),   t.edtes.text(),  t.edtps1.text(),
+               t.ComboBox8.text(), t.Label84.text()};
         wkLim = program.Values<Unit8Values>().wkLim.value();
       }
     };
@@ -379,7 +386,8 @@ TEST_F(Road, TheTDetailingsTextsOpenTheTCrackCheck) {
       OpenTeeCrackCheck(program, texts);
     }
     EXPECT_EQ(got, (std::vector<std::string>{"0,2", "0,8", "0,1", "0,6", "0,55", "x30", "1,4",
-                                             "12,5", c.phi, c.cls, "", "", "", c.Md, "", ""}));
+                                             "12,5", c.phi, c.cls, "", "", "", c.Md, "", "",
+                                             c.shown, c.caption}));
     EXPECT_EQ(wkLim, c.wkLim);
     EXPECT_EQ(program.Values<Unit6Values>().wkLim.value(), 0.1);
     EXPECT_EQ(host.shown.back(), "TForm8");

@@ -149,6 +149,37 @@ TEST(BeamRoad, ListCellsAreChoicesInEitherDialect) {
   }
 }
 
+// A T beam under a negative moment: the sign goes down the road, the bars
+// are the negative steel under the top face and the crack check has the
+// flange in tension (Mr 63,9 against 34,41 with the flange compressed; the
+// crack widths from tests/reference/crack.py with the bars chosen: φ 16
+// at d 0,46 under the top face, φ 10 at d 0,45 over the bottom face).
+TEST(BeamRoad, ANegativeTBeamIsDetailedAndCheckedAsNegative) {
+  Folder folder;
+  const std::string beam =
+      ";T;0,2;0,5;0,45;0,8;0,1;50;20;20;;;;100;%s;25;1,4;1,15;0,5;;II;10;1;5;porta "
+      "estribos;210000;0,4\n";
+  auto row = [&](const char* name, const char* sign) {
+    std::string text = beam;
+    text.replace(text.find("%s"), 2, sign);
+    return name + text;
+  };
+  Write(folder / "in.csv", kHeader + row("N", "negativo") + row("P", "positivo"));
+  const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, {});
+  EXPECT_EQ(report.outcome, Outcome::AllComputed) << report.message;
+  const auto rows = Rows(Read(folder / "out.csv"), Dialect::Semicolon);
+  ASSERT_EQ(rows.size(), 2u);
+  for (const auto& r : rows) EXPECT_EQ(r[kOutEstado], kComputed) << r[kOutNome];
+  EXPECT_EQ(rows[0][kOutNotaDim].rfind("Calculado para Md negativo", 0), 0u);
+  EXPECT_EQ(rows[0][kOutOpcaoAs], "3 barras de 16 mm (6cm²)");
+  EXPECT_EQ(rows[0][kOutDReal], "0,46");
+  EXPECT_EQ(rows[1][kOutDReal], "0,45");
+  EXPECT_EQ(rows[0][kOutMr], "63,9");
+  EXPECT_EQ(rows[0][kOutWk], "0,159393538769498");
+  EXPECT_EQ(rows[1][kOutMr], "34,41");
+  EXPECT_EQ(rows[1][kOutWk], "0,34122295937159");
+}
+
 struct Failure {
   std::string name;
   std::string row;

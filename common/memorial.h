@@ -68,6 +68,7 @@ enum class DrawingKind {
   RectSectionD,  // rectangle named bw, d, d'
   TeeSectionD,   // T named bf, hf, bw, d, d'
   BarLayers,     // the layers of bars at the bottom of a web, a_h, a_v
+  BarLayersTop,  // the same under the top face (a negative moment's bars)
   StrainDiagram, // `strain`
   BarLayout,     // `bars`
   Section,       // `section`: the section as designed, with its dimensions

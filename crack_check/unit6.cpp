@@ -102,12 +102,16 @@ void TForm6::ReadSectionAndShowMr() {
   // Homogenised section with the tension steel only, unrounded.
   const section::Named s(t, Shape());
   u_.A_Ih = section::StepA_Ih(t, s).value();
-  u_.ys_Ih = section::StepYs_Ih(t, s, t.In("A_Ih", u_.A_Ih)).value();
+  const Term area = t.In("A_Ih", u_.A_Ih);
+  u_.ys_Ih = (u_.flangeInTension ? section::StepYi_IhFlangeInTension(t, s, area)
+                                 : section::StepYs_Ih(t, s, area))
+                 .value();
 }
 
 void TForm6::ReadFlange() {
   u_.bf = u_.bw;
   u_.hf = 0.0;
+  u_.flangeInTension = false;
 }
 
 void TForm6::SettleSection(CalcTrace& t) {
@@ -134,7 +138,9 @@ void TForm6::CheckCrackWidth() {
                  return crack::SigmaS<Term>(t.In("Mg1", u_.Mg1), t.In("Mg2", u_.Mg2),
                                             t.In("ψ1", u_.psi1), t.In("Mq", u_.Mq),
                                             t.In("I_II", u_.I_II), t.In("d", u_.d),
-                                            t.In("ys_Ih", u_.ys_Ih), t.In("n", u_.n));
+                                            t.In(u_.flangeInTension ? "yi_Ih" : "ys_Ih",
+                                                 u_.ys_Ih),
+                                            t.In("n", u_.n));
                }).value();
   const Term sigmaS = t.In("σs", u_.sigmaS);
   u_.w1 = t.Step("w1", "Primeira estimativa da abertura (28,125 = 12,5·2,25)", "mm", [&] {

@@ -31,7 +31,8 @@ std::vector<CalcTrace::Input> TForm6::CheckInputs() const {
 }
 
 section::Shape TForm6::Shape() const {
-  return {u_.bw, u_.h, u_.bf, u_.hf, u_.d, u_.dLinha, u_.alphaE, u_.As, u_.AsLinha, false};
+  return {u_.bw, u_.h, u_.bf, u_.hf, u_.d, u_.dLinha, u_.alphaE, u_.As, u_.AsLinha, false,
+          u_.flangeInTension};
 }
 
 }  // namespace dorva

@@ -31,7 +31,12 @@ struct Unit6Values {
   Real alpha;                 // cracking-moment shape factor: 1.5
   Real A_I, yi_I, ys_I, I_I;  // gross section: cm2, cm, cm, cm4
   Real Mr;                    // cracking moment, kN.m, kept rounded to 2 decimals
-  Real A_Ih, ys_Ih;           // homogenised section: cm2, cm
+  Real A_Ih, ys_Ih;           // homogenised section: cm2, cm (the centroid's depth
+                              // below the compressed face: with the flange in
+                              // tension its height yi_Ih above the bottom face)
+  // A T's flange in tension (a negative moment), as the last check read its
+  // sign; never for the rectangle.
+  bool flangeInTension = false;
 
   Real n;                     // modular ratio of the steel stress: 15
   Real Aphi;                  // area of one bar, mm2

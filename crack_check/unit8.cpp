@@ -18,18 +18,30 @@ TForm8::TForm8(Session& session)
     axisKept_ = false;
     Button2Click();
   };
+  ComboBox8.handler = [this] { ComboBox8Change(); };
+}
+
+void TForm8::ComboBox8Change() {
+  Label84.setText(NegativeChosen() ? kFlangeInTension : kFlangeCompressed);
 }
 
 void TForm8::ReadFlange() {
   u_.bf = Num(edtBf);
   u_.hf = Num(edtHf);
+  // The sign as the list stands, read with the flange.
+  negativeRead_ = NegativeChosen();
+  u_.flangeInTension = false;
 }
 
 void TForm8::SettleSection(CalcTrace& t) {
   std::string note = "Comprimentos em cm: bw = " + t.Show(u_.bw) + "; h = " + t.Show(u_.h) +
                      "; bf = " + t.Show(u_.bf) + "; hf = " + t.Show(u_.hf) +
-                     "; d = " + t.Show(u_.d) + ". Seção T com a mesa comprimida (momento "
-                     "positivo), sem armadura de compressão: As' = 0 e d' = 0.";
+                     "; d = " + t.Show(u_.d) +
+                     (negativeRead_
+                          ? ". Seção T com a mesa tracionada (momento negativo), d medido a "
+                            "partir da face inferior"
+                          : ". Seção T com a mesa comprimida (momento positivo)") +
+                     ", sem armadura de compressão: As' = 0 e d' = 0.";
   // A section without a flange is the rectangle of width bw, read as the
   // rectangular window reads it: the overhang terms are then absent, not
   // merely zero, and every result is the rectangle's to the last digit.
@@ -41,6 +53,8 @@ void TForm8::SettleSection(CalcTrace& t) {
     u_.hf = 0.0;
     note += " Com bf = bw não há mesa: a seção é o retângulo de largura bw (hf = 0).";
   }
+  // Without a flange both signs check the same rectangle.
+  u_.flangeInTension = negativeRead_ && Ext(u_.hf) != Ext(0);
   t.Note(note);
   sectionRead_ = true;
 }
@@ -64,6 +78,9 @@ std::vector<CalcTrace::Input> TForm8::CheckInputs() const {
       break;
     }
   }
+  // The sign last, as the list stands.
+  inputs.emplace_back(&ComboBox8, "sinal do momento", "",
+                      NegativeChosen() ? "negativo" : "positivo");
   return inputs;
 }
 
@@ -74,6 +91,7 @@ std::optional<SectionSketch> TForm8::Drawn() const {
   SectionSketch s = SectionSketch::Of(metres(u_.bw), metres(u_.h), metres(u_.d),
                                       tee ? metres(u_.bf) : 0.0, tee ? metres(u_.hf) : 0.0,
                                       std::nullopt, separator());
+  s.compressedBelow = tee && negativeRead_;
   if (!s.drawable()) return std::nullopt;
   // Within the height of a section that can be drawn (under 1000 m), so that
   // its depth rounds to 2 decimals without fault.
@@ -96,6 +114,9 @@ std::vector<MemorialDrawing> TForm8::MemorialDrawings() const {
     caption = "Seção verificada: retângulo de largura bw, sem mesa";
   } else if (!s->neutralAxis) {
     caption = "Seção T verificada";
+  } else if (u_.flangeInTension) {
+    caption = "Seção T verificada com a mesa tracionada (momento negativo): a zona comprimida "
+              "é a parte de baixo da alma";
   } else if (section::TeeBelowFlange(u_.x_II, u_.hf)) {
     caption = "Seção T verificada: a linha neutra do Estádio II passa da mesa (x > hf)";
   } else {
@@ -110,6 +131,9 @@ void TForm8::ListHints(std::vector<Hint>& hints) const {
   for (const Control* field : {&edtBf, &edtHf}) NegativeHint(hints, *field, separator());
   ImpossibleSectionHints(hints, {.bw = &edtBw, .h = &edtH, .bf = &edtBf, .hf = &edtHf},
                          separator());
+  if (ComboBox8.text() != kPositive && ComboBox8.text() != kNegative) {
+    hints.push_back({&ComboBox8, kSignNotAnItem});
+  }
 }
 
 }  // namespace dorva

@@ -53,6 +53,7 @@ struct Inputs {
   std::string Mg1 = "80", Mg2 = "20", Mq = "40", Md = "190";
   std::string bw = "0,2", h = "0,6", bf = "0,8", hf = "0,1", d = "0,55", fck = "30", gc = "1,4";
   std::string Es = "2,1E5", psi1 = "0,4", phi = "16", As = "12";
+  std::string sign;  // the T's list of the sign picked; empty: left as it starts
 };
 
 Inputs With(Inputs in, std::string Inputs::*field, std::string text) {
@@ -79,6 +80,7 @@ void Type(TForm6& f, const Inputs& in) {
   if (auto* tee = dynamic_cast<TForm8*>(&f)) {
     tee->EditText(tee->edtBf, in.bf);
     tee->EditText(tee->edtHf, in.hf);
+    if (!in.sign.empty()) tee->Pick(tee->ComboBox8, in.sign);
   }
   f.EditText(f.edtD, in.d);
   f.EditText(f.edtFCK, in.fck);
@@ -118,7 +120,7 @@ TEST_F(Form8Test, ControlsAreTheRectanglesThenTheFlangeAndTheDrawing) {
   TForm6 rect(program);
   const auto& mine = form->controls();
   const auto& theirs = rect.controls();
-  ASSERT_EQ(mine.size(), theirs.size() + 9);
+  ASSERT_EQ(mine.size(), theirs.size() + 10);
   for (std::size_t i = 0; i < theirs.size(); ++i) {
     SCOPED_TRACE(theirs[i]->name());
     EXPECT_EQ(mine[i]->name(), theirs[i]->name());
@@ -143,6 +145,7 @@ TEST_F(Form8Test, ControlsAreTheRectanglesThenTheFlangeAndTheDrawing) {
       {"edtHf", K::Edit, "Panel1", ""},        {"Label83", K::Label, "Panel1", "m"},
       {"Panel3", K::Group, "", ""},            {"Image1", K::Picture, "Panel3", ""},
       {"Label84", K::Label, "Panel3", "Mesa comprimida (momento positivo)"},
+      {"ComboBox8", K::Combo, "Panel1", "Momento positivo"},
   };
   for (std::size_t i = 0; i < std::size(added); ++i) {
     const Control& c = *mine[theirs.size() + i];
@@ -154,6 +157,8 @@ TEST_F(Form8Test, ControlsAreTheRectanglesThenTheFlangeAndTheDrawing) {
     EXPECT_TRUE(c.shown());
     EXPECT_TRUE(c.enabled());
   }
+  EXPECT_EQ(form->ComboBox8.items(),
+            (std::vector<std::string>{"Momento positivo", "Momento negativo"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -344,20 +349,32 @@ void PrintTo(const NoFlangeCase& row, std::ostream* os) { *os << row.name; }
 
 class NoFlange : public ::testing::TestWithParam<NoFlangeCase> {};
 
+// Either sign: without a flange nothing is in tension but the rectangle's
+// bottom or top, and the rectangle is the same turned over.
+const char* const kSigns[] = {"Momento positivo", "Momento negativo"};
+
 TEST_P(NoFlange, BfEqualToBwGivesTheRectangularWindowsResults) {
   const NoFlangeCase& c = GetParam();
-  for (const char* hf : {"0,1", "0,6", "-0,05", "0"}) {
-    SCOPED_TRACE(hf);
-    ExpectTheRectangles(c.cls, c.in, With(With(c.in, &Inputs::bf, c.in.bw), &Inputs::hf, hf));
+  for (const char* sign : kSigns) {
+    for (const char* hf : {"0,1", "0,6", "-0,05", "0"}) {
+      SCOPED_TRACE(std::string(sign) + " " + hf);
+      ExpectTheRectangles(c.cls, c.in,
+                          With(With(With(c.in, &Inputs::bf, c.in.bw), &Inputs::hf, hf),
+                               &Inputs::sign, sign));
+    }
   }
 }
 
 TEST_P(NoFlange, HfZeroGivesTheRectangularWindowsResults) {
   const NoFlangeCase& c = GetParam();
-  for (const char* bf : {"0,8", "0,1", "0"}) {
-    for (const char* hf : {"0", "-0"}) {
-      SCOPED_TRACE(std::string(bf) + " " + hf);
-      ExpectTheRectangles(c.cls, c.in, With(With(c.in, &Inputs::bf, bf), &Inputs::hf, hf));
+  for (const char* sign : kSigns) {
+    for (const char* bf : {"0,8", "0,1", "0"}) {
+      for (const char* hf : {"0", "-0"}) {
+        SCOPED_TRACE(std::string(sign) + " " + bf + " " + hf);
+        ExpectTheRectangles(
+            c.cls, c.in,
+            With(With(With(c.in, &Inputs::bf, bf), &Inputs::hf, hf), &Inputs::sign, sign));
+      }
     }
   }
 }
@@ -449,8 +466,9 @@ TEST(NoFlangeRandom, RandomSectionsGiveTheRectangularWindowsResults) {
     const bool bfIsBw = hf != "0" || i % 2 == 0;
     SCOPED_TRACE("case " + std::to_string(i));
     ExpectTheRectangles(cls, in,
-                        With(With(in, &Inputs::bf, bfIsBw ? in.bw : number(0.4, 1.5, 2)),
-                             &Inputs::hf, hf));
+                        With(With(With(in, &Inputs::bf, bfIsBw ? in.bw : number(0.4, 1.5, 2)),
+                                  &Inputs::hf, hf),
+                             &Inputs::sign, pick({"", kSigns[0], kSigns[1]})));
   }
 }
 
@@ -631,6 +649,75 @@ TEST_F(Form8Test, TheDrawingFollowsTheLastCheck) {
   EXPECT_EQ(host.TakeMessages(), std::vector<std::string>{NotANumber("f")});
   ASSERT_TRUE(form->Drawn());
   EXPECT_TRUE(form->Drawn()->neutralAxis);
+}
+
+// ---------------------------------------------------------------------------
+// A negative moment: the flange in tension. The section, 20 × 50
+// under an 80 × 10 flange, d 46 from the bottom face, fck 25, As 5,61,
+// φ 12,5, Mg1 50, Mg2 20, Mq 20 with ψ1 0,4, Md 100. By hand (parallel
+// axes, the section turned over): A_I 1580, ys_I 18,04 (the centroid's
+// distance from the top face, now the tension face), I_I 3,60·10⁵, so
+// Mr = 1,2·2,565·1000·I_I·10⁻⁸/0,1804 = 63,90 (34,41 with the flange
+// compressed); the compressed zone a rectangle 20 wide at the bottom, x_II
+// 12,82 from the bottom face, I_II 68 542; the homogenised centroid 32,86
+// above the bottom face, σs = 58/68 542·(46 − 32,86)·15·1000 = 224,3 MPa and
+// wk = w1 = 0,1245. The texts come from tests/reference/crack.py.
+
+Inputs Hogging() {
+  Inputs in;
+  in.Mg1 = "50";
+  in.Mg2 = "20";
+  in.Mq = "20";
+  in.Md = "100";
+  in.h = "0,5";
+  in.d = "0,46";
+  in.fck = "25";
+  in.Es = "210000";
+  in.phi = "12,5";
+  in.As = "5,61";
+  return in;
+}
+
+TEST_F(Form8Test, ANegativeMomentPutsTheFlangeInTension) {
+  form->Pick(form->ComboBox8, "Momento negativo");
+  EXPECT_EQ(form->Label84.text(), "Mesa tracionada (momento negativo)");
+  Check(kClassII, Hogging());
+  ASSERT_TRUE(host.messages.empty());
+  EXPECT_EQ(Texts(), (Results{"63,9", kCracked, "0,124526202163671", "0,3", kVerified}));
+  EXPECT_TRUE(u.flangeInTension);
+  EXPECT_NEAR(u.x_II.value(), 12.8163578533759, 1e-12);
+  EXPECT_NEAR(u.ys_Ih.value(), 32.86, 0.005);  // above the bottom face
+  EXPECT_EQ(u.alpha.value(), 1.2);
+
+  // The memorial says so, and draws the compressed face below.
+  const Memorial m = form->MemorialOf();
+  EXPECT_TRUE(AnyNoteHas(m, "mesa tracionada (momento negativo)"));
+  const MemorialLine* mr = Line(m, MemorialLineKind::Step, "Mr");
+  ASSERT_NE(mr, nullptr);
+  EXPECT_NE(mr->what.find("face superior"), std::string::npos) << mr->what;
+  EXPECT_EQ(mr->formula.find("yi_I"), std::string::npos) << mr->formula;
+  ASSERT_NE(Line(m, MemorialLineKind::Step, "yi_Ih"), nullptr);
+  ASSERT_EQ(m.drawings.size(), 1u);
+  ASSERT_TRUE(m.drawings[0].section);
+  EXPECT_TRUE(m.drawings[0].section->compressedBelow);
+
+  // The same texts with the flange compressed: the check as it was.
+  form->Pick(form->ComboBox8, "Momento positivo");
+  EXPECT_EQ(form->Label84.text(), "Mesa comprimida (momento positivo)");
+  form->Click(form->Button2);
+  EXPECT_EQ(Texts(), (Results{"34,41", kCracked, "0,365722588732862", "0,3", kNotVerified}));
+  EXPECT_FALSE(u.flangeInTension);
+}
+
+// A text typed into the list that is none of its items checks the flange
+// compressed, and a hint says so.
+TEST_F(Form8Test, ASignOutsideTheListIsThePositiveMomentWithAHint) {
+  form->EditText(form->ComboBox8, "negativo");
+  Check(kClassII, Hogging());
+  EXPECT_EQ(form->edtmr.text(), "34,41");
+  bool hinted = false;
+  for (const Hint& h : form->Hints()) hinted |= h.text == TForm8::kSignNotAnItem;
+  EXPECT_TRUE(hinted);
 }
 
 }  // namespace

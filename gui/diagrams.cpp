@@ -702,23 +702,29 @@ DrawingLayout BarLayoutDrawn(QPainter* p, const detailing::BarLayoutGeometry& g)
   if (y1 && g.tension[0].x.size() >= 2) {
     const detailing::BarLayer& first = g.tension[0];
     const qreal r = first.phi / 2 * scale;
-    const qreal above = y2 ? *y1 - *y2 - r - g.tension[1].phi / 2 * scale : 3 * r + 20;
-    const qreal y = *y1 - r - 4;
+    // Towards the inside of the web: up from bars over the bottom face,
+    // down from bars under the top face.
+    const bool down = g.tensionAtTop;
+    const qreal inner = y2 ? (down ? *y2 - *y1 : *y1 - *y2) : 0;
+    const qreal above = y2 ? inner - r - g.tension[1].phi / 2 * scale : 3 * r + 20;
+    const qreal y = down ? *y1 + r + 4 : *y1 - r - 4;
     const QPointF a(left + first.x[0] * scale + r, y), b(left + first.x[1] * scale - r, y);
     if (above >= 22 && b.x() - a.x() > 12) {
       dimension(a, b, 2);
-      ahAt = QPointF((a.x() + b.x()) / 2, y - 8);
+      ahAt = QPointF((a.x() + b.x()) / 2, down ? y + 8 : y - 8);
     }
   }
   if (y1 && y2) {
     const detailing::BarLayer& l1 = g.tension[0];
     const detailing::BarLayer& l2 = g.tension[1];
     const qreal x = left + l1.x.back() * scale;
-    const QPointF a(x, *y1 - l1.phi / 2 * scale), b(x, *y2 + l2.phi / 2 * scale);
+    const bool down = g.tensionAtTop;
+    const QPointF a(x, down ? *y1 + l1.phi / 2 * scale : *y1 - l1.phi / 2 * scale),
+        b(x, down ? *y2 - l2.phi / 2 * scale : *y2 + l2.phi / 2 * scale);
     const qreal beside = l1.x.size() >= 2
                              ? (l1.x.back() - l1.x[l1.x.size() - 2] - l1.phi) * scale
                              : 0;
-    if (a.y() - b.y() > 6 && beside > 20) {
+    if ((down ? b.y() - a.y() : a.y() - b.y()) > 6 && beside > 20) {
       dimension(a, b, 2);
       avAt = QPointF(x - 12, (a.y() + b.y()) / 2);
     }

@@ -93,7 +93,8 @@ QSize DrawingHint(const MemorialDrawing& d) {
     case DrawingKind::TeeSection: return PictureSizeHint(PictureKind::TeeSectionNamed);
     case DrawingKind::RectSectionD: return PictureSizeHint(PictureKind::RectSectionNamedD);
     case DrawingKind::TeeSectionD: return PictureSizeHint(PictureKind::TeeSectionNamedD);
-    case DrawingKind::BarLayers: return PictureSizeHint(PictureKind::BarLayers);
+    case DrawingKind::BarLayers:
+    case DrawingKind::BarLayersTop: return PictureSizeHint(PictureKind::BarLayers);
     case DrawingKind::StrainDiagram: return StrainDiagramSizeHint();
     case DrawingKind::BarLayout: return BarLayoutSizeHint();
     case DrawingKind::Section:
@@ -114,6 +115,7 @@ void PaintDrawing(QPainter& p, const QRectF& area, const MemorialDrawing& d) {
     case DrawingKind::RectSectionD: PaintRectSection(p, area, "d"); break;
     case DrawingKind::TeeSectionD: PaintTeeSection(p, area, "d"); break;
     case DrawingKind::BarLayers: PaintBarLayers(p, area); break;
+    case DrawingKind::BarLayersTop: PaintBarLayers(p, area, true); break;
     case DrawingKind::StrainDiagram:
       if (d.strain) PaintStrainDiagram(p, area, *d.strain);
       break;

@@ -53,34 +53,36 @@ void PaintRectSection(QPainter& p, const QRectF& area, const char* depthName) {
   p.restore();
 }
 
-void PaintBarLayers(QPainter& p, const QRectF& area) {
-  // The bottom of a web, cut off above the second layer.
+void PaintBarLayers(QPainter& p, const QRectF& area, bool underTopFace) {
+  // The bottom of a web, cut off above the second layer; turned over, the
+  // top of a web cut off below it. Y gives a height as drawn.
   const qreal left = 30, right = 210, top = 20, bottom = 180;
+  const auto Y = [&](qreal y) { return underTopFace ? top + bottom - y : y; };
   p.save();
   FitInto(p, area, QRectF(0, 0, 250, 215));
   p.setPen(QPen(kConcreteEdge, 1.6));
   p.setBrush(kConcrete);
   QPainterPath outline;
-  outline.moveTo(left, top);
-  outline.lineTo(left, bottom);
-  outline.lineTo(right, bottom);
-  outline.lineTo(right, top);
+  outline.moveTo(left, Y(top));
+  outline.lineTo(left, Y(bottom));
+  outline.lineTo(right, Y(bottom));
+  outline.lineTo(right, Y(top));
   p.drawPath(outline);
   // A dashed line where the drawing stops.
   p.setPen(QPen(kConcreteEdge, 1.0, Qt::DashLine));
-  p.drawLine(QPointF(left, top), QPointF(right, top));
+  p.drawLine(QPointF(left, Y(top)), QPointF(right, Y(top)));
 
   // The stirrup's bottom and sides.
   const qreal sl = left + 12, sr = right - 12, sb = bottom - 12;
   p.setPen(QPen(kStirrup, kStirrupWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
   QPainterPath stirrup;
-  stirrup.moveTo(sl, top + 2);
-  stirrup.lineTo(sl, sb - 6);
-  stirrup.quadTo(sl, sb, sl + 6, sb);
-  stirrup.lineTo(sr - 6, sb);
-  stirrup.quadTo(sr, sb, sr, sb - 6);
-  stirrup.lineTo(sr, top + 2);
+  stirrup.moveTo(sl, Y(top + 2));
+  stirrup.lineTo(sl, Y(sb - 6));
+  stirrup.quadTo(sl, Y(sb), sl + 6, Y(sb));
+  stirrup.lineTo(sr - 6, Y(sb));
+  stirrup.quadTo(sr, Y(sb), sr, Y(sb - 6));
+  stirrup.lineTo(sr, Y(top + 2));
   p.drawPath(stirrup);
 
   // First layer: four bars; second layer: two at the corners.
@@ -91,6 +93,7 @@ void PaintBarLayers(QPainter& p, const QRectF& area) {
   const qreal x0 = sl + kStirrupWidth / 2 + r, x3 = sr - kStirrupWidth / 2 - r;
   const qreal step = (x3 - x0) / 3;
   auto bar = [&](QPointF c) {
+    c.setY(Y(c.y()));
     QRadialGradient shade(c - QPointF(3, 3), r * 1.4);
     shade.setColorAt(0, kBar.lighter(150));
     shade.setColorAt(1, kBar);
@@ -104,17 +107,19 @@ void PaintBarLayers(QPainter& p, const QRectF& area) {
 
   // a_h between the first two bars of the first layer, a_v between the
   // layers, φ across one bar.
-  const QPointF ah1(x0 + r, y1), ah2(x0 + step - r, y1);
-  DrawDimension(p, ah1, ah2, QStringLiteral("aₕ"), {0, -13});
+  const qreal away = underTopFace ? -1 : 1;  // towards the inside of the web
+  const QPointF ah1(x0 + r, Y(y1)), ah2(x0 + step - r, Y(y1));
+  DrawDimension(p, ah1, ah2, QStringLiteral("aₕ"), {0, -13 * away});
   const qreal vx = x0 + step * 1.5;
-  DrawExtension(p, {x0 + r, y2 + r}, {vx + 8, y2 + r});
-  DrawDimension(p, {vx, y2 + r}, {vx, y1 - r}, QStringLiteral("aᵥ"), {16, 0});
-  DrawDimension(p, {x0 - r, y2 - r - 6}, {x0 + r, y2 - r - 6}, QStringLiteral("φ"), {0, -12});
+  DrawExtension(p, {x0 + r, Y(y2 + r)}, {vx + 8, Y(y2 + r)});
+  DrawDimension(p, {vx, Y(y2 + r)}, {vx, Y(y1 - r)}, QStringLiteral("aᵥ"), {16, 0});
+  DrawDimension(p, {x0 - r, Y(y2 - r - 6)}, {x0 + r, Y(y2 - r - 6)}, QStringLiteral("φ"),
+                {0, -12 * away});
   p.setPen(QPen(kDimension, 1.0));
   p.setFont(DimensionFont());
-  p.drawText(QRectF(right + 4, y1 - 10, 40, 20), Qt::AlignLeft | Qt::AlignVCenter,
+  p.drawText(QRectF(right + 4, Y(y1) - 10, 40, 20), Qt::AlignLeft | Qt::AlignVCenter,
              QStringLiteral("1ª"));
-  p.drawText(QRectF(right + 4, y2 - 10, 40, 20), Qt::AlignLeft | Qt::AlignVCenter,
+  p.drawText(QRectF(right + 4, Y(y2) - 10, 40, 20), Qt::AlignLeft | Qt::AlignVCenter,
              QStringLiteral("2ª"));
   p.restore();
 }
@@ -283,7 +288,8 @@ PictureFn PainterFor(PictureKind kind) {
       return [](QPainter& p, const QRectF& a) { PaintTeeSection(p, a, "d"); };
     case PictureKind::BeamElevation: return PaintBeamElevation;
     case PictureKind::CreditsIcon: return PaintCreditsIcon;
-    case PictureKind::BarLayers: return PaintBarLayers;
+    case PictureKind::BarLayers:
+      return [](QPainter& p, const QRectF& area) { PaintBarLayers(p, area); };
   }
   return PaintBlank;
 }

@@ -39,7 +39,9 @@ void PaintRectSection(QPainter& p, const QRectF& area, const char* depthName);
 void PaintTeeSection(QPainter& p, const QRectF& area, const char* depthName);
 void PaintBeamElevation(QPainter& p, const QRectF& area);
 void PaintCreditsIcon(QPainter& p, const QRectF& area);
-void PaintBarLayers(QPainter& p, const QRectF& area);
+// `underTopFace`: the same turned over, the layers under the top face of a
+// web (a negative moment's bars), the texts upright.
+void PaintBarLayers(QPainter& p, const QRectF& area, bool underTopFace = false);
 
 // A widget that shows one drawing, keeping its aspect inside the widget.
 class PictureWidget : public QWidget {

@@ -8,18 +8,20 @@
 
 namespace dorva {
 class DetailingWindow;
+struct ComboBox;
 struct Edit;
 struct Label;
 }  // namespace dorva
 
 namespace dorva::gui {
 
-// A T's flange fields and their labels.
+// A T's flange fields and their labels, and the list of the sign.
 struct FlangeRows {
   dorva::Label& bfLabel;
   dorva::Edit& bf;
   dorva::Label& hfLabel;
   dorva::Edit& hf;
+  dorva::ComboBox& sign;
 };
 
 // Lays out the detailing window `f` in `dialog`; `flange` null for a

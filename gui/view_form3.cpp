@@ -37,6 +37,7 @@ QWidget* Inputs(DetailingWindow& f, Binding& b, const FlangeRows* flange) {
   if (flange) {
     Line(*grid, row++, 0, b.Label(flange->bfLabel, "b<sub>f</sub> (m)"), b.Edit(flange->bf));
     Line(*grid, row++, 0, b.Label(flange->hfLabel, "h<sub>f</sub> (m)"), b.Edit(flange->hf));
+    grid->addWidget(Wide(b.Combo(flange->sign), 16), row++, 1);
   }
   Line(*grid, row++, 0,
        SideBySide(b.Label(f.Label5, "φ"), b.Label(f.Label6, "<sub>est.</sub>")),
@@ -99,7 +100,9 @@ QWidget* Results(DetailingWindow& f, Binding& b) {
   grid->addWidget(Heading(b.Label(f.StaticText2), 1.15), 0, 0, 1, 3);
   // The fixed picture of the layers beside the bars of the last "Detalhar".
   QWidget* diagram = b.Picture(f.Image1,
-                               Beside(PainterFor(PictureKind::BarLayers),
+                               Beside([&f](QPainter& p, const QRectF& area) {
+                                        PaintBarLayers(p, area, f.tensionAtTop());
+                                      },
                                       BarLayoutPicture([&f] { return BarLayoutOf(f); }), 0.5),
                                QSize(490, 240));
   diagram->setMinimumSize(500, 250);
@@ -140,7 +143,7 @@ void BuildDetailing(DetailingWindow& f, Binding& binding, QDialog& dialog,
   grid->setColumnStretch(1, 2);
 
   std::vector<const Control*> order{&f.edtBw, &f.edtH, &f.edtD};
-  if (flange) order.insert(order.end(), {&flange->bf, &flange->hf});
+  if (flange) order.insert(order.end(), {&flange->bf, &flange->hf, &flange->sign});
   order.insert(order.end(),
                {&f.edtFIE, &f.edtGAMAC, &f.edtGAMAS, &f.edtFCK, &f.ComboBox4, &f.ComboBox3,
                 &f.edtAST, &f.edtASTLINHA, &f.ComboBox1, &f.ComboBox2, &f.Button2, &f.Button1,

@@ -30,8 +30,10 @@ namespace {
 // Lays out a label, its field and its unit on the next row.
 using AddLine = std::function<void(QWidget* label, dorva::Edit& field, QWidget* unit)>;
 
-// `afterH` lays out the rows a section adds after h (none for the rectangle).
-QWidget* Inputs(TForm6& f, Binding& b, const std::function<void(const AddLine&)>& afterH = {}) {
+// `afterH` lays out the rows a section adds after h (none for the rectangle);
+// `sign`, the T's list of the sign, goes after Md.
+QWidget* Inputs(TForm6& f, Binding& b, const std::function<void(const AddLine&)>& afterH = {},
+                dorva::ComboBox* sign = nullptr) {
   QFrame* panel = b.Panel(f.Panel1);
   auto* grid = new QGridLayout(panel);
   grid->addWidget(Heading(b.Label(f.Label8), 1.15), 0, 0, 1, 3);
@@ -49,6 +51,7 @@ QWidget* Inputs(TForm6& f, Binding& b, const std::function<void(const AddLine&)>
   line(b.Label(f.Label35, "Mq"), f.edtmq, b.Label(f.Label36));
   line(SideBySide(b.Label(f.Label45, "M"), b.Label(f.Label47, "<sub>d</sub>")), f.edtMD,
        b.Label(f.Label46));
+  if (sign) grid->addWidget(Wide(b.Combo(*sign), 18), row++, 1, 1, 2);
   line(b.Label(f.Label1, "b<sub>w</sub> ="), f.edtBw, b.Label(f.Label25));
   line(b.Label(f.Label19), f.edtH, b.Label(f.Label28));
   if (afterH) afterH(add);
@@ -171,14 +174,15 @@ void BuildForm8(TForm8& f, Binding& binding, QDialog& dialog) {
   QWidget* inputs = Inputs(f, binding, [&](const AddLine& line) {
     line(binding.Label(f.Label80, "b<sub>f</sub> ="), f.edtBf, binding.Label(f.Label81));
     line(binding.Label(f.Label82, "h<sub>f</sub> ="), f.edtHf, binding.Label(f.Label83));
-  });
+  }, &f.ComboBox8);
   auto* right = new QWidget;
   auto* column = new QVBoxLayout(right);
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(Results(f, binding));
   column->addWidget(Drawing(f, binding), 1);
   LayOut(f, binding, dialog, inputs, right,
-         {&f.edtmg1, &f.edtmg2, &f.edtmq, &f.edtMD, &f.edtBw, &f.edtH, &f.edtBf, &f.edtHf,
+         {&f.edtmg1, &f.edtmg2, &f.edtmq, &f.edtMD, &f.ComboBox8, &f.edtBw, &f.edtH, &f.edtBf,
+          &f.edtHf,
           &f.edtD, &f.edtFCK, &f.edtGAMAC, &f.edtes, &f.ComboBox7, &f.edtps1, &f.edtFIB,
           &f.edtAS, &f.Button2, &f.BitBtn1, &f.edtmr, &f.edtNOTA1, &f.edtwk, &f.edtwklim,
           &f.edtNOTA2, &f.btnMemorial});

@@ -49,42 +49,53 @@ BarLayoutGeometry BarLayoutOf(const LayoutRecord& r, char32_t separator) {
   g.cover = r.c;
   g.phit = r.phit;
   g.av = r.av;
-  g.ycg = r.ycg * 10;
   const double left = r.c + r.phit;
+
+  // Heights above the bottom face of a point `depth` mm from the tension
+  // face, and from the other face.
+  g.tensionAtTop = r.fromTop;
+  const auto fromTension = [&](double depth) { return r.fromTop ? g.h - depth : depth; };
+  const auto fromOther = [&](double depth) { return r.fromTop ? depth : g.h - depth; };
+  g.ycg = fromTension(r.ycg * 10);
 
   const LaidOption& t = r.tension;
   const std::vector<int> counts = LayerCounts(t.N, t.m, t.L);
   for (std::size_t i = 0; i < counts.size() && i < r.y.size(); ++i) {
-    BarLayer layer = Spread(counts[i], t.phi, r.y[i] * 10, left, r.W);
+    BarLayer layer = Spread(counts[i], t.phi, fromTension(r.y[i] * 10), left, r.W);
     layer.label = Label("", static_cast<int>(i) + 1, counts[i], t.phi, separator);
     g.tension.push_back(std::move(layer));
   }
   if (r.compression) {
     const LaidOption& k = *r.compression;
-    const std::vector<int> top = LayerCounts(k.N, k.m, k.L);
-    double y = g.h - (r.c + r.phit + k.phi / 2);
-    for (std::size_t i = 0; i < top.size() && i < r.y.size(); ++i) {
-      BarLayer layer = Spread(top[i], k.phi, y, left, r.W);
-      layer.label = Label("As' ", static_cast<int>(i) + 1, top[i], k.phi, separator);
+    const std::vector<int> other = LayerCounts(k.N, k.m, k.L);
+    double depth = r.c + r.phit + k.phi / 2;
+    for (std::size_t i = 0; i < other.size() && i < r.y.size(); ++i) {
+      BarLayer layer = Spread(other[i], k.phi, fromOther(depth), left, r.W);
+      layer.label = Label("As' ", static_cast<int>(i) + 1, other[i], k.phi, separator);
       g.compression.push_back(std::move(layer));
-      y -= r.av + k.phi;
+      depth += r.av + k.phi;
     }
     g.compressionSpacingText = ShowNumber(k.s, separator);
   }
 
-  // The bands drawn: the tension bars with room above them, the compression
-  // bars with room below them; the whole height when the section is squat or
-  // the bands would cover most of it anyway.
+  // The bands drawn: the tension bars with room beyond them, the
+  // compression bars with room beyond them, each from its face; the whole
+  // height when the section is squat or the bands would cover most of it
+  // anyway.
   const double margin = std::max(r.av, 0.25 * g.bw);
-  double tensionTop = 0;
-  for (const BarLayer& layer : g.tension) tensionTop = std::max(tensionTop, layer.y + layer.phi / 2);
-  g.bottomShown = std::max(0.8 * g.bw, tensionTop + margin);
-  g.topShown = 0;
-  if (!g.compression.empty()) {
-    double lowest = g.h;
-    for (const BarLayer& layer : g.compression) lowest = std::min(lowest, layer.y - layer.phi / 2);
-    g.topShown = g.h - lowest + margin;
-  }
+  const auto reach = [&](const std::vector<BarLayer>& layers, bool top) {
+    double deepest = 0;
+    for (const BarLayer& layer : layers) {
+      deepest = std::max(deepest,
+                         top ? g.h - (layer.y - layer.phi / 2) : layer.y + layer.phi / 2);
+    }
+    return deepest;
+  };
+  const double tensionBand = std::max(0.8 * g.bw, reach(g.tension, r.fromTop) + margin);
+  const double otherBand =
+      g.compression.empty() ? 0 : reach(g.compression, !r.fromTop) + margin;
+  g.bottomShown = r.fromTop ? std::max(otherBand, 0.8 * g.bw) : tensionBand;
+  g.topShown = r.fromTop ? tensionBand : otherBand;
   // A T's flange is always drawn, with some of the web below it.
   if (g.tee()) g.topShown = std::max(g.topShown, std::min(g.hf, g.h) + margin);
   g.whole = g.h <= 1.6 * g.bw || g.bottomShown + g.topShown >= 0.7 * g.h;

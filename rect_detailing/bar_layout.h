@@ -13,7 +13,9 @@
 // tells the builder and as the centroid behind d_real weights them.
 // Tension layers stand at the window's y_i; compression layers mirror them
 // from the top face (c + φt + φ'/2 for the first, one a_v + φ' further
-// down each next).
+// down each next). With the tension bars under the top face (a negative
+// moment) the whole is turned over: y_i down from the top face, the
+// compression bars over the bottom face.
 //
 // Units: mm for every length of the geometry (positions from the section's
 // bottom-left corner, y upwards), as in the memo; the texts are written with
@@ -44,6 +46,9 @@ struct LaidOption {
 
 // What the last "Detalhar" laid out.
 struct LayoutRecord {
+  // The tension bars under the top face (a T's negative moment): y and ycg
+  // are then measured down from the top face.
+  bool fromTop = false;
   double bw = 0, h = 0;          // m, as read
   double bf = 0, hf = 0;         // m, a T's flange as read; 0 for a rectangle
   double c = 0, phit = 0;        // mm, cover and stirrup diameter
@@ -75,8 +80,9 @@ struct BarLayoutGeometry {
   double bf = 0, hf = 0;
   double cover = 0, phit = 0;        // mm
   double av = 0;                     // mm
-  std::vector<BarLayer> tension;     // the bottom layer first
-  std::vector<BarLayer> compression; // the top layer first; empty when none
+  std::vector<BarLayer> tension;     // the layer nearest its face first
+  std::vector<BarLayer> compression; // the layer nearest its face first; empty when none
+  bool tensionAtTop = false;         // the tension bars under the top face
   double ycg = 0;                    // mm, centroid of the tension bars
   // The part of the height drawn: all of it, or a band at the bottom (and
   // one at the top when there are compression bars) with a break between.

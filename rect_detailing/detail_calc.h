@@ -257,6 +257,12 @@ V DepthOfCentroid(Of<V> h, Of<V> ycg) {
 // decimals.
 Real RealDepth(Real h, Real ycg);
 
+// The captions of the memo of the tension bars and of the other one: the
+// bars of a positive moment over the bottom face, of a negative one under
+// the top face.
+inline constexpr const char* kPositiveSteel = "Detalhamento da armadura positiva";
+inline constexpr const char* kNegativeSteel = "Detalhamento da armadura negativa";
+
 // The verdict on d_real against the design's d: in favour of safety only
 // when d_real is greater.
 inline constexpr const char* kSafe = "Está a favor da segurança";

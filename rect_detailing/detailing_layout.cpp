@@ -26,6 +26,12 @@ void DetailingWindow::Button1Click() {
   ContinueTrace("Disposição das barras e altura útil real", LayoutInputs());
   if (continuing) NoteNewHints();
   CalcTrace& t = Trace();
+  if (tensionAtTop_) {
+    t.Note(std::string(detailing::kNegativeSteel) +
+           ": momento negativo, as barras de tração ficam sob a face superior. Cobrimento, "
+           "estribo e camadas medidos a partir da face superior (yi abaixo dela); "
+           "d real = h − ycg é a altura útil a partir da face inferior, a comprimida.");
+  }
   const Real bw = Num(edtBw);
   const Real h = Num(edtH);
   const Real d = Num(edtD);
@@ -103,6 +109,7 @@ void DetailingWindow::Button1Click() {
     return detailing::ClearWidth<Term>(t.In("bw", bw), t.In("c", c), t.In("φt", phit));
   });
   layoutRunning_.emplace();
+  layoutRunning_->fromTop = tensionAtTop_;
   layoutRunning_->bw = bw.value();
   layoutRunning_->h = h.value();
   if (bf) {

@@ -11,12 +11,16 @@ namespace dorva {
 
 void DetailingWindow::SetUpMemorial() {
   UseMemorialButton(btnMemorial);
+  NameOutputs();
+}
+
+void DetailingWindow::NameOutputs() {
   Trace().SetOutputs({{&edtASTTAB, "Opção para As"},
                       {&edtASTLTAB, "Opção para As'"},
                       {&edtNOTA1, "Nota", "", true},
                       {&edtNOTA2, "Nota", "", true},
-                      {&Memo1, "Detalhamento da armadura positiva"},
-                      {&Memo2, "Detalhamento da armadura negativa"},
+                      {&Memo1, Label14.text()},
+                      {&Memo2, Label15.text()},
                       {&edtdrap, "d real", "m"},
                       {&edtNOTA3, "Verificação de d real", "", true},
                       {&edtdran, "d real, armadura negativa", "m"},
@@ -44,9 +48,13 @@ std::vector<CalcTrace::Input> DetailingWindow::LayoutInputs() const {
                                         Text(u_.cmin)},
                                        {&ComboBox2, "Δc (tolerância de execução)", "m",
                                         Text(u_.dc)}};
-  // A T's flange after d, as "Detalhar" reads it.
+  // A T's flange after d, as "Detalhar" reads it, and its sign.
   if (bfField_) {
     inputs.insert(inputs.begin() + 3, {{bfField_, "bf", "m"}, {hfField_, "hf", "m"}});
+  }
+  if (signField_) {
+    inputs.push_back(CalcTrace::Input(signField_, "sinal do momento", "",
+                                      tensionAtTop_ ? "negativo" : "positivo"));
   }
   return inputs;
 }
@@ -91,7 +99,10 @@ detailing::Centroid DetailingWindow::TraceCentroid(Real c, Real phit, Real av,
   const detailing::BarOption& option = u_.table[u_.row - 1];
   const Term phi = t.In("φ", option.phi);
   detailing::Centroid cg;
-  std::vector<Term> y{t.Step("y1", "Altura do centro da 1ª camada sobre a face inferior", "cm",
+  std::vector<Term> y{t.Step("y1",
+                             tensionAtTop_ ? "Distância do centro da 1ª camada à face superior"
+                                           : "Altura do centro da 1ª camada sobre a face inferior",
+                             "cm",
                              [&] {
                                return detailing::FirstLayer<Term>(t.In("c", c), phi,
                                                                   t.In("φt", phit));
@@ -99,7 +110,10 @@ detailing::Centroid DetailingWindow::TraceCentroid(Real c, Real phit, Real av,
   cg.y.at(0) = y[0].value();
   for (int i = 1; i < a.L; ++i) {
     const std::string layer = std::to_string(i + 1);
-    y.push_back(t.Step("y" + layer, "Altura do centro da " + layer + "ª camada", "cm", [&] {
+    const std::string what = tensionAtTop_ ? "Distância do centro da " + layer +
+                                                 "ª camada à face superior"
+                                           : "Altura do centro da " + layer + "ª camada";
+    y.push_back(t.Step("y" + layer, what, "cm", [&] {
       return detailing::NextLayer<Term>(y.back(), t.In("av,mín", av), phi);
     }));
     cg.y.at(i) = y.back().value();
@@ -128,7 +142,11 @@ detailing::Centroid DetailingWindow::TraceCentroid(Real c, Real phit, Real av,
 
 std::vector<MemorialDrawing> DetailingWindow::MemorialDrawings() const {
   std::vector<MemorialDrawing> drawings{
-      {DrawingKind::BarLayers, "Camadas de barras: ah, av e φ", nullptr, nullptr}};
+      tensionAtTop_ ? MemorialDrawing{DrawingKind::BarLayersTop,
+                                      "Camadas de barras sob a face superior: ah, av e φ",
+                                      nullptr, nullptr}
+                    : MemorialDrawing{DrawingKind::BarLayers, "Camadas de barras: ah, av e φ",
+                                      nullptr, nullptr}};
   if (std::optional<detailing::BarLayoutGeometry> g = BarLayoutOf(*this)) {
     drawings.push_back({DrawingKind::BarLayout, "Barras como detalhadas", nullptr,
                         std::make_shared<const detailing::BarLayoutGeometry>(*g)});

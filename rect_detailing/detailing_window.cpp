@@ -187,6 +187,26 @@ void DetailingWindow::UseFlange(const Control& bf, const Control& hf) {
   hfField_ = &hf;
 }
 
+void DetailingWindow::SetTensionAtTop(bool top) {
+  const bool laidOut = std::any_of(Memo1.lines().begin(), Memo1.lines().end(),
+                                   [](const std::string& line) { return !line.empty(); });
+  if (top != tensionAtTop_ && laidOut) {
+    // Bars laid out under the other face no longer stand.
+    layoutShown_.reset();
+    Memo1.clearLines();
+    Memo2.clearLines();
+    edtdrap.setText("  ");
+    edtNOTA3.setText("  ");
+  }
+  tensionAtTop_ = top;
+  const char* tension = top ? detailing::kNegativeSteel : detailing::kPositiveSteel;
+  const char* compression = top ? detailing::kPositiveSteel : detailing::kNegativeSteel;
+  Label14.setText(tension);
+  Label15.setText(compression);
+  ded.setText(top ? "Altura Útil Real - Armadura Negativa" : "Altura Útil Real - Armadura Positiva");
+  NameOutputs();
+}
+
 void DetailingWindow::BitBtn1Click() { Close(); }
 
 void DetailingWindow::ListHints(std::vector<Hint>& hints) const {

@@ -10,7 +10,11 @@
 // (tee_detailing/) are this window: the T adds its flange fields bf and hf,
 // whose overhangs count in the concrete area of the limits of
 // reinforcement, and lays its bars out across the web like the rectangle.
-// Each has its own caption, unit values and "ELS-W" road.
+// Each has its own caption, unit values and "ELS-W" road. The T lays out
+// a negative moment's bars under the top face (SetTensionAtTop): cover,
+// stirrup and layers measured from the top, d real from the top face of
+// the bars' centroid to the bottom face, the captions and the memorial
+// saying "armadura negativa".
 //
 // The formulas live in detail_calc.h; this class moves texts in and out,
 // stores each value as it is computed and shows or hides controls. The
@@ -125,6 +129,9 @@ class DetailingWindow : public Form {
   // "Calcular " since.
   const std::optional<detailing::LayoutRecord>& laidOut() const { return layoutShown_; }
 
+  // Whether the tension bars go under the top face (a T's negative moment).
+  bool tensionAtTop() const { return tensionAtTop_; }
+
   // The diameter of the tension bars of the option "Calcular " chose (mm);
   // none while no option is chosen.
   std::optional<Real> TensionBarDiameter() const;
@@ -152,6 +159,13 @@ class DetailingWindow : public Form {
   // A T's flange fields: read after d, their overhangs counted in the
   // concrete area of the limits of reinforcement. A rectangle has none.
   void UseFlange(const Control& bf, const Control& hf);
+  // Where the tension bars go: under the top face (a negative moment) or,
+  // as always for the rectangle, over the bottom face. Sets the captions of
+  // the memos and of d real and the memorial's names of the results; a
+  // change of face drops the bars laid out for the other one.
+  void SetTensionAtTop(bool top);
+  // The list of the sign that sets the face, for the memorial's inputs.
+  void UseSign(const Control& list) { signField_ = &list; }
 
   Session& session_;
 
@@ -186,6 +200,8 @@ class DetailingWindow : public Form {
   // and the layers and their centroid, the window's values as the steps
   // worked them out.
   void SetUpMemorial();
+  // The results listed, the memos named by their captions.
+  void NameOutputs();
   std::vector<CalcTrace::Input> OptionInputs() const;
   std::vector<CalcTrace::Input> LayoutInputs() const;
   void TraceArrangement(detailing::Arrangement& a, int row, const Term& W, Real ah,
@@ -193,6 +209,8 @@ class DetailingWindow : public Form {
   detailing::Centroid TraceCentroid(Real c, Real phit, Real av, const detailing::Arrangement& a);
 
   DetailingValues& u_;
+  bool tensionAtTop_ = false;
+  const Control* signField_ = nullptr;
   // The As' handed by a double design, when above zero (cm²).
   std::optional<Real> requiredAsL_;
   std::vector<std::string> hintsNoted_;  // stated in the memorial since "Calcular "

@@ -6,7 +6,8 @@
 //
 // A rectangle is the T with hf = 0 and bf = bw. Depths d and d' and the
 // centroid depths ys are measured down from the top face; the heights yi from
-// the bottom face. The tensile face is the bottom face.
+// the bottom face. The tensile face is the bottom face, except for a T under
+// a negative moment (its flange in tension, at the end of this file).
 //
 // Units: lengths in cm, areas in cm², second moments in cm⁴, fck, Es and Ecs
 // in MPa, moments in kN·m. Every formula is written once, over V: with Ext
@@ -77,7 +78,8 @@ V I_I(Of<V> bw, Of<V> h, Of<V> bf, Of<V> hf, Of<V> ys_I, Of<V> yi_I) {
 
 // Mr = α·fct,m·1000·I_I·1e-8 / (yi_I/100) [kN·m]: cracking moment, the
 // bottom face at fct,m; α the shape factor, fct,m in MPa, I_I in cm⁴, yi_I in
-// cm.
+// cm. With the top face in tension (a T's flange in tension) the distance
+// from the centroid to the tension face is ys_I in place of yi_I.
 template <class V = Ext>
 V Mr(Of<V> alpha, Of<V> fctm, Of<V> I_I, Of<V> yi_I) {
   return alpha * fctm * 1000 * I_I * V(1e-8L) / (yi_I / 100);
@@ -218,6 +220,28 @@ V I_II(Of<V> x_II, Of<V> bw, Of<V> bf, Of<V> hf, Of<V> d, Of<V> dLinha, Of<V> al
   }
   return Square(x) * (bf * x) / 3 + Square(x - dLinha) * (alphaE - 1) * AsLinha +
          Square(x - d) * alphaE * As;
+}
+
+// --- Flange in tension (a negative moment on a T) -------------------------
+//
+// A negative moment puts the T's flange in tension and compresses the
+// bottom of its web. The compressed face is then the bottom face: d, d' and
+// x_II are measured up from it. The gross section (Stage I) is the same T,
+// its tension fibre at the top face (Mr above, with ys_I). The cracked
+// section (Stage II) is the rectangle of width bw of the web's bottom: x_II
+// and I_II are the rectangle's (bf = bw, hf = 0 in the formulas above). The
+// homogenised section is the same T with the steel d above the bottom face:
+
+// yi_Ih = [(h − hf)·bw·(h − hf)/2 + hf·bf·(h − hf/2) + (αe − 1)·As·d
+//          [+ (αe − 1)·As'·d']] / A_Ih [cm]: with the flange in tension, the
+// homogenised centroid's height above the bottom (compressed) face, the
+// tension steel at the height d and the compression steel at d'.
+template <class V = Ext>
+V yi_IhFlangeInTension(Of<V> bw, Of<V> h, Of<V> bf, Of<V> hf, Of<V> d, Of<V> dLinha,
+                       Of<V> alphaE, Of<V> As, Of<V> AsLinha, bool doubleSteel, Of<V> A_Ih) {
+  V sum = (h - hf) * bw * (h - hf) / 2 + hf * bf * (h - hf / 2) + (alphaE - 1) * As * d;
+  if (doubleSteel) sum = sum + (alphaE - 1) * AsLinha * dLinha;
+  return sum / A_Ih;
 }
 
 }  // namespace dorva::section

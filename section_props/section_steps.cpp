@@ -9,7 +9,8 @@ namespace dorva::section {
 Named::Named(const CalcTrace& t, const Shape& s)
     : bw(t.In("bw", s.bw)), h(t.In("h", s.h)), bf(t.In("bf", s.bf)), hf(t.In("hf", s.hf)),
       d(t.In("d", s.d)), dLinha(t.In("d'", s.dLinha)), alphaE(t.In("αe", s.alphaE)),
-      As(t.In("As", s.As)), AsLinha(t.In("As'", s.AsLinha)), doubleSteel(s.doubleSteel) {}
+      As(t.In("As", s.As)), AsLinha(t.In("As'", s.AsLinha)), doubleSteel(s.doubleSteel),
+      flangeInTension(s.flangeInTension) {}
 
 Term StepEcs(CalcTrace& t, Real fck) {
   return t.Step("Ecs", "Módulo de elasticidade secante do concreto", "MPa",
@@ -54,6 +55,18 @@ Term StepMr(CalcTrace& t, const Term& alpha, const Term& fctm, const Term& I_I,
                 [&] { return Mr<Term>(alpha, fctm, I_I, yi_I); });
 }
 
+namespace {
+
+// Mr with the top face in tension: the centroid's depth ys_I is its
+// distance from the tension face.
+Term StepMrTopInTension(CalcTrace& t, const Term& alpha, const Term& fctm, const Term& I_I,
+                        const Term& ys_I) {
+  return t.Step("Mr", "Momento de fissuração, a face superior (a mesa) tracionada: yt = ys_I",
+                "kN.m", [&] { return Mr<Term>(alpha, fctm, I_I, ys_I); });
+}
+
+}  // namespace
+
 Term StepA_Ih(CalcTrace& t, const Named& s) {
   return t.Step("A_Ih", "Área da seção homogeneizada (Estádio I)", "cm²", [&] {
     return A_Ih<Term>(s.bw, s.h, s.bf, s.hf, s.alphaE, s.As, s.AsLinha, s.doubleSteel);
@@ -83,6 +96,17 @@ Term StepI_Ih(CalcTrace& t, const Named& s, const Term& ys_Ih) {
   });
 }
 
+Term StepYi_IhFlangeInTension(CalcTrace& t, const Named& s, const Term& A_Ih) {
+  return t.Step("yi_Ih",
+                "Altura do centro de gravidade sobre a face inferior, a comprimida "
+                "(homogeneizada, a mesa tracionada)",
+                "cm", [&] {
+                  return yi_IhFlangeInTension<Term>(s.bw, s.h, s.bf, s.hf, s.d, s.dLinha,
+                                                    s.alphaE, s.As, s.AsLinha, s.doubleSteel,
+                                                    A_Ih);
+                });
+}
+
 namespace {
 
 // The balance of first moments about the neutral axis, a·x² + b·x + c = 0,
@@ -110,6 +134,12 @@ Term Balance(CalcTrace& t, const Named& s, const Term& bw, const Term& bf, const
 Term StepX_II(CalcTrace& t, const Named& s) {
   const std::string what = "Profundidade da linha neutra no Estádio II (seção fissurada)";
   if (ValueOf(s.hf) == Ext(0)) return Balance(t, s, s.bw, s.bf, s.hf, "x_II", what, true);
+  if (s.flangeInTension) {
+    t.Note("Momento negativo: a mesa está tracionada e a zona comprimida é a parte de baixo "
+           "da alma, um retângulo de largura bw; x_II e d medidos a partir da face inferior.");
+    return Balance(t, s, s.bw, s.bw, Term(0), "x_II",
+                   what + ", a partir da face inferior, retângulo de largura bw", true);
+  }
   // The root with the whole flange compressed decides, compared unrounded.
   const Term trial = Balance(t, s, s.bw, s.bf, s.hf, "x_II,T",
                              "Profundidade da linha neutra com a mesa toda comprimida", false);
@@ -125,6 +155,11 @@ Term StepX_II(CalcTrace& t, const Named& s) {
 
 Term StepI_II(CalcTrace& t, const Named& s, const Term& x_II) {
   std::string what = "Momento de inércia da seção fissurada (Estádio II)";
+  if (s.flangeInTension && ValueOf(s.hf) != Ext(0)) {
+    return t.Step("I_II", what + ", retângulo de largura bw (a mesa tracionada)", "cm⁴", [&] {
+      return I_II<Term>(x_II, s.bw, s.bw, Term(0), s.d, s.dLinha, s.alphaE, s.As, s.AsLinha);
+    });
+  }
   if (TeeBelowFlange(x_II.value(), s.hf.value())) {
     what += ", seção T com a linha neutra abaixo da mesa";
   } else if (ValueOf(s.hf) != Ext(0)) {
@@ -166,6 +201,7 @@ Term ReadingSteps(CalcTrace& t, const Shape& shape, const Real& alpha, Real fck,
   kept.ys_I = ys.value();
   const Term inertia = StepI_I(t, s, ys, yi);
   kept.I_I = inertia.value();
+  if (s.flangeInTension) return StepMrTopInTension(t, t.In("α", alpha), fctm, inertia, ys);
   return StepMr(t, t.In("α", alpha), fctm, inertia, yi);
 }
 

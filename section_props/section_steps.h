@@ -22,6 +22,9 @@ struct Shape {
   Real bw, h, bf, hf, d, dLinha;
   Real alphaE, As, AsLinha;
   bool doubleSteel = false;  // the compression steel counted in the homogenised section
+  // A T under a negative moment: its flange in tension, the bottom face
+  // compressed (section_calc.h); d, d' and x_II measured up from it.
+  bool flangeInTension = false;
 };
 
 // The quantities of a shape as the formulas take them: each named by its
@@ -30,6 +33,7 @@ struct Named {
   Named(const CalcTrace& t, const Shape& s);
   Term bw, h, bf, hf, d, dLinha, alphaE, As, AsLinha;
   bool doubleSteel;
+  bool flangeInTension;
 };
 
 // Each step returns the Term of the value stored, for the steps after it.
@@ -48,11 +52,17 @@ Term StepA_Ih(CalcTrace& t, const Named& s);
 Term StepYs_Ih(CalcTrace& t, const Named& s, const Term& A_Ih);
 Term StepYi_Ih(CalcTrace& t, const Named& s, const Term& A_Ih);
 Term StepI_Ih(CalcTrace& t, const Named& s, const Term& ys_Ih);
+// With the flange in tension: the homogenised centroid's height above the
+// bottom face, the compressed one (the depth from the compressed face that
+// ys_Ih is otherwise).
+Term StepYi_IhFlangeInTension(CalcTrace& t, const Named& s, const Term& A_Ih);
 
 // x_II: the coefficients of the balance of first moments and its root. For
 // a T, the root with the whole flange compressed (x_II,T, held unrounded)
 // and the case it decides: x_II is that root when it passes the flange,
 // else the root for the rectangle of width bf (bf in place of bw, hf = 0).
+// With the flange in tension: the root for the rectangle of width bw at the
+// bottom of the web (bw, bw and hf = 0), measured up from the bottom face.
 Term StepX_II(CalcTrace& t, const Named& s);
 Term StepI_II(CalcTrace& t, const Named& s, const Term& x_II);
 Term StepA_II(CalcTrace& t, const Named& s, const Term& x_II);
@@ -74,7 +84,8 @@ struct Kept {
 // The reading of a section (lengths in cm): the cracked section (x_II,
 // I_II), then `cracked` (what the window does once they are kept), then
 // the tensile strength, the gross section and the cracking moment Mr with
-// the shape factor `alpha` (read after `cracked`, which may set it). Returns
+// the shape factor `alpha` (read after `cracked`, which may set it), the
+// tension face at the bottom, or at the top with the flange in tension. Returns
 // Mr as stored, which each window keeps and shows in its own way.
 Term ReadingSteps(CalcTrace& t, const Shape& shape, const Real& alpha, Real fck, Kept kept,
                   const std::function<void()>& cracked = {});

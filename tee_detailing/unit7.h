@@ -4,7 +4,18 @@
 // usual for either sign of the moment; the flange's overhangs count in the
 // concrete area Ac = bw·h + (bf − bw)·hf of the minimum and maximum steel.
 // With bf = bw it gives exactly what the rectangular window gives.
+//
+// The sign of the moment is a list, ComboBox5: "Momento positivo" (its
+// initial text: the bars over the bottom face, as the rectangle's) or
+// "Momento negativo", handed by the T road or chosen here. A negative
+// moment's bars are the "armadura negativa": laid out under the top face,
+// cover, stirrup and layers measured from the top, d real = h − ycg with
+// ycg from the top face. The list's captions follow it at once; "Detalhar"
+// reads it again, a text other than its two items taken as the positive
+// moment with a hint.
 #pragma once
+
+#include <vector>
 
 #include "common/form.h"
 #include "rect_detailing/detailing_window.h"
@@ -22,8 +33,22 @@ class TForm7 final : public DetailingWindow {
   Label Label24{*this, "Label24", &Panel1, "hf (m)"};
   Edit edtHf{*this, "edtHf", &Panel1};
 
+  // The sign of the moment.
+  ComboBox ComboBox5{*this, "ComboBox5", &Panel1, kPositive, {kPositive, kNegative}};
+  static constexpr const char* kPositive = "Momento positivo";
+  static constexpr const char* kNegative = "Momento negativo";
+  static constexpr const char* kSignNotAnItem =
+      "sinal do momento fora da lista: detalhado como momento positivo";
+
+  // The face of the tension bars as the list stands (captions, memorial).
+  // The list's change runs it, and the road after handing the sign over.
+  void ComboBox5Change();
+
   // Opens the T crack-width check with this window's texts (app/road.cpp).
   void Button3Click() override;
+
+  // The detailing's hints and the list's.
+  void ListHints(std::vector<Hint>& hints) const override;
 };
 
 }  // namespace dorva

@@ -106,7 +106,8 @@ TEST_F(TeeDetailWindow, StartsAsTheRectangularWindowWithTheFlangeFields) {
   for (const Added& a : {Added{"Label23", ControlKind::Label, "bf (m)"},
                          Added{"edtBf", ControlKind::Edit, ""},
                          Added{"Label24", ControlKind::Label, "hf (m)"},
-                         Added{"edtHf", ControlKind::Edit, ""}}) {
+                         Added{"edtHf", ControlKind::Edit, ""},
+                         Added{"ComboBox5", ControlKind::Combo, "Momento positivo"}}) {
     SCOPED_TRACE(a.name);
     const Control* c = form->Find(a.name);
     ASSERT_NE(c, nullptr);
@@ -115,7 +116,9 @@ TEST_F(TeeDetailWindow, StartsAsTheRectangularWindowWithTheFlangeFields) {
     EXPECT_EQ(c->text(), a.text);
     EXPECT_TRUE(c->reachable());
   }
-  EXPECT_EQ(form->controls().size(), rect.controls().size() + 4);
+  EXPECT_EQ(form->controls().size(), rect.controls().size() + 5);
+  EXPECT_EQ(form->ComboBox5.items(),
+            (std::vector<std::string>{"Momento positivo", "Momento negativo"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -536,6 +539,103 @@ TEST_F(TeeDetailWindow, BarsDrawnWithTheFlange) {
   const std::vector<MemorialDrawing> drawings = form->MemorialDrawings();
   ASSERT_EQ(drawings.size(), 2u);
   EXPECT_EQ(drawings[1].kind, DrawingKind::BarLayout);
+}
+
+// ---------------------------------------------------------------------------
+// A negative moment: the same layout under the top face. The memo's lines
+// and d real are the positive moment's (cover, stirrup and layers measured
+// from the top instead of the bottom); the captions, the memorial and the
+// drawing say where the bars are.
+
+class TeeNegative : public TeeDetailWindow {
+ protected:
+  // Lays out `s` (two layers of bars with As 12) under the sign picked.
+  void DetailAs(const char* sign, const Section& s) {
+    form->Pick(form->ComboBox5, sign);
+    Detail(s);
+    ASSERT_TRUE(host.messages.empty());
+  }
+  static Section TwoLayers() { return Flange(Sized("0,2", "0,6", "0,55", "25", "12"), "0,8", "0,1"); }
+};
+
+TEST_F(TeeNegative, LaysOutTheSameBarsUnderTheTopFace) {
+  DetailAs("Momento positivo", TwoLayers());
+  const Lines positive = form->Memo1.lines();
+  const std::string dreal = form->edtdrap.text();
+  const std::optional<detailing::BarLayoutGeometry> below = BarLayoutOf(*form);
+  ASSERT_TRUE(below);
+  ASSERT_GE(below->tension.size(), 2u);
+  EXPECT_EQ(Text("Label14"), "Detalhamento da armadura positiva");
+
+  DetailAs("Momento negativo", TwoLayers());
+  EXPECT_EQ(form->Memo1.lines(), positive);
+  EXPECT_EQ(form->edtdrap.text(), dreal);
+  EXPECT_EQ(Text("Label14"), "Detalhamento da armadura negativa");
+  EXPECT_EQ(Text("Label15"), "Detalhamento da armadura positiva");
+  EXPECT_EQ(Text("ded"), "Altura Útil Real - Armadura Negativa");
+  ASSERT_TRUE(form->laidOut());
+  EXPECT_TRUE(form->laidOut()->fromTop);
+  const std::optional<detailing::BarLayoutGeometry> above = BarLayoutOf(*form);
+  ASSERT_TRUE(above);
+  EXPECT_TRUE(above->tensionAtTop);
+  ASSERT_EQ(above->tension.size(), below->tension.size());
+  // Each layer as far under the top face as it stood over the bottom face.
+  for (std::size_t i = 0; i < above->tension.size(); ++i) {
+    EXPECT_DOUBLE_EQ(above->tension[i].y, above->h - below->tension[i].y);
+    EXPECT_EQ(above->tension[i].x, below->tension[i].x);
+  }
+  EXPECT_DOUBLE_EQ(above->ycg, above->h - below->ycg);
+  // The top of the section is drawn where the bars are.
+  EXPECT_TRUE(above->whole || above->topShown > above->h - above->tension.back().y);
+
+  // The memorial names the memo by its caption and says where the bars go.
+  const Memorial m = form->MemorialOf();
+  bool named = false, said = false, fromTheTop = false;
+  for (const MemorialSection& s : m.sections) {
+    for (const MemorialLine& l : s.lines) {
+      if (l.kind == MemorialLineKind::Note &&
+          l.result.find("Detalhamento da armadura negativa") == 0) {
+        said = true;
+      }
+      if (l.kind == MemorialLineKind::Step && l.name == "y1") {
+        fromTheTop = l.what.find("face superior") != std::string::npos;
+      }
+    }
+    for (const MemorialLine& l : s.lines) named |= l.name == "Detalhamento da armadura negativa";
+  }
+  EXPECT_TRUE(said);
+  EXPECT_TRUE(fromTheTop);
+  EXPECT_TRUE(named);
+  const std::vector<MemorialDrawing> drawings = form->MemorialDrawings();
+  ASSERT_EQ(drawings.size(), 2u);
+  EXPECT_EQ(drawings[0].kind, DrawingKind::BarLayersTop);
+}
+
+// Picking the other sign takes the bars laid out for the other face away;
+// picking the same sign again keeps them.
+TEST_F(TeeNegative, ChangingTheSignDropsTheLayout) {
+  DetailAs("Momento negativo", TwoLayers());
+  ASSERT_TRUE(form->laidOut());
+  form->Pick(form->ComboBox5, "Momento negativo");
+  EXPECT_TRUE(form->laidOut());
+  form->Pick(form->ComboBox5, "Momento positivo");
+  EXPECT_FALSE(form->laidOut());
+  EXPECT_TRUE(form->Memo1.lines().empty());
+  EXPECT_EQ(form->edtdrap.text(), "  ");
+  EXPECT_EQ(Text("Label14"), "Detalhamento da armadura positiva");
+  EXPECT_EQ(Text("ded"), "Altura Útil Real - Armadura Positiva");
+}
+
+// A text typed into the list that is none of its items lays the bars out as
+// for a positive moment, and a hint says so.
+TEST_F(TeeNegative, ATextOutsideTheListIsThePositiveMomentWithAHint) {
+  form->EditText(form->ComboBox5, "negativo");
+  Detail(TwoLayers());
+  EXPECT_FALSE(form->laidOut()->fromTop);
+  EXPECT_EQ(Text("Label14"), "Detalhamento da armadura positiva");
+  bool hinted = false;
+  for (const Hint& h : form->Hints()) hinted |= h.text == TForm7::kSignNotAnItem;
+  EXPECT_TRUE(hinted);
 }
 
 }  // namespace

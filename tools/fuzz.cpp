@@ -397,6 +397,9 @@ Fault Driver::RunProgram(std::uint64_t seed, const Source& source) {
     opening_.reset();
     planned_.clear();
     calcWrote_.clear();
+    // A fresh program, as a replay starts one: no recent files from the
+    // runs before.
+    SetRecentFiles({});
     ++stats_.runs;
     if (observer_) observer_->NewRun();
     std::unique_ptr<Subject> subject = factory_(*this);

@@ -1,6 +1,7 @@
 # Independent reference of the crack-width windows, TForm6 (a rectangle) and
-# TForm8 (a T, its flange compressed): "Verificar" and the class combo, on
-# the section formulas of sect.py.
+# TForm8 (a T, its flange compressed under a positive moment, in tension
+# under a negative one): "Verificar" and the class combo, on the section
+# formulas of sect.py.
 import os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ref import Fault, E, div, store, read, show, r2
@@ -74,6 +75,9 @@ class Form6(FormModel):
     def shape_factor(self, v):
         return 1.5
 
+    def flange_in_tension(self, v):
+        return False
+
     def Button2Click(self):
         v = self.unit.v = {}
         t = self.text
@@ -88,7 +92,13 @@ class Form6(FormModel):
         v['As'] = rd('edtAS')
         v['Asl'] = 0.0; v['dl'] = 0.0
         self.settle(v)
-        sec = (v['bw'], v['bf'], v['hf'], v['d'], v['dl'], v['ae'], v['As'], v['Asl'])
+        top = self.flange_in_tension(v)
+        if top:
+            # the compressed zone is the web's bottom: a rectangle of width bw,
+            # x_II and d measured up from the bottom face
+            sec = (v['bw'], v['bw'], 0.0, v['d'], v['dl'], v['ae'], v['As'], v['Asl'])
+        else:
+            sec = (v['bw'], v['bf'], v['hf'], v['d'], v['dl'], v['ae'], v['As'], v['Asl'])
         v['xII'] = sect.s1(*sec)
         v['III'] = sect.s4(*sec, v['xII'])
         v['alpha'] = self.shape_factor(v)
@@ -98,10 +108,12 @@ class Form6(FormModel):
         v['yiI'] = sect.g2(*g, v['AI'])
         v['ysI'] = sect.g3(*g, v['AI'])
         v['II'] = sect.g4(*g, v['ysI'], v['yiI'])
-        v['Mr'] = r2(sect.r1(v['alpha'], v['fct'], v['II'], v['yiI']))
+        # the tension fibre: the bottom face, or the top face (the flange's)
+        v['Mr'] = r2(sect.r1(v['alpha'], v['fct'], v['II'], v['ysI'] if top else v['yiI']))
         t['edtmr'] = show(v['Mr'])
         v['AIh'] = sect.h1(*g, v['ae'], v['As'], v['Asl'], False)
-        v['ysIh'] = sect.h2(*g, v['d'], v['dl'], v['ae'], v['As'], v['Asl'], False, v['AIh'])
+        lever = sect.h3_flange_in_tension if top else sect.h2
+        v['ysIh'] = lever(*g, v['d'], v['dl'], v['ae'], v['As'], v['Asl'], False, v['AIh'])
         v['n'] = 15.0
         v['phi'] = rd('edtFIB')
         v['Aphi'] = store(E(v['phi']) * v['phi'] * E('3.1415') / 4)
@@ -129,14 +141,33 @@ class Unit8(Unit6):
     """The T window's own unit: its class limit is not the rectangle's."""
 
 
+POSITIVE = "Momento positivo"
+NEGATIVE = "Momento negativo"
+FLANGE_COMPRESSED = "Mesa comprimida (momento positivo)"
+FLANGE_IN_TENSION = "Mesa tracionada (momento negativo)"
+
+
 class Form8(Form6):
     """The check of a T: bf and hf read after h. A T without a flange (hf 0,
     or bf equal to bw once in cm) is read as the rectangle: bf = bw, hf = 0,
-    alpha 1.5; a T takes alpha 1.2. Its cracked neutral axis lies in the
-    flange or in the web as sect.s1 finds it."""
+    alpha 1.5, whatever the sign; a T takes alpha 1.2. Under a positive
+    moment its cracked neutral axis lies in the flange or in the web as
+    sect.s1 finds it; under a negative one (ComboBox8) the flange is in
+    tension: the cracked section is the rectangle bw at the bottom of the
+    web, the gross section cracks at its top face."""
     CLASS = 'TForm8'
     EDITS = Form6.EDITS + ('edtBf', 'edtHf')
-    PARENT = dict(Form6.PARENT, edtBf='Panel1', edtHf='Panel1')
+    COMBOS = dict(Form6.COMBOS, ComboBox8=(POSITIVE, (POSITIVE, NEGATIVE), 'ComboBox8Change'))
+    PARENT = dict(Form6.PARENT, edtBf='Panel1', edtHf='Panel1', ComboBox8='Panel1')
+
+    def ComboBox8Change(self):
+        pass   # only the caption beside the drawing follows it
+
+    def caption84(self):
+        return FLANGE_IN_TENSION if self.text['ComboBox8'] == NEGATIVE else FLANGE_COMPRESSED
+
+    def flange_in_tension(self, v):
+        return self.text['ComboBox8'] == NEGATIVE and v['hf'] != 0
     CAPTIONS = dict(Form6.CAPTIONS, Label80="bf =", Label82="hf =", Label81="m", Label83="m",
                     Label84="Mesa comprimida (momento positivo)")
 

@@ -9,18 +9,22 @@
 #     python3 tests/reference/gen_tcrack.py SEED [FILE]       random sections
 #     python3 tests/reference/gen_tcrack.py same-SEED [FILE]  random sections
 #         without a flange, each checked in both windows
+#     python3 tests/reference/gen_tcrack.py neg-SEED [FILE]   random sections
+#         under a negative moment (the flange in tension); those without a
+#         flange checked in the rectangular window too
 import os, sys, random
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ref import show
-from crack import Unit6, Unit8, Form6, Form8, CLASSES
+from crack import Unit6, Unit8, Form6, Form8, CLASSES, NEGATIVE
 from sect import Unit5, Form5, TEE_ITEM
 from formmodel import Script, num, write_out
 
 arg = sys.argv[1] if len(sys.argv) > 1 else '1'
 worked = arg == 'worked'
 same = arg.startswith('same-')
-seed = 0 if worked else int(arg[5:] if same else arg)
+negative = arg.startswith('neg-')
+seed = 0 if worked else int(arg[5:] if same else arg[4:] if negative else arg)
 rng = random.Random(seed)
 LIMIT = 1600
 
@@ -29,6 +33,9 @@ if worked:
     title = "T crack-width window: worked cases."
 elif same:
     title = ("T crack-width window without a flange against the rectangular window: "
+             "random sections (seed %d)." % seed)
+elif negative:
+    title = ("T crack-width window under a negative moment, the flange in tension: "
              "random sections (seed %d)." % seed)
 else:
     title = "T crack-width window: random sections (seed %d)." % seed
@@ -155,7 +162,7 @@ def same_in_the_rectangle(v, cls):
         lim = unit8.wklim
         item = next((c for c, l in CLASSES if l == lim), None)
         if item: S.pick('ComboBox7', item)
-    fill([(k, x) for k, x in v if k not in ('edtBf', 'edtHf')])
+    fill([(k, x) for k, x in v if k not in ('edtBf', 'edtHf', 'ComboBox8')])
     check()
     if unit6.wklim == unit8.wklim:
         assert all(S.form.text[n] == tee.text[n] for n in RESULTS), (v, cls)
@@ -284,8 +291,39 @@ def same_cases():
         same_in_the_rectangle(v, cls)
 
 
+def negative_cases():
+    """T sections under a negative moment; without a flange they give the
+    rectangle's results, and the rectangular window shows them too."""
+    open_tee()
+    case = 0
+    while len(S.out) < LIMIT:
+        case += 1
+        kind = rng.choice(('flange', 'web', 'web', 'bf=bw', 'hf=0'))
+        S.comment("case %d: %s, negative moment" % (case, kind))
+        if rng.random() < 0.1:
+            S.close()
+            open_tee()
+        cls = class_choice()
+        v = with_md(section(kind) + [('ComboBox8', NEGATIVE)])
+        shown = list(v)
+        rng.shuffle(shown)
+        if rng.random() < 0.1:
+            i = rng.randrange(len(shown))
+            shown[i] = (shown[i][0], rng.choice(HOSTILE))
+        fill(shown)
+        S.raw('expect Label84 "%s"' % S.form.caption84())
+        check()
+        if shown != v:
+            fill(v)
+            check()
+        if kind in ('bf=bw', 'hf=0') and rng.random() < 0.6:
+            same_in_the_rectangle(v, cls)
+
+
 if worked:
     worked_cases()
+elif negative:
+    negative_cases()
 elif same:
     same_cases()
 else:

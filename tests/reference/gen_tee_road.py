@@ -2,7 +2,9 @@
 # double when the section is too small), its "Detalhamento" into the T
 # detailing window with the design's texts (h is not among them: it is
 # typed there), "Calcular " and "Detalhar", then "ELS-W" into the T
-# crack-width window with the detailing's texts and the design's |Md|. Also
+# crack-width window with the detailing's texts and the design's |Md|. The
+# sign goes along: a negative moment's bars are laid out under the top face
+# and checked with the flange in tension. Also
 # the road from the main window's "Detalhamento" of the T column, where Md
 # stays empty. Every window's expectations come from the reference models.
 #
@@ -12,9 +14,9 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ref import store, read
 from tee import tee, tee2
-from tdetail import Unit7, Form7
+from tdetail import Unit7, Form7, POSITIVE, NEGATIVE
 from detail import DOUBLE, STIRRUPS_ONLY, CLASS_ITEMS, AGG_ITEMS
-from crack import Unit8, Form8, handed_class_limit
+from crack import Unit8, Form8, handed_class_limit, FLANGE_COMPRESSED, FLANGE_IN_TENSION
 from formmodel import Script, num, quote, write_out
 
 seed = int(sys.argv[1]) if len(sys.argv) > 1 else 1
@@ -77,6 +79,7 @@ def design(double):
             expect(k, v)
         texts.update(o2)
     texts['double'] = double
+    texts['sign'] = sign
     return texts
 
 
@@ -87,11 +90,14 @@ def detail(handed):
     f = Form7(unit7)
     for k, v in handed.items():
         f.text[k] = v
+    f.ComboBox5Change()   # the road sets the captions of the sign handed
     if handed.get('edtASTLINHA'):  # a double design's As'
         f.receive_compression(handed['edtASTLINHA'])
     S.form = f
     S.last = {}
     S.check(full=True)
+    for k, v in f.sign_captions().items():
+        expect(k, v)
     d = store(read(f.text['edtD']))
     S.set('edtH', num(d + rng.choice((0.04, 0.05, 0.06)), 2))
     S.set('edtFIE', rng.choice(('5', '6,3', '8')))
@@ -102,6 +108,8 @@ def detail(handed):
     S.click('Button2', inputs=True)
     if f.is_enabled('Button1'):
         S.click('Button1', inputs=True)
+        for k, v in f.sign_captions().items():
+            expect(k, v)
     return f
 
 
@@ -114,13 +122,15 @@ def crack(f7, md):
     handed = {'edtBw': f7.text['edtBw'], 'edtBf': f7.text['edtBf'], 'edtHf': f7.text['edtHf'],
               'edtH': f7.text['edtH'], 'edtD': f7.text['edtdrap'], 'edtFCK': f7.text['edtFCK'],
               'edtGAMAC': f7.text['edtGAMAC'], 'edtAS': f7.text['edtAST'],
-              'ComboBox7': f7.text['ComboBox1'], 'edtMD': md}
+              'ComboBox7': f7.text['ComboBox1'], 'edtMD': md,
+              'ComboBox8': NEGATIVE if f7.top else POSITIVE}
     for k, v in handed.items():
         f.text[k] = v
     unit8.wklim = handed_class_limit(handed['ComboBox7'], unit8.wklim)
     S.form = f
     S.last = {}
     S.check(full=True)
+    expect('Label84', f.caption84())
     if not md:
         S.set('edtMD', num(rng.uniform(30, 200), 1))  # no design beneath: typed here
     S.set('edtmg1', num(rng.uniform(10, 60), 1))
@@ -146,7 +156,8 @@ for case in range(4):
     handed = {'edtBw': t['edtBw'], 'edtBf': t['edtBf'], 'edtHf': t['edtHf'], 'edtD': t['edtD'],
               'edtFCK': t['edtFCK'], 'edtGAMAC': t['edtGAMAC'], 'edtGAMAS': t['edtGAMAS'],
               'edtASTLINHA': t['edtASLINHA'] if double else '',
-              'edtAST': t['edtASDUPLA'] if double else t['edtASSIMPLES']}
+              'edtAST': t['edtASDUPLA'] if double else t['edtASSIMPLES'],
+              'ComboBox5': NEGATIVE if t['sign'] == 'negativo' else POSITIVE}
     f7 = detail(handed)
     crack(f7, t['edtMD'])
     S.raw('close')

@@ -97,6 +97,16 @@ def h3(bw, h, bf, hf, d, dl, ae, As, Asl, dbl, A_Ih):
     return store(div(n, A_Ih))
 
 
+def h3_flange_in_tension(bw, h, bf, hf, d, dl, ae, As, Asl, dbl, A_Ih):
+    """A T under a negative moment, its flange in tension: the homogenised
+    centroid's height above the bottom face, which is the compressed one;
+    the tension steel at the height d, the compression steel at d'."""
+    n = ((E(h) - hf) * bw * (E(h) - hf) / 2 + E(hf) * bf * (E(h) - E(hf) / 2)
+         + (E(ae) - 1) * As * d)
+    if dbl: n = n + (E(ae) - 1) * Asl * dl
+    return store(div(n, A_Ih))
+
+
 def h4(bw, h, bf, hf, d, dl, ae, As, Asl, dbl, ys_Ih):
     v = (E(hf) * hf * (E(bf) - bw) * hf / 12 + E(h) * h * bw * h / 12
          + (E(ys_Ih) - E(hf) / 2) ** 2 * (E(bf) - bw) * hf

@@ -242,10 +242,14 @@ TEST_P(CompressionRoad, DoubleDesignKeepsItsCompressionSteel) {
     const bool dupla = std::string(c.choice) == "Armadura dupla";
     EXPECT_EQ(d->edtASTLINHA.shown(), dupla);
     EXPECT_EQ(d->edtASTLTAB.shown(), dupla);
-    if (dupla) EXPECT_EQ(d->edtASTLINHA.text(), c.AsL);
+    if (dupla) {
+      EXPECT_EQ(d->edtASTLINHA.text(), c.AsL);
+    }
     EXPECT_EQ(HintTexts(*d), std::vector<std::string>{});
     d->Click(d->Button2);
-    if (dupla) EXPECT_NE(d->edtASTLTAB.text(), "");
+    if (dupla) {
+      EXPECT_NE(d->edtASTLTAB.text(), "");
+    }
     // Porta estribos in place of the As' required: said beside the list.
     d->Pick(d->ComboBox3, "Apenas porta estribos");
     // Beside the list (picked after "Calcular ", the choice also makes its

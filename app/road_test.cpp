@@ -168,13 +168,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A double design's As' reaches the detailing as a choice of "Armadura
 // dupla" with As' in its field; "Apenas porta estribos" picked in its place
-// is hinted, the memorial of "Calcular " repeating the hint.
+// is hinted, the memorial of "Calcular " repeating the hint. A double design
+// calculated again as a simple one hands no As' on.
 struct CompressionCase {
   const char* name;
   bool tee;
   const char* dLinha;   // a double design with this d', when not null
   const char* choice;   // the compression list as the detailing opens
   const char* AsL;      // As' handed, shown when "Armadura dupla"
+  bool thenSimple = false;  // the double design calculated again with a smaller moment
 };
 
 class CompressionRoad : public Road, public ::testing::WithParamInterface<CompressionCase> {
@@ -196,6 +198,10 @@ class CompressionRoad : public Road, public ::testing::WithParamInterface<Compre
         r->EditText(r->edtDLINHA, c.dLinha);
         r->Click(r->Button2);
       }
+      if (c.thenSimple) {
+        r->EditText(r->edtmq, "20");
+        r->Click(r->Button1);
+      }
       ASSERT_TRUE(r->btndet.reachable());
       r->Click(r->btndet);
     } else if (auto* t = dynamic_cast<TForm2*>(&f)) {
@@ -211,6 +217,10 @@ class CompressionRoad : public Road, public ::testing::WithParamInterface<Compre
       if (c.dLinha) {
         t->EditText(t->edtDLINHA, c.dLinha);
         t->Click(t->Button2);
+      }
+      if (c.thenSimple) {
+        t->EditText(t->edtMD, "300");
+        t->Click(t->Button1);
       }
       ASSERT_TRUE(t->btndet.reachable());
       t->Click(t->btndet);
@@ -244,6 +254,9 @@ TEST_P(CompressionRoad, DoubleDesignKeepsItsCompressionSteel) {
     EXPECT_EQ(d->edtASTLTAB.shown(), dupla);
     if (dupla) {
       EXPECT_EQ(d->edtASTLINHA.text(), c.AsL);
+    } else if (c.tee) {
+      // The T road hands As' only while a double design is in force.
+      EXPECT_EQ(d->edtASTLINHA.text(), "");
     }
     EXPECT_EQ(HintTexts(*d), std::vector<std::string>{});
     d->Click(d->Button2);
@@ -290,7 +303,11 @@ INSTANTIATE_TEST_SUITE_P(
         CompressionCase{"rect_double", false, "0,04", "Armadura dupla", "1,96621951219512"},
         CompressionCase{"rect_simple", false, nullptr, "Arm. de compressão", ""},
         CompressionCase{"tee_double", true, "0,04", "Armadura dupla", "22,857"},
-        CompressionCase{"tee_simple", true, nullptr, "Arm. de compressão", ""}),
+        CompressionCase{"tee_simple", true, nullptr, "Arm. de compressão", ""},
+        CompressionCase{"rect_double_then_simple", false, "0,04", "Arm. de compressão", "",
+                        true},
+        CompressionCase{"tee_double_then_simple", true, "0,04", "Arm. de compressão", "",
+                        true}),
     testing::RowName());
 
 // "ELS-W" of the T detailing opens the T crack-width window by its road:

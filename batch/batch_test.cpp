@@ -227,6 +227,23 @@ INSTANTIATE_TEST_SUITE_P(
                 "V;retangular;0,2;0,5;0,45;0,8;;50;30;20;1,4;1,4;1,4;;;25;1,4;1,15;0,628;;II;"
                 "10;1;5;porta estribos;210000;0,4\n",
                 "leitura", "a coluna bf não se aplica à seção retangular: deixe-a vazia"},
+        // Every column the other section reads is refused, not only bf.
+        Failure{"flange_thickness_on_a_rectangle",
+                "V;retangular;0,2;0,5;0,45;;0,08;50;30;20;1,4;1,4;1,4;;;25;1,4;1,15;0,628;;II;"
+                "10;1;5;porta estribos;210000;0,4\n",
+                "leitura", "a coluna hf não se aplica à seção retangular: deixe-a vazia"},
+        Failure{"md_on_a_rectangle",
+                "V;retangular;0,2;0,5;0,45;;;50;30;20;1,4;1,4;1,4;100;;25;1,4;1,15;0,628;;II;"
+                "10;1;5;porta estribos;210000;0,4\n",
+                "leitura", "a coluna md não se aplica à seção retangular: deixe-a vazia"},
+        Failure{"sign_on_a_rectangle",
+                "V;retangular;0,2;0,5;0,45;;;50;30;20;1,4;1,4;1,4;;negativo;25;1,4;1,15;0,628;;"
+                "II;10;1;5;porta estribos;210000;0,4\n",
+                "leitura", "a coluna sinal não se aplica à seção retangular: deixe-a vazia"},
+        Failure{"load_factor_on_a_tee",
+                "V;T;0,2;0,55;0,5;0,8;0,08;120;60;80;;1,4;;500;positivo;25;1,4;1,15;0,5;;II;10;"
+                "1;5;porta estribos;210000;0,4\n",
+                "leitura", "a coluna gf_g2 não se aplica à seção T: deixe-a vazia"},
         Failure{"not_a_number",
                 "V;retangular;abc;0,5;0,45;;;50;30;20;1,4;1,4;1,4;;;25;1,4;1,15;0,628;;II;10;1;"
                 "5;porta estribos;210000;0,4\n",

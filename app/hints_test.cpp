@@ -133,6 +133,29 @@ INSTANTIATE_TEST_SUITE_P(
                    return f;
                  },
                  {"ComboBox5: valor negativo: fisicamente impossível (calculado como está)"}},
+        // Zero is not negative: typed into a factor's list it is a choice, and
+        // no "valor negativo" is said of it.
+        HintCase{"rect_factor_typed_zero",
+                 [](Opened& p) -> Form& {
+                   TForm1& f = Open<TForm1>(p);
+                   f.EditText(f.ComboBox4, "0");
+                   f.Pick(f.ComboBox5, "1,4");
+                   f.Pick(f.ComboBox6, "1,4");
+                   f.Pick(f.ComboBox1, "0,628");
+                   return f;
+                 },
+                 {}},
+        HintCase{"tee_crack_flange_thickness_zero",
+                 [](Opened& p) -> Form& {
+                   TForm8& f = Open<TForm8>(p);
+                   for (auto [field, text] : {std::pair{&f.edtBw, "0,2"}, {&f.edtH, "0,5"},
+                                              {&f.edtBf, "0,8"}, {&f.edtHf, "0"}}) {
+                     f.EditText(*field, text);
+                   }
+                   f.Pick(f.ComboBox7, "II-  Moderada");
+                   return f;
+                 },
+                 {}},
         // Chosen in an earlier opening: in force, though the lists show nothing.
         HintCase{"rect_carried_over",
                  [](Opened& p) -> Form& {

@@ -94,6 +94,52 @@ TEST(BeamRoad, WorkedBeamsShowWhatTheWindowsShow) {
   EXPECT_EQ(rows[1][kOutOpcaoAsLinha], "4 barras de 8 mm (2cm²)");
 }
 
+// The summary the dialog and the table's memorial show: each beam's crack
+// verdict as its row says it (verified, not verified, a section that does
+// not crack), and a failed beam's step and message.
+TEST(BeamRoad, TheSummarySaysEachBeamsCrackVerdict) {
+  Folder folder;
+  const std::string notVerified =
+      "V2;retangular;0,2;0,5;0,45;;;90;40;60;1,4;1,4;1,4;;;25;1,4;1,15;0,628;0,04;IV;10;1;5;"
+      "dupla;210000;0,4\n";
+  const std::string uncracked =
+      "V3;retangular;0,2;0,5;0,45;;;20;0;0;1,4;1,4;1,4;;;25;1,4;1,15;0,628;;II;10;1;5;porta "
+      "estribos;210000;0,4\n";
+  const std::string failing =
+      "V4;retangular;abc;0,5;0,45;;;50;30;20;1,4;1,4;1,4;;;25;1,4;1,15;0,628;;II;10;1;5;porta "
+      "estribos;210000;0,4\n";
+  Write(folder / "in.csv", kHeader + kSound + notVerified + uncracked + failing);
+  RunOptions options;
+  options.keepSummary = true;
+  const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, options);
+  EXPECT_EQ(report.outcome, Outcome::SomeFailed) << report.message;
+  const auto rows = Rows(Read(folder / "out.csv"), Dialect::Semicolon);
+  ASSERT_EQ(rows.size(), 4u);
+  ASSERT_EQ(report.summary.size(), 4u);
+  struct Expected {
+    const char* name;
+    bool wk;  // a crack width computed
+    const char* crackVerdict;
+    const char* failure;
+  } expected[] = {
+      {"V1", true, "ELS-W está verificado", ""},
+      {"V2", true, "ELS-W não está verificado", ""},
+      {"V3", false, " MD < Mr, logo não há fissuração", ""},
+      {"V4", false, "", "dimensionamento: 'abc' is not a valid floating point value."},
+  };
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(expected[i].name);
+    const SummaryRow& row = report.summary[i];
+    EXPECT_EQ(row.name, expected[i].name);
+    EXPECT_EQ(!row.wk.empty(), expected[i].wk);
+    EXPECT_EQ(row.crackVerdict, expected[i].crackVerdict);
+    EXPECT_EQ(row.failure, expected[i].failure);
+    EXPECT_EQ(row.wk, rows[i][kOutWk]);
+    EXPECT_EQ(row.depth, rows[i][kOutDReal]);
+    EXPECT_EQ(row.depthVerdict, rows[i][kOutVereditoD]);
+  }
+}
+
 // Md 230,952 above Mdmax 230,95 by less than the rounding of Md: the design
 // says domain 4, and the double design's As goes on to detailing.
 TEST(BeamRoad, Domain4AtTheRoundingOfMdHandsTheDoubleDesign) {

@@ -83,6 +83,9 @@ TEST(Present, ShortValuesAsTheyAreLongOnesWithFourDigits) {
       {17857.142857L, "17857"},   {1.5e20L, "1,5E20"},
       {1e400L, "1E400"},       {-2.5e-600L, "-2,5E-600"},
       {123456.0L, "123456"},   {0.0L, "0"},
+      // Six significant digits below 10 000 are still short; seven are not.
+      {1.23456L, "1,23456"},   {0.123456L, "0,123456"},
+      {1.234567L, "1,235"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Present(c.value, U','), c.shown) << static_cast<double>(c.value);

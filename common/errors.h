@@ -4,6 +4,13 @@
 // handler inside one error boundary, which hands the message to the window
 // host. The five kinds carry fixed messages; only the conversion message
 // names the text that failed.
+//
+// Those five messages are in English beside a Portuguese interface on
+// purpose: they are the texts the original program's runtime showed, word
+// for word ("'abc' is not a valid floating point value."), which people
+// know, which the manual's table of messages explains, and which scenarios
+// and tables of beams compare exactly. Translating them would break all of
+// that; the program's own messages and hints are Portuguese.
 #pragma once
 
 #include <stdexcept>

@@ -14,32 +14,21 @@
 
 #include "batch/testing/random_beams.h"
 #include "common/testing/named_rows.h"
+#include "common/testing/temp_folder.h"
 
 namespace dorva::batch {
 namespace {
 
 DORVA_PRINT_ROWS_BY_NAME
 
-class Folder {
+// A folder of the test's own, removed with what is in it.
+class Folder : public testing::TempFolder {
  public:
-  Folder() {
-    char name[] = "/tmp/dorva-batch-XXXXXX";
-    path_ = ::mkdtemp(name);
-  }
-  ~Folder() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
+  Folder() : TempFolder("dorva-batch") {}
 };
 
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::ReadFile;
+
 void Write(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
@@ -76,7 +65,7 @@ TEST(BeamRoad, WorkedBeamsShowWhatTheWindowsShow) {
   Write(folder / "in.csv", kHeader + kSound + kDouble);
   const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, {});
   EXPECT_EQ(report.outcome, Outcome::AllComputed) << report.message;
-  const auto rows = Rows(Read(folder / "out.csv"), Dialect::Semicolon);
+  const auto rows = Rows(ReadFile(folder / "out.csv"), Dialect::Semicolon);
   ASSERT_EQ(rows.size(), 2u);
   // Domain 3: the design, the bars, the real d and the crack width.
   EXPECT_EQ(rows[0][kOutEstado], kComputed);
@@ -113,7 +102,7 @@ TEST(BeamRoad, TheSummarySaysEachBeamsCrackVerdict) {
   options.keepSummary = true;
   const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, options);
   EXPECT_EQ(report.outcome, Outcome::SomeFailed) << report.message;
-  const auto rows = Rows(Read(folder / "out.csv"), Dialect::Semicolon);
+  const auto rows = Rows(ReadFile(folder / "out.csv"), Dialect::Semicolon);
   ASSERT_EQ(rows.size(), 4u);
   ASSERT_EQ(report.summary.size(), 4u);
   struct Expected {
@@ -150,7 +139,7 @@ TEST(BeamRoad, Domain4AtTheRoundingOfMdHandsTheDoubleDesign) {
             "1;5;dupla;210000;0,4\n");
   const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, {});
   EXPECT_EQ(report.outcome, Outcome::AllComputed) << report.message;
-  const auto rows = Rows(Read(folder / "out.csv"), Dialect::Semicolon);
+  const auto rows = Rows(ReadFile(folder / "out.csv"), Dialect::Semicolon);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0][kOutEstado], kComputed) << rows[0][kOutMensagem];
   EXPECT_EQ(rows[0][kOutNotaDim], "Domínio 4: aumente d e h, ou dimensione para armadura dupla");
@@ -185,7 +174,7 @@ TEST(BeamRoad, ListCellsAreChoicesInEitherDialect) {
     Write(folder / "in.csv", table);
     const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, {});
     EXPECT_EQ(report.outcome, Outcome::AllComputed) << report.message;
-    const auto rows = Rows(Read(folder / "out.csv"), dialect);
+    const auto rows = Rows(ReadFile(folder / "out.csv"), dialect);
     ASSERT_EQ(rows.size(), 3u);
     for (const auto& row : rows) {
       EXPECT_EQ(row[kOutEstado], kComputed) << row[kOutNome] << ": " << row[kOutMensagem];
@@ -213,7 +202,7 @@ TEST(BeamRoad, ANegativeTBeamIsDetailedAndCheckedAsNegative) {
   Write(folder / "in.csv", kHeader + row("N", "negativo") + row("P", "positivo"));
   const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, {});
   EXPECT_EQ(report.outcome, Outcome::AllComputed) << report.message;
-  const auto rows = Rows(Read(folder / "out.csv"), Dialect::Semicolon);
+  const auto rows = Rows(ReadFile(folder / "out.csv"), Dialect::Semicolon);
   ASSERT_EQ(rows.size(), 2u);
   for (const auto& r : rows) EXPECT_EQ(r[kOutEstado], kComputed) << r[kOutNome];
   EXPECT_EQ(rows[0][kOutNotaDim].rfind("Calculado para Md negativo", 0), 0u);
@@ -244,7 +233,7 @@ TEST_P(FailingBeam, SaysWhereAndWhyAndTheOthersGoOn) {
   EXPECT_EQ(ExitStatus(report.outcome), 1);
   EXPECT_EQ(report.beams, 3);
   EXPECT_EQ(report.failed, 1);
-  const auto rows = Rows(Read(folder / "out.csv"), Dialect::Semicolon);
+  const auto rows = Rows(ReadFile(folder / "out.csv"), Dialect::Semicolon);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0][kOutEstado], kComputed);
   EXPECT_EQ(rows[2][kOutEstado], kComputed);
@@ -341,7 +330,7 @@ TEST_P(UnreadableTable, NamesTheLineAndWritesNothing) {
   EXPECT_EQ(report.outcome, Outcome::Unreadable);
   EXPECT_EQ(ExitStatus(report.outcome), 2);
   EXPECT_EQ(report.message, GetParam().message);
-  EXPECT_EQ(Read(folder / "out.csv"), "earlier results\n");
+  EXPECT_EQ(ReadFile(folder / "out.csv"), "earlier results\n");
   EXPECT_EQ(std::system(("test $(ls -A '" + folder.path() + "' | wc -l) -eq 2").c_str()), 0)
       << "a new file was left behind";
 }
@@ -383,7 +372,7 @@ TEST(BeamRoad, AbsurdAndNegativeValuesAreTheWindowsBusiness) {
       "estribos;210000;0,4\n";
   Write(folder / "in.csv", kHeader + absurd + negative);
   const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, {});
-  const auto rows = Rows(Read(folder / "out.csv"), Dialect::Semicolon);
+  const auto rows = Rows(ReadFile(folder / "out.csv"), Dialect::Semicolon);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0][kOutEstado], kFailed);
   EXPECT_EQ(rows[0][kOutEtapa], "dimensionamento");
@@ -426,7 +415,7 @@ TEST_P(WarnedBeam, CarriesTheWindowsHints) {
   Write(folder / "in.csv", kHeader + GetParam().row);
   const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, {});
   EXPECT_EQ(report.outcome, Outcome::AllComputed) << report.message;
-  const auto rows = Rows(Read(folder / "out.csv"), Dialect::Semicolon);
+  const auto rows = Rows(ReadFile(folder / "out.csv"), Dialect::Semicolon);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0][kOutEstado], kComputed) << rows[0][kOutMensagem];
   EXPECT_EQ(rows[0][kOutAvisos], GetParam().avisos);
@@ -472,7 +461,7 @@ TEST(BatchRun, HeaderOnlyWritesAnEmptyTable) {
   const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, {});
   EXPECT_EQ(report.outcome, Outcome::AllComputed);
   EXPECT_EQ(report.beams, 0);
-  EXPECT_EQ(Rows(Read(folder / "out.csv"), Dialect::Comma).size(), 0u);
+  EXPECT_EQ(Rows(ReadFile(folder / "out.csv"), Dialect::Comma).size(), 0u);
 }
 
 TEST(BatchRun, ResultsThatCannotBeWrittenAreSaidSo) {
@@ -504,7 +493,7 @@ TEST(BatchRun, CancelledWritesNothing) {
   const RunReport report = RunTableFile(folder / "in.csv", folder / "out.csv", nullptr, options);
   EXPECT_EQ(report.outcome, Outcome::Cancelled);
   EXPECT_GT(seen, 0);
-  EXPECT_EQ(Read(folder / "out.csv"), "earlier results\n");
+  EXPECT_EQ(ReadFile(folder / "out.csv"), "earlier results\n");
 }
 
 // The rows come out in the order of the table whatever the number of
@@ -522,8 +511,8 @@ TEST(BatchRun, SameBytesWithOneWorkerOrMany) {
     const RunReport b = RunTableFile(folder / "in.csv", folder / "many.csv", nullptr, many);
     EXPECT_EQ(a.beams, 600);
     EXPECT_EQ(a.failed, b.failed);
-    const std::string first = Read(folder / "one.csv");
-    EXPECT_EQ(first, Read(folder / "many.csv"));
+    const std::string first = ReadFile(folder / "one.csv");
+    EXPECT_EQ(first, ReadFile(folder / "many.csv"));
     const auto rows = Rows(first, dialect);
     ASSERT_EQ(rows.size(), 600u);
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -1,7 +1,6 @@
 // dorva-lote stopped by a signal while it writes: the new files it had begun
 // are removed, the results and memorial already there stay byte for byte,
 // and the exit status is 128 plus the signal's number. Every wait is bounded.
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -16,10 +15,11 @@
 #include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "common/testing/temp_folder.h"
 
 extern char** environ;
 
@@ -27,37 +27,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class Folder {
+// A folder of the test's own, removed with what is in it.
+class Folder : public dorva::testing::TempFolder {
  public:
-  Folder() {
-    char name[] = "/tmp/dorva-lote-signal-XXXXXX";
-    path_ = ::mkdtemp(name);
-  }
-  ~Folder() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-  // Every entry's name, hidden ones included.
-  std::set<std::string> Names() const {
-    std::set<std::string> names;
-    if (DIR* dir = ::opendir(path_.c_str())) {
-      while (const dirent* e = ::readdir(dir)) {
-        const std::string name = e->d_name;
-        if (name != "." && name != "..") names.insert(name);
-      }
-      ::closedir(dir);
-    }
-    return names;
-  }
-
- private:
-  std::string path_;
+  Folder() : TempFolder("dorva-lote-signal") {}
 };
 
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using dorva::testing::ReadFile;
 
 // A sound beam many times over: minutes of work, so the signal always comes
 // mid-run.
@@ -164,8 +140,8 @@ TEST_P(LoteStopped, LeavesNoTemporaryAndKeepsTheEarlierFiles) {
   ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
   EXPECT_EQ(WEXITSTATUS(*status), c.status);
   EXPECT_EQ(folder.Names(), known);
-  EXPECT_EQ(Read(folder / "out.csv"), "earlier results\n");
-  EXPECT_EQ(Read(folder / "out.pdf"), "earlier memorial\n");
+  EXPECT_EQ(ReadFile(folder / "out.csv"), "earlier results\n");
+  EXPECT_EQ(ReadFile(folder / "out.pdf"), "earlier memorial\n");
 }
 
 std::string CaseName(const ::testing::TestParamInfo<StopCase>& row) {

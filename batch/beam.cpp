@@ -10,6 +10,7 @@
 #include "app/windows.h"
 #include "common/host.h"
 #include "common/number.h"
+#include "common/person.h"
 #include "common/term.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/detail_calc.h"
@@ -179,8 +180,20 @@ class Road {
   }
 
   // --- a person at the windows ----------------------------------------------
+  // A cell goes only where a person could put it: into a field shown and
+  // enabled; else the beam stops there.
   void Type(Form& form, Control& field, Input input) {
-    if (!Cell(input).empty()) form.EditText(field, Cell(input));
+    if (Cell(input).empty() || !Reaches(field, PersonAction::Type, input)) return;
+    form.EditText(field, Cell(input));
+  }
+  bool Reaches(const Control& control, PersonAction action, Input input,
+               const std::string& item = {}) {
+    if (CanDo(control, action, item)) return true;
+    if (!stop_) {
+      stop_ = Stop{"leitura", std::string("o campo da coluna ") + kInputNames[input] +
+                                  " não está disponível"};
+    }
+    return false;
   }
   // A list: its item when the cell is one (a number with either decimal
   // separator), else the cell typed in.
@@ -191,19 +204,19 @@ class Road {
     std::replace(comma.begin(), comma.end(), '.', ',');
     for (const std::string& item : combo.items()) {
       if (item == cell || item == comma) {
-        form.Pick(combo, item);
+        if (Reaches(combo, PersonAction::Pick, input, item)) form.Pick(combo, item);
         return;
       }
     }
-    form.EditText(combo, cell);
+    if (Reaches(combo, PersonAction::Type, input)) form.EditText(combo, cell);
   }
-  void Choose(Form& form, Control& combo, const std::optional<std::string>& item) {
-    if (item) form.Pick(combo, *item);
+  void Choose(Form& form, Control& combo, Input input, const std::optional<std::string>& item) {
+    if (item && Reaches(combo, PersonAction::Pick, input, *item)) form.Pick(combo, *item);
   }
   // Presses `button`; false, with the beam stopped at `step`, when a message
   // box came up.
   bool Press(Form& form, Control& button, const char* step) {
-    if (!button.reachable()) {
+    if (!CanDo(button, PersonAction::Click)) {
       if (!stop_) stop_ = Stop{step, "o botão \"" + button.text() + "\" não está disponível"};
       return false;
     }
@@ -305,7 +318,7 @@ class Road {
     Type(f, f.edtGAMAC, kGamaC);
     Type(f, f.edtGAMAS, kGamaS);
     Type(f, f.edtMD, kMd);
-    Choose(f, f.ComboBox1, sinal_);
+    Choose(f, f.ComboBox1, kSinal, sinal_);
     Type(f, f.edtFCK, kFck);
     Choose(f, f.ComboBox2, kXdLim);
     bool on = Press(f, f.Button1, "dimensionamento");
@@ -328,7 +341,7 @@ class Road {
   // "Detalhamento", shown once the design gave steel to detail; while it is
   // hidden the beam stops with what the window says.
   void GoToDetailing(Form& f, Control& button, std::initializer_list<std::string> notes) {
-    if (!button.reachable()) {
+    if (!CanDo(button, PersonAction::Click)) {
       std::string why = Joined(notes);
       for (const std::string& hint : hints_) why = Joined({why, hint});
       stop_ = Stop{"dimensionamento",
@@ -352,10 +365,10 @@ class Road {
   void Detailing(DetailingWindow& f) {
     if (tee_) Type(f, f.edtH, kH);  // the T design reads no h
     Type(f, f.edtFIE, kPhiEstribo);
-    Choose(f, f.ComboBox1, classe_);
-    Choose(f, f.ComboBox2, tolerancia_);
-    Choose(f, f.ComboBox4, brita_);
-    Choose(f, f.ComboBox3, compressao_);
+    Choose(f, f.ComboBox1, kClasse, classe_);
+    Choose(f, f.ComboBox2, kTolerancia, tolerancia_);
+    Choose(f, f.ComboBox4, kBrita, brita_);
+    Choose(f, f.ComboBox3, kCompressao, compressao_);
     bool on = Press(f, f.Button2, "detalhamento");
     if (on && !f.Button1.enabled()) {
       stop_ = Stop{"detalhamento", Joined({Showing(f.edtASTTAB), Showing(f.edtASTLTAB)})};

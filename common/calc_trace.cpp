@@ -187,6 +187,23 @@ void CalcTrace::Constant(std::string symbol, std::string what, Ext value, std::s
   Add(std::move(line), value);
 }
 
+const CalcTrace::Output* CalcTrace::OutputOf(const Control& field) const {
+  for (const Output& o : outputs_) {
+    if (o.field == &field) return &o;
+  }
+  return nullptr;
+}
+
+const char* CalcTrace::HowShown(Shows shows) {
+  switch (shows) {
+    case Shows::AsIs: return kAsIs;
+    case Shows::Rounded2: return kRounded2;
+    case Shows::Rounded3: return kRounded3;
+    case Shows::PerMille2: return kPerMille2;
+  }
+  return kAsIs;
+}
+
 void CalcTrace::Shown(std::string_view symbol, Ext value, std::string how, std::string unit) {
   if (!Writing()) return;
   Part* part = Running();

@@ -54,16 +54,37 @@ class CalcTrace {
     // item stands for, kept from when it was picked ("0,6283" for "0,628").
     std::optional<std::string> value;
   };
-  // A field the calculation writes.
+  // How a result field shows the value of its step.
+  enum class Shows {
+    AsIs,       // every digit of the value computed
+    Rounded2,   // rounded to 2 places
+    Rounded3,   // rounded to 3 places
+    PerMille2,  // times 1000, in ‰, rounded to 2 places
+  };
+  // A field the calculation writes: its name and unit in the memorial's
+  // list of results, and for a number, how it shows the step it comes from
+  // (the step named `step`, else `name`). Form::Show writes it so.
   struct Output {
     Output(const Control* field_, std::string name_, std::string unit_ = {},
            bool verdict_ = false)
         : field(field_), name(std::move(name_)), unit(std::move(unit_)), verdict(verdict_) {}
+    Output(const Control* field_, std::string name_, std::string unit_, Shows shows_,
+           std::string step_ = {})
+        : field(field_), name(std::move(name_)), unit(std::move(unit_)), shows(shows_),
+          step(std::move(step_)) {}
     const Control* field = nullptr;
     std::string name;
     std::string unit;
     bool verdict = false;  // a verdict or note, listed as words
+    Shows shows = Shows::AsIs;
+    std::string step;
+
+    const std::string& stepName() const { return step.empty() ? name : step; }
   };
+  // The output of `field`; null when it is none.
+  const Output* OutputOf(const Control& field) const;
+  // How a value shown follows from its step, as the memorial says it.
+  static const char* HowShown(Shows shows);
 
   // The window's results, in the order the memorial lists them.
   void SetOutputs(std::vector<Output> outputs) { outputs_ = std::move(outputs); }

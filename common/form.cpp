@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <new>
+#include <stdexcept>
 
 #include "common/errors.h"
 #include "common/term.h"
@@ -176,6 +177,24 @@ Ext Form::Num(const Control& control) const {
     badField_ = &control;
     throw;
   }
+}
+
+void Form::Show(Control& field, Real& value) {
+  const CalcTrace::Output* output = trace_.OutputOf(field);
+  if (!output) throw std::logic_error(className_ + "." + field.name() + " is not a result");
+  using Shows = CalcTrace::Shows;
+  switch (output->shows) {
+    case Shows::AsIs: break;
+    case Shows::Rounded2: value = RoundTo2(value); break;
+    case Shows::Rounded3: value = RoundTo3(value); break;
+    case Shows::PerMille2:
+      value = value * 1000;
+      value = RoundTo2(value);
+      break;
+  }
+  trace_.Shown(output->stepName(), value, CalcTrace::HowShown(output->shows),
+               output->shows == Shows::PerMille2 ? output->unit : std::string());
+  Put(field, value);
 }
 
 void Form::Dispatch(const std::function<void()>& handler) {

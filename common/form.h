@@ -145,6 +145,11 @@ class Form {
   }
   // A value as the window writes it.
   std::string Text(Real value) const { return ShowNumber(value, separator()); }
+  // A result: `value`, the value of its step, becomes what `field` shows as
+  // its output declares (rounded, in ‰), the memorial's step says so, and
+  // `field` shows it. A field that is no output of the trace is a fault of
+  // the program (std::logic_error).
+  void Show(Control& field, Real& value);
 
   // The trace a calculation handler records its steps in.
   CalcTrace& Trace() { return trace_; }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ class TracedForm : public Form {
   TracedForm(WindowHost& host, const NumberFormat& format)
       : Form(host, format, "TTraced", "DORVA - Janela de Teste") {
     UseMemorialButton(btnMemorial);
-    Trace().SetOutputs({{&edtS, "s", "m"},
+    Trace().SetOutputs({{&edtS, "s", "m", CalcTrace::Shows::Rounded2},
                         {&edtQ, "q", ""},
                         {&edtHidden, "escondido", ""},
                         {&edtNote, "Nota", "", true}});
@@ -62,9 +63,7 @@ class TracedForm : public Form {
          }).value();
     edtHidden.setText("some");
     Panel1.Hide();
-    s = RoundTo2(s);
-    t.Shown("s", s, "arredondado a 2 casas");
-    Put(edtS, s);
+    Show(edtS, s);
     edtUntraced.setText("não listado");
     edtNote.setText(t.Branch(Greater(t.In("s", s), Term(10)), "grande", "pequena") ? "Grande"
                                                                                  : "Pequena");
@@ -343,6 +342,77 @@ TEST_F(MemorialTest, AValueTheWindowRoundsIsStatedUnroundedFirst) {
   EXPECT_EQ(form.edtS.text(), "1,67");
   EXPECT_TRUE(HasRow("= 1,667… → 1,67 m (arredondado a 2 casas)"));
   EXPECT_TRUE(HasRow("= 1 + 0,3333·2"));
+}
+
+// A result shown as its output declares: the field, the value kept and the
+// memorial's step say the same.
+class ShowingForm : public Form {
+ public:
+  ShowingForm(WindowHost& host, const NumberFormat& format)
+      : Form(host, format, "TShowing", "DORVA - Janela de Teste") {
+    using enum CalcTrace::Shows;
+    Trace().SetOutputs({{&edtAsIs, "v", "m", AsIs},
+                        {&edt2, "v", "m", Rounded2},
+                        {&edt3, "v (três casas)", "m", Rounded3, "v"},
+                        {&edtPerMille, "v", "‰", PerMille2}});
+    Button1.handler = [this] { Calculate(); };
+  }
+  // "Calcular" with `a` typed: v = a/3 shown in `field`; the value it keeps.
+  Real ShowIn(Control& field, const std::string& a) {
+    field_ = &field;
+    EditText(edtA, a);
+    Click(Button1);
+    return v_;
+  }
+  using Form::Show;
+
+  Edit edtA{*this, "edtA"};
+  Edit edtAsIs{*this, "edtAsIs"};
+  Edit edt2{*this, "edt2"};
+  Edit edt3{*this, "edt3"};
+  Edit edtPerMille{*this, "edtPerMille"};
+  Edit edtOther{*this, "edtOther"};
+  Button Button1{*this, "Button1", nullptr, "Calcular"};
+
+ private:
+  void Calculate() {
+    BeginTrace("Valor", {{&edtA, "a", "m"}});
+    CalcTrace& t = Trace();
+    v_ = t.Step("v", "Um terço", "m", [&] { return t.In("a", Num(edtA)) / Term(3); }).value();
+    Show(*field_, v_);
+  }
+  Control* field_ = nullptr;
+  Real v_;
+};
+
+TEST(FormShow, AResultIsRoundedRecordedAndShownAsItsOutputDeclares) {
+  testing::FakeHost host;
+  NumberFormat format;
+  ShowingForm form(host, format);
+  const struct {
+    Edit ShowingForm::*field;
+    const char* a;
+    double kept;
+    const char* text;
+    const char* row;
+  } cases[] = {
+      {&ShowingForm::edtAsIs, "1", 1.0 / 3.0, "0,333333333333333",
+       "= 0,333333333333333 m (como a janela mostra)"},
+      {&ShowingForm::edt2, "1", 0.33, "0,33", "= 0,3333… → 0,33 m (arredondado a 2 casas)"},
+      {&ShowingForm::edt3, "2", 0.667, "0,667", "= 0,6667… → 0,667 m (arredondado a 3 casas)"},
+      {&ShowingForm::edtPerMille, "0,01", 3.33, "3,33",
+       "= 0,003333… → 3,33 ‰ (em ‰, arredondado a 2 casas)"},
+  };
+  for (const auto& c : cases) {
+    const Real kept = form.ShowIn(form.*c.field, c.a);
+    EXPECT_EQ(kept.value(), c.kept) << c.text;
+    EXPECT_EQ((form.*c.field).text(), c.text);
+    std::vector<std::string> rows;
+    for (const MemorialRow& row : MemorialRows(form.MemorialOf())) rows.push_back(row.text);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), c.row), rows.end()) << c.row;
+  }
+  Real v = 1;
+  EXPECT_THROW(form.Show(form.edtOther, v), std::logic_error);
 }
 
 TEST_F(MemorialTest, AFieldThatIsNotANumberIsNamedWithItsText) {

@@ -93,9 +93,8 @@ void TForm6::ReadSectionAndShowMr() {
                       {u_.x_II, u_.I_II, u_.fctm, u_.A_I, u_.yi_I, u_.ys_I, u_.I_I},
                       [&] { TakeShapeFactor(t); })
                       .value();
-  u_.Mr = RoundTo2(mr);
-  t.Shown("Mr", u_.Mr, CalcTrace::kRounded2);
-  Put(edtmr, u_.Mr);
+  u_.Mr = mr;
+  Show(edtmr, u_.Mr);
 
   // Homogenised section with the tension steel only, unrounded.
   const section::Named s(t, Shape());
@@ -157,8 +156,7 @@ void TForm6::CheckCrackWidth() {
   u_.wk = t.Step("wk", "Abertura característica das fissuras", "mm",
                  [&] { return crack::Wk<Term>(w1, w2); })
               .value();
-  Put(edtwk, u_.wk);
-  t.Shown("wk", u_.wk, CalcTrace::kAsIs);
+  Show(edtwk, u_.wk);
   edtNOTA2.setText(crack::Verdict(u_.wk, u_.wkLim));
   const Term wk = t.In("wk", u_.wk);
   const Term wkLim = t.In("wk,máx", u_.wkLim);

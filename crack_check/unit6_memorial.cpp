@@ -6,9 +6,10 @@ namespace dorva {
 
 void TForm6::SetUpMemorial() {
   UseMemorialButton(btnMemorial);
-  Trace().SetOutputs({{&edtmr, "Mr", "kN.m"},
+  using enum CalcTrace::Shows;
+  Trace().SetOutputs({{&edtmr, "Mr", "kN.m", Rounded2},
                       {&edtNOTA1, "Fissuração", "", true},
-                      {&edtwk, "wk", "mm"},
+                      {&edtwk, "wk", "mm", AsIs},
                       {&edtwklim, "wk,máx", "mm"},
                       {&edtNOTA2, "Verificação", "", true}});
 }

@@ -142,12 +142,8 @@ void TForm1::Button1Click() {
                return rect::dmin<Term>(t.In("Md", u_.Md), t.In("bw", u_.bw), KMDlim,
                                        t.In("fck", u_.fck), t.In("γc", u_.gc));
              }).value();
-  u_.dmin = RoundTo2(u_.dmin);
-  u_.Mdmax = RoundTo2(u_.Mdmax);
-  t.Shown("dmin", u_.dmin, CalcTrace::kRounded2);
-  t.Shown("Mdmax", u_.Mdmax, CalcTrace::kRounded2);
-  Put(edtMDMAX, u_.Mdmax);
-  Put(edtDMIN, u_.dmin);
+  Show(edtDMIN, u_.dmin);
+  Show(edtMDMAX, u_.Mdmax);
 
   if (t.When(rect::PastMdmax<Term>(t.In("Md", u_.MdCalc), t.In("Mdmax", u_.Mdmax)),
              "Domínio 4: Md passa do maior momento com armadura simples (x/d passaria de "
@@ -175,9 +171,7 @@ void TForm1::Button1Click() {
     }
   }
 
-  u_.Md = RoundTo2(u_.Md);
-  t.Shown("Md", u_.Md, CalcTrace::kRounded2);
-  Put(edtMD, u_.Md);
+  Show(edtMD, u_.Md);
   reached_ = reached;
 }
 
@@ -205,35 +199,19 @@ void TForm1::DesignInDomain(rect::Domain domain, const Term& KMD, bool atLimit) 
                      [&] { return rect::EpsC2<Term>(t.In("KX", u_.KX)); })
                   .value();
   }
-  u_.epss = u_.epss * 1000;
-  u_.epsc = u_.epsc * 1000;
-  u_.epss = RoundTo2(u_.epss);
-  u_.epsc = RoundTo2(u_.epsc);
-  t.Shown("εs", u_.epss, CalcTrace::kPerMille2, "‰");
-  t.Shown("εc", u_.epsc, CalcTrace::kPerMille2, "‰");
-  Put(edtEPSONC, u_.epsc);
-  Put(edtEPSONS, u_.epss);
-  u_.KX = RoundTo3(u_.KX);
-  u_.KZ = RoundTo3(u_.KZ);
-  u_.As = RoundTo2(u_.As);
-  t.Shown("KX", u_.KX, CalcTrace::kRounded3);
-  t.Shown("KZ", u_.KZ, CalcTrace::kRounded3);
-  t.Shown("As", u_.As, CalcTrace::kRounded2);
-  Put(edtKX, u_.KX);
-  Put(edtKZ, u_.KZ);
-  Put(edtASSIMPLES, u_.As);
+  Show(edtEPSONS, u_.epss);
+  Show(edtEPSONC, u_.epsc);
+  Show(edtKX, u_.KX);
+  Show(edtKZ, u_.KZ);
+  Show(edtASSIMPLES, u_.As);
   u_.x = t.Step("x", "Profundidade da linha neutra", "m",
                 [&] { return t.In("KX", u_.KX) * t.In("d", u_.d); })
              .value();
   u_.z = t.Step("z", "Braço de alavanca", "m",
                 [&] { return t.In("KZ", u_.KZ) * t.In("d", u_.d); })
              .value();
-  u_.x = RoundTo3(u_.x);
-  u_.z = RoundTo3(u_.z);
-  t.Shown("x", u_.x, CalcTrace::kRounded3);
-  t.Shown("z", u_.z, CalcTrace::kRounded3);
-  Put(edtx, u_.x);
-  Put(edtz, u_.z);
+  Show(edtx, u_.x);
+  Show(edtz, u_.z);
 }
 
 void TForm1::Button2Click() {
@@ -269,14 +247,12 @@ void TForm1::Button2Click() {
   Label18.Show();
   btndet.Show();
   const Term sigma = reinforcement::TraceSigmaCompression(t, epsl, fyk);
-  const Real AsLinha = t.Step("As'", "Armadura de compressão", "cm²", [&] {
-                          return reinforcement::AsCompression<Term>(dM, d, dLinha, sigma, gs);
-                        }).value();
-  Put(edtASLINHA, AsLinha);
-  t.Shown("As'", AsLinha, CalcTrace::kAsIs);
+  Real AsLinha = t.Step("As'", "Armadura de compressão", "cm²", [&] {
+                    return reinforcement::AsCompression<Term>(dM, d, dLinha, sigma, gs);
+                  }).value();
+  Show(edtASLINHA, AsLinha);
   dLinha_ = dl;
-  Put(edtASDUPLA, u_.As);
-  t.Shown("As", u_.As, CalcTrace::kAsIs);
+  Show(edtASDUPLA, u_.As);
 }
 
 bool TForm1::Domain4() const { return rect::PastMdmax(u_.MdCalc, u_.Mdmax); }

@@ -11,19 +11,20 @@ namespace dorva {
 
 void TForm1::SetUpMemorial() {
   UseMemorialButton(btnMemorial);
-  Trace().SetOutputs({{&edtASSIMPLES, "As", "cm²"},
-                      {&edtMD, "Md", "kN.m"},
-                      {&edtKX, "KX (x/d)"},
-                      {&edtx, "x", "m"},
-                      {&edtKZ, "KZ (z/d)"},
-                      {&edtz, "z", "m"},
-                      {&edtEPSONC, "εc", "‰"},
-                      {&edtEPSONS, "εs", "‰"},
-                      {&edtMDMAX, "Mdmax", "kN.m"},
-                      {&edtDMIN, "dmin", "m"},
+  using enum CalcTrace::Shows;
+  Trace().SetOutputs({{&edtASSIMPLES, "As", "cm²", Rounded2},
+                      {&edtMD, "Md", "kN.m", Rounded2},
+                      {&edtKX, "KX (x/d)", "", Rounded3, "KX"},
+                      {&edtx, "x", "m", Rounded3},
+                      {&edtKZ, "KZ (z/d)", "", Rounded3, "KZ"},
+                      {&edtz, "z", "m", Rounded3},
+                      {&edtEPSONC, "εc", "‰", PerMille2},
+                      {&edtEPSONS, "εs", "‰", PerMille2},
+                      {&edtMDMAX, "Mdmax", "kN.m", Rounded2},
+                      {&edtDMIN, "dmin", "m", Rounded2},
                       {&edtMD2, "Md", "kN.m"},
-                      {&edtASLINHA, "As'", "cm²"},
-                      {&edtASDUPLA, "As", "cm²"},
+                      {&edtASLINHA, "As'", "cm²", AsIs},
+                      {&edtASDUPLA, "As", "cm²", AsIs},
                       {&edtNOTA, "Nota", "", true}});
 }
 

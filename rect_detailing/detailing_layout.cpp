@@ -164,9 +164,8 @@ void DetailingWindow::LayOutTension(const Term& W, Real ah, Real av, Real c, Rea
                        return detailing::DepthOfCentroid<Term>(t.In("h", h),
                                                                t.In("ycg", u_.ycg));
                      }).value();
-  u_.dreal = RoundTo2(depth);
-  Put(edtdrap, u_.dreal);
-  t.Shown("d real", u_.dreal, CalcTrace::kRounded2);
+  u_.dreal = depth;
+  Show(edtdrap, u_.dreal);
   if (layoutRunning_) {
     layoutRunning_->tension = {N, option.phi.value(), a.m, a.L, a.s.value()};
     for (int i = 0; i < a.L; ++i) layoutRunning_->y.at(i) = u_.y.at(i).value();

@@ -165,7 +165,7 @@ void TForm5::Button1Click() {
   u_.Mr = section::ReadingSteps(t, Shape(), u_.alpha, u_.fck,
                                 {u_.x_II, u_.I_II, u_.fctm, u_.A_I, u_.yi_I, u_.ys_I, u_.I_I})
               .value();
-  ShowRounded(u_.Mr, edtmr, "Mr");
+  ShowRounded(u_.Mr, edtmr);
   btnA.setEnabled(true);
   btnYS.setEnabled(rowsOn[0]);
   btnYI.setEnabled(rowsOn[1]);

@@ -142,9 +142,9 @@ class TForm5 : public Form {
   void DisableRows();
   // Whether the homogenised and cracked quantities take the compression steel.
   bool DoubleSteel() const { return u_.reinforcementKind == 2; }
-  // Rounds `value` (the memorial's `symbol`) to 2 decimals in place and
-  // writes it into `field`.
-  void ShowRounded(Real& value, Control& field, const char* symbol);
+  // Rounds `value` to 2 decimals in place, in the table's own steps, and
+  // shows it in `field` (Form::Show, as its output declares).
+  void ShowRounded(Real& value, Control& field);
 
   // The memorial's side of the window (unit5_memorial.cpp): the results it
   // lists, the inputs of the reading, the section the formulas read, and

@@ -9,19 +9,20 @@ namespace dorva {
 
 void TForm5::SetUpMemorial() {
   UseMemorialButton(btnMemorial);
-  Trace().SetOutputs({{&edtmr, "Mr", "kN.m"},
-                      {&edtA1, "A_I", "cm²"},
-                      {&edtA2, "A_Ih", "cm²"},
-                      {&edtA3, "A_II", "cm²"},
-                      {&edtYS1, "ys_I", "cm"},
-                      {&edtYS2, "ys_Ih", "cm"},
-                      {&edtYS3, "x_II", "cm"},
-                      {&edtYI1, "yi_I", "cm"},
-                      {&edtYI2, "yi_Ih", "cm"},
-                      {&edtYI3, "yi_II", "cm"},
-                      {&edtI1, "I_I", "cm⁴"},
-                      {&edtI2, "I_Ih", "cm⁴"},
-                      {&edtI3, "I_II", "cm⁴"}});
+  using enum CalcTrace::Shows;
+  Trace().SetOutputs({{&edtmr, "Mr", "kN.m", Rounded2},
+                      {&edtA1, "A_I", "cm²", Rounded2},
+                      {&edtA2, "A_Ih", "cm²", Rounded2},
+                      {&edtA3, "A_II", "cm²", Rounded2},
+                      {&edtYS1, "ys_I", "cm", Rounded2},
+                      {&edtYS2, "ys_Ih", "cm", Rounded2},
+                      {&edtYS3, "x_II", "cm", Rounded2},
+                      {&edtYI1, "yi_I", "cm", Rounded2},
+                      {&edtYI2, "yi_Ih", "cm", Rounded2},
+                      {&edtYI3, "yi_II", "cm", Rounded2},
+                      {&edtI1, "I_I", "cm⁴", Rounded2},
+                      {&edtI2, "I_Ih", "cm⁴", Rounded2},
+                      {&edtI3, "I_II", "cm⁴", Rounded2}});
 }
 
 std::vector<CalcTrace::Input> TForm5::ReadingInputs() const {

@@ -21,10 +21,10 @@ void RoundInPlace(Real& v) {
 
 }  // namespace
 
-void TForm5::ShowRounded(Real& value, Control& field, const char* symbol) {
+void TForm5::ShowRounded(Real& value, Control& field) {
+  // Rounded here in its own steps; showing it rounds it again to no change.
   RoundInPlace(value);
-  Trace().Shown(symbol, value, CalcTrace::kRounded2);
-  Put(field, value);
+  Show(field, value);
 }
 
 void TForm5::btnAClick() {
@@ -34,9 +34,9 @@ void TForm5::btnAClick() {
   u_.A_I = section::StepA_I(t, s).value();
   u_.A_Ih = section::StepA_Ih(t, s).value();
   u_.A_II = section::StepA_II(t, s, t.In("x_II", u_.x_II)).value();
-  ShowRounded(u_.A_I, edtA1, "A_I");
-  ShowRounded(u_.A_Ih, edtA2, "A_Ih");
-  ShowRounded(u_.A_II, edtA3, "A_II");
+  ShowRounded(u_.A_I, edtA1);
+  ShowRounded(u_.A_Ih, edtA2);
+  ShowRounded(u_.A_II, edtA3);
   btnYS.setEnabled(true);
 }
 
@@ -49,9 +49,9 @@ void TForm5::btnYSClick() {
   u_.ys_Ih = section::StepYs_Ih(t, s, t.In("A_Ih", u_.A_Ih)).value();
   t.Constant("x_II", "Profundidade da linha neutra no Estádio II, da leitura dos dados",
              u_.x_II, "cm");
-  ShowRounded(u_.ys_I, edtYS1, "ys_I");
-  ShowRounded(u_.ys_Ih, edtYS2, "ys_Ih");
-  ShowRounded(u_.x_II, edtYS3, "x_II");
+  ShowRounded(u_.ys_I, edtYS1);
+  ShowRounded(u_.ys_Ih, edtYS2);
+  ShowRounded(u_.x_II, edtYS3);
   btnYI.setEnabled(true);
 }
 
@@ -63,9 +63,9 @@ void TForm5::btnYIClick() {
   u_.yi_I = section::StepYi_I(t, s, t.In("A_I", u_.A_I)).value();
   u_.yi_Ih = section::StepYi_Ih(t, s, t.In("A_Ih", u_.A_Ih)).value();
   u_.yi_II = section::StepYi_II(t, s, t.In("x_II", u_.x_II)).value();
-  ShowRounded(u_.yi_I, edtYI1, "yi_I");
-  ShowRounded(u_.yi_Ih, edtYI2, "yi_Ih");
-  ShowRounded(u_.yi_II, edtYI3, "yi_II");
+  ShowRounded(u_.yi_I, edtYI1);
+  ShowRounded(u_.yi_Ih, edtYI2);
+  ShowRounded(u_.yi_II, edtYI3);
   btnI.setEnabled(true);
 }
 
@@ -76,9 +76,9 @@ void TForm5::btnIClick() {
   u_.I_I = section::StepI_I(t, s, t.In("ys_I", u_.ys_I), t.In("yi_I", u_.yi_I)).value();
   u_.I_Ih = section::StepI_Ih(t, s, t.In("ys_Ih", u_.ys_Ih)).value();
   t.Constant("I_II", "Momento de inércia no Estádio II, da leitura dos dados", u_.I_II, "cm⁴");
-  ShowRounded(u_.I_I, edtI1, "I_I");
-  ShowRounded(u_.I_Ih, edtI2, "I_Ih");
-  ShowRounded(u_.I_II, edtI3, "I_II");
+  ShowRounded(u_.I_I, edtI1);
+  ShowRounded(u_.I_Ih, edtI2);
+  ShowRounded(u_.I_II, edtI3);
 }
 
 }  // namespace dorva

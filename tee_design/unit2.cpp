@@ -99,15 +99,9 @@ void TForm2::DomainNote() {
 void TForm2::WriteResults() {
   // Results to detail: the road on is open from now on.
   btndet.Show();
-  u_.KX = RoundTo3(u_.KX);
-  u_.KZ = RoundTo3(u_.KZ);
-  u_.As = RoundTo2(u_.As);
-  Trace().Shown("KX", u_.KX, CalcTrace::kRounded3);
-  Trace().Shown("KZ", u_.KZ, CalcTrace::kRounded3);
-  Trace().Shown("As", u_.As, CalcTrace::kRounded2);
-  Put(edtASSIMPLES, u_.As);
-  Put(edtKX, u_.KX);
-  Put(edtKZ, u_.KZ);
+  Show(edtKX, u_.KX);
+  Show(edtKZ, u_.KZ);
+  Show(edtASSIMPLES, u_.As);
 }
 
 void TForm2::NeutralAxis(const Term& M, const Term& b, const Term& fcd) {
@@ -256,11 +250,8 @@ void TForm2::Button2Click() {
                     return reinforcement::AsCompression<Term>(Md - mlim, d, dl, sigmaLinha,
                                                               t.In("γs", u_.gs));
                   }).value();
-  asLinha = RoundTo3(asLinha);
-  t.Shown("As'", asLinha, CalcTrace::kRounded3);
-  Put(edtASLINHA, asLinha);
-  Put(edtASDUPLA, u_.As);
-  t.Shown("As", u_.As, CalcTrace::kAsIs);
+  Show(edtASLINHA, asLinha);
+  Show(edtASDUPLA, u_.As);
   dLinha_ = dLinha;
 }
 

@@ -13,11 +13,12 @@ namespace dorva {
 
 void TForm2::SetUpMemorial() {
   UseMemorialButton(btnMemorial);
-  Trace().SetOutputs({{&edtASSIMPLES, "As", "cm²"},
-                      {&edtKX, "KX (x/d)"},
-                      {&edtKZ, "KZ (z/d)"},
-                      {&edtASLINHA, "As'", "cm²"},
-                      {&edtASDUPLA, "As", "cm²"},
+  using enum CalcTrace::Shows;
+  Trace().SetOutputs({{&edtASSIMPLES, "As", "cm²", Rounded2},
+                      {&edtKX, "KX (x/d)", "", Rounded3, "KX"},
+                      {&edtKZ, "KZ (z/d)", "", Rounded3, "KZ"},
+                      {&edtASLINHA, "As'", "cm²", Rounded3},
+                      {&edtASDUPLA, "As", "cm²", AsIs},
                       {&edtNOTA1, "Momento", "", true},
                       {&edtNOTA2, "Seção", "", true},
                       {&edtNOTA3, "Domínio", "", true}});

@@ -1,4 +1,6 @@
 #include "gui/diagrams.h"
+
+#include "gui/drawing_kit.h"
 #include "gui/qt_text.h"
 
 #include <algorithm>
@@ -16,26 +18,9 @@
 
 namespace dorva::gui {
 
+using namespace kit;
+
 namespace {
-
-// The colours of the section pictures.
-const QColor kConcrete(0xd9, 0xd5, 0xcc);
-const QColor kConcreteEdge(0x4a, 0x4a, 0x4a);
-const QColor kStirrup(0x1f, 0x3f, 0x7a);
-const QColor kBar(0xb5, 0x23, 0x1d);
-const QColor kBarEdge(0x6e, 0x10, 0x0c);
-const QColor kInk(0x30, 0x30, 0x30);
-const QColor kFaint(0x90, 0x90, 0x90);
-const QColor kShortening(0x9d, 0xb9, 0xe0);  // compressed concrete
-const QColor kLengthening(0xe8, 0xa8, 0xa0);  // stretched steel side
-
-// Maps the drawing's own box into `area`, keeping its aspect, centred.
-void FitInto(QPainter& p, const QRectF& area, const QRectF& box) {
-  const qreal scale = std::min(area.width() / box.width(), area.height() / box.height());
-  p.translate(area.center());
-  p.scale(scale, scale);
-  p.translate(-box.center());
-}
 
 // A font sized in the drawing's own units, so it scales with the drawing on
 // any device.
@@ -106,6 +91,13 @@ bool Crosses(const Stroke& s, const QRectF& rect) {
   return true;
 }
 
+// Whether the circle `c`, or the disc within it, reaches into `rect`.
+bool Meets(const CircleStroke& c, const QRectF& rect) {
+  const qreal x = std::clamp(c.centre.x(), rect.left(), rect.right());
+  const qreal y = std::clamp(c.centre.y(), rect.top(), rect.bottom());
+  return std::hypot(x - c.centre.x(), y - c.centre.y()) <= c.radius + c.width / 2;
+}
+
 // Strokes and texts as they are laid out, the texts placed one by one where
 // they meet nothing already there.
 class Layout {
@@ -116,17 +108,15 @@ class Layout {
   void Polyline(std::initializer_list<QPointF> points, qreal width) {
     for (auto it = points.begin(); it + 1 != points.end(); ++it) Line(*it, *(it + 1), width);
   }
-  // A circle, as the square around it.
-  void Circle(QPointF c, qreal r, qreal width) {
-    Polyline({c + QPointF(-r, -r), c + QPointF(r, -r), c + QPointF(r, r), c + QPointF(-r, r),
-              c + QPointF(-r, -r)},
-             width);
-  }
+  void Circle(QPointF c, qreal r, qreal width) { out.circles.push_back({c, r, width}); }
 
   bool Free(const QRectF& r) const {
     if (!room_.contains(r)) return false;
     for (const Stroke& s : out.strokes) {
       if (Crosses(s, r)) return false;
+    }
+    for (const CircleStroke& c : out.circles) {
+      if (Meets(c, r)) return false;
     }
     for (const PlacedText& t : out.texts) {
       if (t.rect.intersects(r)) return false;
@@ -465,27 +455,103 @@ namespace {
 
 // --- bar layout ----------------------------------------------------------
 
-constexpr QRectF kLayoutBox(0, 0, 320, 300);
-constexpr QRectF kSectionRoom(50, 14, 150, 200);  // where the section goes
-constexpr qreal kBreakGap = 18;                   // between the two bands
-constexpr qreal kLabelLeft = 208;                 // the layers' labels
-constexpr double kFlangeCut = 2.5;                // widest flange drawn, in webs
+QPointF Q(drawing::Point p) { return {p.x, p.y}; }
+QLineF Q(const drawing::Segment& s) { return {Q(s.a), Q(s.b)}; }
+QRectF Q(const drawing::Box& b) {
+  return QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom));
+}
+QPolygonF Q(const std::vector<drawing::Point>& points) {
+  QPolygonF polygon;
+  for (drawing::Point p : points) polygon << Q(p);
+  return polygon;
+}
 
-// One band of the section drawn: heights [from, to] (mm above the bottom
-// face) shown between screen rows `top` and `bottom`.
-struct Band {
-  double from, to;
-  qreal top, bottom;
-  bool brokenTop, brokenBottom;  // a break line at that edge
-};
+// The dimension lines drawn, in the order they are painted.
+std::vector<const drawing::DimensionLine*> Dimensions(const detailing::DetailedSectionLayout& s) {
+  std::vector<const drawing::DimensionLine*> lines{&s.bw};
+  for (const auto* d : {&s.h, &s.ah, &s.av}) {
+    if (*d) lines.push_back(&**d);
+  }
+  return lines;
+}
 
-// A zigzag break line across [left, right] at row y.
-void BreakLine(QPainter& p, qreal left, qreal right, qreal y) {
-  p.setPen(QPen(kConcreteEdge, 1.0));
-  const qreal mid = (left + right) / 2, a = 4;
-  QPolygonF line({QPointF(left - 6, y), QPointF(mid - a, y), QPointF(mid - a / 2, y - a * 1.5),
-                  QPointF(mid + a / 2, y + a * 1.5), QPointF(mid + a, y), QPointF(right + 6, y)});
-  p.drawPolyline(line);
+// Every line of the section's drawing, for the texts to keep clear of.
+void RecordLines(const detailing::DetailedSectionLayout& s, Layout& lay) {
+  for (const detailing::SectionBand& band : s.bands) {
+    for (const drawing::Segment& e : band.edges) lay.Line(Q(e.a), Q(e.b), 1.4);
+    if (!band.stirrupSeen.empty()) {
+      const QRectF seen = Q(band.stirrupSeen);
+      lay.Polyline({seen.topLeft(), seen.topRight(), seen.bottomRight(), seen.bottomLeft(),
+                    seen.topLeft()},
+                   s.stirrupWidth);
+    }
+    for (const drawing::Circle& bar : band.bars) lay.Circle(Q(bar.centre), bar.radius, 0.8);
+    for (const auto& zigzag : band.breaks) {
+      for (std::size_t i = 0; i + 1 < zigzag.size(); ++i) {
+        lay.Line(Q(zigzag[i]), Q(zigzag[i + 1]), 1.0);
+      }
+    }
+  }
+  for (const drawing::Segment& e : s.extensions) lay.Line(Q(e.a), Q(e.b), 0.6);
+  for (const drawing::DimensionLine* d : Dimensions(s)) {
+    lay.Line(Q(d->line.a), Q(d->line.b), 0.8);
+    for (const drawing::Segment& tick : d->ticks) lay.Line(Q(tick.a), Q(tick.b), 0.8);
+  }
+}
+
+// Each layer's label to the right of the section, level with its layer or
+// as near as it finds room, with a leader to it; false when none is free.
+bool PlaceLayerLabel(const detailing::LayerLabel& layer, qreal left, Layout& lay,
+                     BarLayoutDrawing& out) {
+  const QFont label = Font(12.5);
+  const qreal labelRow = TextSize(label, QStringLiteral("1ª")).height();
+  const QString text = ToQt(layer.text);
+  const qreal cx = left + TextSize(label, text).width() / 2;
+  for (qreal dy = 0; dy <= 3 * labelRow; dy += 1) {
+    for (qreal sign : {1.0, -1.0}) {
+      if (lay.Place(text, label, kInk, {QPointF(cx, layer.row + sign * dy)})) {
+        const QLineF leader(layer.leaderFrom, layer.row, left - 3,
+                            out.texts.back().rect.center().y());
+        lay.Line(leader.p1(), leader.p2(), 0.6);
+        out.leaders.push_back(leader);
+        return true;
+      }
+      if (dy == 0) break;
+    }
+  }
+  return false;
+}
+
+// The texts, each where it meets no line and no other text; what finds no
+// room goes to the legend beneath, before the memo's lines.
+void PlaceTexts(const detailing::DetailedSectionLayout& s, Layout& lay, BarLayoutDrawing& out) {
+  const QFont label = Font(12.5);
+  QStringList legend;
+  for (const detailing::LayerLabel& layer : s.layers) {
+    if (!PlaceLayerLabel(layer, s.labelLeft, lay, out)) legend << ToQt(layer.text);
+  }
+  const QFont small = Font(11);
+  if (s.ahAt) {
+    lay.Place(QStringLiteral("aₕ"), small, kInk, {Q(*s.ahAt), Q(*s.ahAt) - QPointF(0, 4)});
+  }
+  if (s.avAt) {
+    lay.Place(QStringLiteral("aᵥ"), small, kInk, {Q(*s.avAt), Q(*s.avAt) - QPointF(6, 0)});
+  }
+  const QString bw = ToQt(s.bwText);
+  const qreal bwWidth = TextSize(label, bw).width();
+  const qreal bwX = std::clamp(s.bwAt.x, bwWidth / 2, s.box.width() - bwWidth / 2);
+  if (!lay.Place(bw, label, kInk, {QPointF(bwX, s.bwAt.y), QPointF(bwX, s.bwBelow)})) legend << bw;
+  const QString h = ToQt(s.hText);
+  if (s.hUpright) {
+    const qreal half = TextSize(label, h, true).width() / 2;
+    if (!lay.Place(h, label, kInk, {Q(s.hAt) - QPointF(half, 0)}, true)) legend << h;
+  } else if (!lay.Place(h, label, kInk, {Q(s.hAt)})) {
+    legend << h;
+  }
+  for (const std::string& line : s.legend) legend << ToQt(line);
+  qreal y = s.legendTop;
+  for (const QString& text : legend) y = lay.Column(text, label, kInk, y);
+  out.box = QRectF(0, 0, s.box.width(), std::max(s.box.height(), y + 4));
 }
 
 void Bar(QPainter& p, QPointF centre, qreal radius) {
@@ -497,330 +563,52 @@ void Bar(QPainter& p, QPointF centre, qreal radius) {
   p.drawEllipse(centre, radius, radius);
 }
 
+// One band: its concrete, edges, stirrup and bars cut at the band's edges,
+// then its break lines.
+void PaintBand(QPainter& p, const detailing::DetailedSectionLayout& s,
+               const detailing::SectionBand& band) {
+  p.save();
+  p.setClipRect(Q(band.clip));
+  p.setPen(Qt::NoPen);
+  p.setBrush(kConcrete);
+  for (const drawing::Box& b : band.concrete) p.drawRect(Q(b));
+  p.setPen(QPen(kConcreteEdge, 1.4));
+  for (const drawing::Segment& e : band.edges) p.drawLine(Q(e));
+  p.setPen(QPen(kStirrup, s.stirrupWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(Q(band.stirrup), s.stirrupBend, s.stirrupBend);
+  for (const drawing::Circle& bar : band.bars) Bar(p, Q(bar.centre), bar.radius);
+  p.restore();
+  p.setPen(QPen(kConcreteEdge, 1.0));
+  for (const auto& zigzag : band.breaks) p.drawPolyline(Q(zigzag));
+}
+
 }  // namespace
 
-namespace {
-
-// Lays out the bar layout and, with a painter, draws it: every line drawn
-// is recorded among the strokes, and the texts are placed where they meet
-// none of them and no other text.
-DrawingLayout BarLayoutDrawn(QPainter* p, const detailing::BarLayoutGeometry& g) {
-  DrawingLayout out;
-  const QRectF& box = kLayoutBox;
-  Layout lay(QRectF(0, 0, box.width(), kSectionRoom.bottom() + 40), out);
-  auto pen = [&](const QPen& chosen) {
-    if (p) p->setPen(chosen);
-  };
-  auto line = [&](QPointF a, QPointF b, qreal width) {
-    lay.Line(a, b, width);
-    if (p) p->drawLine(a, b);
-  };
-  auto dimension = [&](QPointF a, QPointF b, qreal tick) {
-    pen(QPen(kInk, 0.8, Qt::SolidLine, Qt::FlatCap));
-    line(a, b, 0.8);
-    for (QPointF end : {a, b}) line(end + QPointF(-tick, tick), end + QPointF(tick, -tick), 0.8);
-  };
-  auto extension = [&](QPointF a, QPointF b) {
-    pen(QPen(kFaint, 0.6, Qt::DashLine));
-    line(a, b, 0.6);
-  };
-
-  // A T's flange much wider than its web is drawn cut short, with break
-  // lines at its ends, so that the web and its bars keep a size to read.
-  const bool tee = g.tee();
-  const double flangeDrawn = tee ? std::min(g.bf, kFlangeCut * g.bw) : g.bw;
-  const bool flangeCut = tee && g.bf > flangeDrawn;
-  // Scale: the section's width (a T's flange's, if wider) and the heights
-  // shown fill the room.
-  const double shown = g.whole ? g.h : g.bottomShown + g.topShown;
-  const qreal gaps = g.whole ? 0 : (g.topShown > 0 ? kBreakGap : 6);
-  const qreal scale = std::min(kSectionRoom.width() / std::max(g.bw, flangeDrawn),
-                               (kSectionRoom.height() - gaps) / shown);
-  const qreal width = g.bw * scale;
-  const qreal left = kSectionRoom.center().x() - width / 2, right = left + width;
-  const qreal height = shown * scale + gaps;
-  const qreal top = kSectionRoom.bottom() - height;
-  const qreal bottomFace = kSectionRoom.bottom();
-  // A T's flange: across bf about the web's axis, from its underside (mm
-  // above the bottom face) to the top face.
-  const qreal flangeLeft = tee ? kSectionRoom.center().x() - flangeDrawn * scale / 2 : left;
-  const qreal flangeRight = tee ? kSectionRoom.center().x() + flangeDrawn * scale / 2 : right;
-  const double underside = tee ? g.h - std::min(g.hf, g.h) : g.h;
-  const qreal outlineLeft = std::min(left, flangeLeft);
-
-  std::vector<Band> bands;
-  if (g.whole) {
-    bands.push_back({0, g.h, top, bottomFace, false, false});
-  } else {
-    const qreal bottomBandTop = bottomFace - g.bottomShown * scale;
-    bands.push_back({0, g.bottomShown, bottomBandTop, bottomFace, true, false});
-    if (g.topShown > 0) {
-      bands.push_back({g.h - g.topShown, g.h, top, top + g.topShown * scale, false, true});
-    }
-  }
-
-  for (const Band& band : bands) {
-    auto yOf = [&](double y) { return band.bottom - (y - band.from) * scale; };
-    const QRectF clip(QPointF(std::min(left, flangeLeft) - 4, band.top),
-                      QPointF(std::max(right, flangeRight) + 4, band.bottom));
-    if (!tee) {
-      if (p) {
-        p->save();
-        p->setClipRect(clip);
-        p->setPen(Qt::NoPen);
-        p->setBrush(kConcrete);
-        p->drawRect(QRectF(QPointF(left, band.top), QPointF(right, band.bottom)));
-      }
-      pen(QPen(kConcreteEdge, 1.4));
-      line({left, band.top}, {left, band.bottom}, 1.4);
-      line({right, band.top}, {right, band.bottom}, 1.4);
-      if (!band.brokenBottom) line({left, band.bottom}, {right, band.bottom}, 1.4);
-      if (!band.brokenTop) line({left, band.top}, {right, band.top}, 1.4);
-    } else {
-      // The web below the flange's underside, the flange above it, each the
-      // part within the band; the underside's steps where bf and bw differ.
-      const double webTo = std::min(band.to, underside);
-      const double flangeFrom = std::max(band.from, underside);
-      if (p) {
-        p->save();
-        p->setClipRect(clip);
-        p->setPen(Qt::NoPen);
-        p->setBrush(kConcrete);
-        if (webTo > band.from) {
-          p->drawRect(QRectF(QPointF(left, yOf(webTo)), QPointF(right, band.bottom)));
-        }
-        if (band.to > flangeFrom) {
-          p->drawRect(
-              QRectF(QPointF(flangeLeft, band.top), QPointF(flangeRight, yOf(flangeFrom))));
-        }
-      }
-      pen(QPen(kConcreteEdge, 1.4));
-      if (webTo > band.from) {
-        line({left, yOf(webTo)}, {left, band.bottom}, 1.4);
-        line({right, yOf(webTo)}, {right, band.bottom}, 1.4);
-      }
-      if (band.to > flangeFrom && !flangeCut) {
-        line({flangeLeft, band.top}, {flangeLeft, yOf(flangeFrom)}, 1.4);
-        line({flangeRight, band.top}, {flangeRight, yOf(flangeFrom)}, 1.4);
-      }
-      if (underside > band.from && underside < band.to && flangeLeft != left) {
-        line({flangeLeft, yOf(underside)}, {left, yOf(underside)}, 1.4);
-        line({right, yOf(underside)}, {flangeRight, yOf(underside)}, 1.4);
-      }
-      if (!band.brokenBottom) {
-        const bool web = band.from < underside;
-        line({web ? left : flangeLeft, band.bottom}, {web ? right : flangeRight, band.bottom},
-             1.4);
-      }
-      if (!band.brokenTop) line({flangeLeft, band.top}, {flangeRight, band.top}, 1.4);
-    }
-    // The stirrup: its axis φt/2 inside the cover, drawn φt thick; as lines,
-    // the part of it within the band.
-    const qreal inset = (g.cover + g.phit / 2) * scale;
-    const QRectF stirrup(QPointF(left + inset, yOf(g.h) + inset),
-                         QPointF(right - inset, yOf(0) - inset));
-    const qreal thick = std::max<qreal>(g.phit * scale, 0.8);
-    const QRectF seen = stirrup.intersected(clip.adjusted(0, -thick, 0, thick));
-    if (!seen.isEmpty()) {
-      lay.Polyline({seen.topLeft(), seen.topRight(), seen.bottomRight(), seen.bottomLeft(),
-                    seen.topLeft()},
-                   thick);
-    }
-    if (p) {
-      const qreal bend = std::max<qreal>(2 * g.phit * scale, 2);
-      p->setPen(QPen(kStirrup, thick, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      p->setBrush(Qt::NoBrush);
-      p->drawRoundedRect(stirrup, bend, bend);
-    }
-    // Bars.
-    for (const auto* layers : {&g.tension, &g.compression}) {
-      for (const detailing::BarLayer& layer : *layers) {
-        if (layer.y < band.from || layer.y > band.to) continue;
-        for (double x : layer.x) {
-          const QPointF centre(left + x * scale, yOf(layer.y));
-          const qreal r = layer.phi / 2 * scale;
-          lay.Circle(centre, r, 0.8);
-          if (p) Bar(*p, centre, r);
-        }
-      }
-    }
-    if (p) p->restore();
-    // The ends of a flange cut short: upright break lines.
-    if (flangeCut && band.to > std::max(band.from, underside)) {
-      const qreal upper = band.top, lower = yOf(std::max(band.from, underside));
-      const qreal mid = (upper + lower) / 2, a = std::min<qreal>(4, (lower - upper) / 4);
-      for (qreal x : {flangeLeft, flangeRight}) {
-        const std::initializer_list<QPointF> zigzag{
-            QPointF(x, upper - 3), QPointF(x, mid - a), QPointF(x - a * 1.5, mid - a / 2),
-            QPointF(x + a * 1.5, mid + a / 2), QPointF(x, mid + a), QPointF(x, lower + 3)};
-        lay.Polyline(zigzag, 1.0);
-        if (p) {
-          p->setPen(QPen(kConcreteEdge, 1.0));
-          p->drawPolyline(QPolygonF(QList<QPointF>(zigzag)));
-        }
-      }
-    }
-    for (const auto& [broken, y] : {std::pair{band.brokenTop, band.top},
-                                    std::pair{band.brokenBottom, band.bottom}}) {
-      if (!broken) continue;
-      const qreal mid = (left + right) / 2, a = 4;
-      lay.Polyline({QPointF(left - 6, y), QPointF(mid - a, y), QPointF(mid - a / 2, y - a * 1.5),
-                    QPointF(mid + a / 2, y + a * 1.5), QPointF(mid + a, y),
-                    QPointF(right + 6, y)},
-                   1.0);
-      if (p) BreakLine(*p, left, right, y);
-    }
-  }
-
-  // Where a height is drawn (null when it falls in the part left out).
-  auto rowOf = [&](double y) -> std::optional<qreal> {
-    for (const Band& band : bands) {
-      if (y >= band.from - 1e-9 && y <= band.to + 1e-9) return band.bottom - (y - band.from) * scale;
-    }
-    return std::nullopt;
-  };
-
-  // bw beneath, h on the left (when the top face is drawn, else written).
-  const qreal dimY = bottomFace + 14;
-  extension({left, bottomFace + 2}, {left, dimY + 4});
-  extension({right, bottomFace + 2}, {right, dimY + 4});
-  dimension({left, dimY}, {right, dimY}, 3);
-  const bool hDrawn = g.whole || g.topShown > 0;
-  const qreal dimX = outlineLeft - 16;
-  if (hDrawn) {
-    extension({flangeLeft - 2, top}, {dimX - 4, top});
-    extension({left - 2, bottomFace}, {dimX - 4, bottomFace});
-    dimension({dimX, top}, {dimX, bottomFace}, 3);
-  }
-
-  // a_h between the first two bars of the first layer (above them), a_v
-  // between the first two layers (beside the last bar), each where its
-  // name has room; the legend beneath gives both in any case.
-  const std::optional<qreal> y1 = g.tension.empty() ? std::nullopt : rowOf(g.tension[0].y);
-  const std::optional<qreal> y2 = g.tension.size() < 2 ? std::nullopt : rowOf(g.tension[1].y);
-  std::optional<QPointF> ahAt, avAt;
-  if (y1 && g.tension[0].x.size() >= 2) {
-    const detailing::BarLayer& first = g.tension[0];
-    const qreal r = first.phi / 2 * scale;
-    // Towards the inside of the web: up from bars over the bottom face,
-    // down from bars under the top face.
-    const bool down = g.tensionAtTop;
-    const qreal inner = y2 ? (down ? *y2 - *y1 : *y1 - *y2) : 0;
-    const qreal above = y2 ? inner - r - g.tension[1].phi / 2 * scale : 3 * r + 20;
-    const qreal y = down ? *y1 + r + 4 : *y1 - r - 4;
-    const QPointF a(left + first.x[0] * scale + r, y), b(left + first.x[1] * scale - r, y);
-    if (above >= 22 && b.x() - a.x() > 12) {
-      dimension(a, b, 2);
-      ahAt = QPointF((a.x() + b.x()) / 2, down ? y + 8 : y - 8);
-    }
-  }
-  if (y1 && y2) {
-    const detailing::BarLayer& l1 = g.tension[0];
-    const detailing::BarLayer& l2 = g.tension[1];
-    const qreal x = left + l1.x.back() * scale;
-    const bool down = g.tensionAtTop;
-    const QPointF a(x, down ? *y1 + l1.phi / 2 * scale : *y1 - l1.phi / 2 * scale),
-        b(x, down ? *y2 - l2.phi / 2 * scale : *y2 + l2.phi / 2 * scale);
-    const qreal beside = l1.x.size() >= 2
-                             ? (l1.x.back() - l1.x[l1.x.size() - 2] - l1.phi) * scale
-                             : 0;
-    if ((down ? b.y() - a.y() : a.y() - b.y()) > 6 && beside > 20) {
-      dimension(a, b, 2);
-      avAt = QPointF(x - 12, (a.y() + b.y()) / 2);
-    }
-  }
-
-  // The texts. Each layer's label to the right of the section, level with
-  // its layer or as near as it finds room, with a leader to it.
-  const QFont label = Font(12.5);
-  const qreal labelRow = TextSize(label, QStringLiteral("1ª")).height();
-  std::vector<std::pair<qreal, const detailing::BarLayer*>> rows;
-  for (const auto* layers : {&g.compression, &g.tension}) {
-    for (const detailing::BarLayer& layer : *layers) {
-      if (std::optional<qreal> row = rowOf(layer.y)) rows.push_back({*row, &layer});
-    }
-  }
-  std::sort(rows.begin(), rows.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  QStringList legend;
-  for (const auto& [row, layer] : rows) {
-    const QString text = ToQt(layer->label);
-    const QSizeF size = TextSize(label, text);
-    const qreal cx = kLabelLeft + size.width() / 2;
-    bool placed = false;
-    for (qreal dy = 0; dy <= 3 * labelRow && !placed; dy += 1) {
-      for (qreal sign : {1.0, -1.0}) {
-        if (lay.Place(text, label, kInk, {QPointF(cx, row + sign * dy)})) {
-          placed = true;
-          const qreal at = out.texts.back().rect.center().y();
-          // From the section's side at the layer: a T's flange's within it.
-          const bool inFlange = tee && layer->y > underside;
-          extension({(inFlange ? std::max(right, flangeRight) : right) + 2, row},
-                    {kLabelLeft - 3, at});
-          break;
-        }
-        if (dy == 0) break;
-      }
-    }
-    if (!placed) legend << text;
-  }
-  const QFont small = Font(11);
-  if (ahAt) lay.Place(QStringLiteral("aₕ"), small, kInk, {*ahAt, *ahAt - QPointF(0, 4)});
-  if (avAt) lay.Place(QStringLiteral("aᵥ"), small, kInk, {*avAt, *avAt - QPointF(6, 0)});
-  const QString bwText = QStringLiteral("bw = %1 m").arg(ToQt(g.bwText));
-  const qreal bwWidth = TextSize(label, bwText).width();
-  const qreal bwX = std::clamp((left + right) / 2, bwWidth / 2, box.width() - bwWidth / 2);
-  if (!lay.Place(bwText, label, kInk, {QPointF(bwX, dimY + 10), QPointF(bwX, dimY + 13)})) {
-    legend << bwText;
-  }
-  const QString hText = QStringLiteral("h = %1 m").arg(ToQt(g.hText));
-  if (hDrawn) {
-    const qreal half = TextSize(label, hText, true).width() / 2;
-    if (!lay.Place(hText, label, kInk, {QPointF(dimX - 3 - half, (top + bottomFace) / 2)},
-                   true)) {
-      legend << hText;
-    }
-  } else if (!lay.Place(hText, label, kInk, {QPointF((left + right) / 2, top - 9)})) {
-    legend << hText;
-  }
-  // A T's flange, written beneath with the bars' figures.
-  if (tee) {
-    legend << QStringLiteral("bf = %1 m    hf = %2 m").arg(ToQt(g.bfText), ToQt(g.hfText));
-  }
-
-  // What the memo says, beneath.
-  const QString permm = QStringLiteral(" mm");
-  QString spacings = QStringLiteral("aₕ = %1").arg(ToQt(g.spacingText)) + permm;
-  if (!g.compressionSpacingText.empty()) {
-    spacings += QStringLiteral("  (As': %1").arg(ToQt(g.compressionSpacingText)) + permm + ")";
-  }
-  qreal y = kSectionRoom.bottom() + 40;
-  for (const QString& text : legend) y = lay.Column(text, label, kInk, y);
-  for (const QString& text :
-       {QStringLiteral("c = %1 mm    φt = %2 mm").arg(ToQt(g.coverText), ToQt(g.phitText)),
-        spacings + QStringLiteral("    aᵥ = %1 mm").arg(ToQt(g.avText)),
-        QStringLiteral("d real = %1 m").arg(ToQt(g.drealText))}) {
-    y = lay.Column(text, label, kInk, y);
-  }
-  out.box = QRectF(0, 0, box.width(), std::max(box.height(), y + 4));
-  if (p) PaintTexts(*p, out);
+BarLayoutDrawing LayOutBarLayout(const detailing::BarLayoutGeometry& g) {
+  BarLayoutDrawing out;
+  out.section = detailing::LayOutDetailedSection(g);
+  if (out.section.bands.empty()) return out;
+  Layout lay(Q(out.section.textRoom), out);
+  RecordLines(out.section, lay);
+  PlaceTexts(out.section, lay, out);
   return out;
 }
 
-}  // namespace
-
-DrawingLayout LayOutBarLayout(const detailing::BarLayoutGeometry& g) {
-  if (!(g.bw > 0) || !(g.h > 0)) return {};
-  return BarLayoutDrawn(nullptr, g);
-}
-
 void PaintBarLayout(QPainter& p, const QRectF& area, const detailing::BarLayoutGeometry& g) {
-  if (!(g.bw > 0) || !(g.h > 0)) return;
-  // The box follows the legend's lines: laid out once to know it.
-  const DrawingLayout d = BarLayoutDrawn(nullptr, g);
+  const BarLayoutDrawing d = LayOutBarLayout(g);
+  if (d.section.bands.empty()) return;
   p.save();
   FitInto(p, area, d.box);
-  BarLayoutDrawn(&p, g);
+  for (const detailing::SectionBand& band : d.section.bands) PaintBand(p, d.section, band);
+  for (const drawing::Segment& e : d.section.extensions) Extension(p, Q(e.a), Q(e.b));
+  for (const drawing::DimensionLine* dim : Dimensions(d.section)) {
+    p.setPen(QPen(kInk, 0.8, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(Q(dim->line));
+    for (const drawing::Segment& tick : dim->ticks) p.drawLine(Q(tick));
+  }
+  for (const QLineF& leader : d.leaders) Extension(p, leader.p1(), leader.p2());
+  PaintTexts(p, d);
   p.restore();
 }
 

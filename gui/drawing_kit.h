@@ -93,6 +93,12 @@ inline void DrawExtension(QPainter& p, QPointF a, QPointF b) {
   p.drawLine(a, b);
 }
 
+// The same, fainter and finer, in the drawings of a calculation's outcome.
+inline void DrawFaintExtension(QPainter& p, QPointF a, QPointF b) {
+  p.setPen(QPen(kFaint, 0.6, Qt::DashLine));
+  p.drawLine(a, b);
+}
+
 }  // namespace kit
 
 }  // namespace dorva::gui

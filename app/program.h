@@ -1,11 +1,12 @@
 // One run of the program: the decimal separator, the calculation values of
-// every unit (zero at start), the window references Form1()..Form8(), and
-// the rule by which a window is opened. The windows see it as a Session.
+// every unit (zero at start), the window references (the window of each
+// class of app/windows.h open now), and the rule by which a window is opened. The windows see it as a Session.
 //
 // Nothing else is global: a fresh Program is a fresh run, so each test and
 // each scenario builds its own.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,20 +15,14 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "app/windows.h"
 #include "common/host.h"
 #include "common/number.h"
 #include "common/session.h"
 
 namespace dorva {
 
-class TForm1;
-class TForm2;
-class TForm3;
 class TForm4;
-class TForm5;
-class TForm6;
-class TForm7;
-class TForm8;
 
 class Program final : public Session {
  public:
@@ -43,16 +38,15 @@ class Program final : public Session {
   void SetSeparator(char32_t separator) { format_.separator = separator; }
 
   // The most recently created window of each class, usable only while that
-  // window is open (null otherwise). Form4 is the main window. Only the
-  // program points them, as windows open and close.
-  TForm1* Form1() const { return form1_; }
-  TForm2* Form2() const { return form2_; }
-  TForm3* Form3() const { return form3_; }
-  TForm4* Form4() const { return form4_; }
-  TForm5* Form5() const { return form5_; }
-  TForm6* Form6() const { return form6_; }
-  TForm7* Form7() const { return form7_; }  // the T detailing
-  TForm8* Form8() const { return form8_; }
+  // window is open (null otherwise): Beneath<F>(), and by their old names
+  // for the first six. Form4 is the main window. Only the program points
+  // them, as windows open and close.
+  TForm1* Form1() const { return Beneath<TForm1>(); }
+  TForm2* Form2() const { return Beneath<TForm2>(); }
+  TForm3* Form3() const { return Beneath<TForm3>(); }
+  TForm4* Form4() const { return main_.get(); }
+  TForm5* Form5() const { return Beneath<TForm5>(); }
+  TForm6* Form6() const { return Beneath<TForm6>(); }
 
   TForm4& mainForm() const { return *main_; }
 
@@ -76,24 +70,19 @@ class Program final : public Session {
   // the recent files as they are now.
   void WindowClosed();
 
-  // The reference of a window class: form1_ for TForm1, and so on.
+  // The reference of a listed window class.
   template <class F>
-  F*& Reference();
+  Form*& Reference() {
+    return references_[Windows::IndexOf<F>()];
+  }
 
   void* ValuesOf(std::type_index type, std::shared_ptr<void> (*make)()) override;
   void OpenWindow(WindowKey window) override;
   Form* OpenWindowOf(WindowKey window) const override;
   // Defined with the roads between windows (app/road.cpp).
-  void RunHandOff(Form& from, WindowKey fromWindow, WindowKey toWindow) override;
+  void RunHandOff(Form& from, WindowKey fromWindow, Way way) override;
 
-  TForm1* form1_ = nullptr;
-  TForm2* form2_ = nullptr;
-  TForm3* form3_ = nullptr;
-  TForm4* form4_ = nullptr;
-  TForm5* form5_ = nullptr;
-  TForm6* form6_ = nullptr;
-  TForm7* form7_ = nullptr;
-  TForm8* form8_ = nullptr;
+  std::array<Form*, Windows::size> references_{};
 
   WindowHost& host_;
   NumberFormat format_;
@@ -103,10 +92,9 @@ class Program final : public Session {
 
 // Clears a window reference when the opening ends, unless a later opening of
 // the same class has taken it over meanwhile.
-template <class F>
 class ReferenceGuard {
  public:
-  ReferenceGuard(F*& reference, F* form) : reference_(reference), form_(form) {
+  ReferenceGuard(Form*& reference, Form* form) : reference_(reference), form_(form) {
     reference_ = form_;
   }
   ~ReferenceGuard() {
@@ -116,21 +104,9 @@ class ReferenceGuard {
   ReferenceGuard& operator=(const ReferenceGuard&) = delete;
 
  private:
-  F*& reference_;
-  F* form_;
+  Form*& reference_;
+  Form* form_;
 };
-
-template <class F>
-F*& Program::Reference() {
-  if constexpr (std::is_same_v<F, TForm1>) return form1_;
-  else if constexpr (std::is_same_v<F, TForm2>) return form2_;
-  else if constexpr (std::is_same_v<F, TForm3>) return form3_;
-  else if constexpr (std::is_same_v<F, TForm5>) return form5_;
-  else if constexpr (std::is_same_v<F, TForm6>) return form6_;
-  else if constexpr (std::is_same_v<F, TForm7>) return form7_;
-  else if constexpr (std::is_same_v<F, TForm8>) return form8_;
-  else static_assert(std::is_same_v<F, TForm8>, "a window class without a reference");
-}
 
 template <class F>
 void Program::Open(const std::function<void(F&)>& fill) {
@@ -146,7 +122,7 @@ void Program::OpenIf(const std::function<bool(F&)>& fill) {
   {
     // Declared after the form, so the reference is cleared before the form
     // is destroyed.
-    ReferenceGuard<F> guard(Reference<F>(), form.get());
+    ReferenceGuard guard(Reference<F>(), form.get());
     if (!fill(*form)) return;
     host_.ShowModal(*form);
   }

@@ -36,8 +36,8 @@ TEST_F(MainWindowTest, StartsWithOnlyTheMainWindow) {
   EXPECT_EQ(program.Form3(), nullptr);
   EXPECT_EQ(program.Form5(), nullptr);
   EXPECT_EQ(program.Form6(), nullptr);
-  EXPECT_EQ(program.Form7(), nullptr);
-  EXPECT_EQ(program.Form8(), nullptr);
+  EXPECT_EQ(program.Beneath<TForm7>(), nullptr);
+  EXPECT_EQ(program.Beneath<TForm8>(), nullptr);
   EXPECT_TRUE(host.shown.empty());
   EXPECT_FALSE(main.Memo1.shown());
 }
@@ -192,10 +192,12 @@ TEST_F(MainWindowTest, TheSessionOpensEachWindowClassAndShowsItBeneath) {
 }
 
 TEST_F(MainWindowTest, AHandOffWithoutARoadFailsAndOpensNothing) {
-  TForm2 tee(program);
+  TForm5 properties(program);
+  TForm6 crack(program);
   Session& session = program;
-  EXPECT_THROW(session.HandOff<TForm6>(tee), std::logic_error);
-  EXPECT_THROW(session.HandOff<TForm1>(main), std::logic_error);
+  EXPECT_THROW(session.HandOff(properties), std::logic_error);
+  EXPECT_THROW(session.HandOff(crack), std::logic_error);
+  EXPECT_THROW(session.HandOff(main), std::logic_error);
   EXPECT_TRUE(host.shown.empty());
 }
 

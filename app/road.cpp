@@ -9,12 +9,6 @@
 
 #include "app/program.h"
 #include "crack_check/crack_calc.h"
-#include "crack_check/unit6.h"
-#include "crack_check/unit8.h"
-#include "rect_design/unit1.h"
-#include "rect_detailing/unit3.h"
-#include "tee_design/unit2.h"
-#include "tee_detailing/unit7.h"
 
 namespace dorva {
 
@@ -106,11 +100,8 @@ void TeeDetailingToCrackCheck(Program& program, TForm7& detail, const std::strin
 // What was stale in what a road hands on: the window it leaves, and the
 // design window beneath when the crack-width window takes its moments too;
 // each origin said once (the detailing repeats what its design handed it).
-std::string StaleOrigin(const Program& program, const Form& from, WindowKey toWindow) {
+std::string StaleOrigin(const Form& from, const Form* design) {
   std::string origin = from.StaleOrigin();
-  const Form* design = nullptr;
-  if (toWindow == WindowKeyOf<TForm6>()) design = program.Form1();
-  if (toWindow == WindowKeyOf<TForm8>()) design = program.Form2();
   if (design && design != &from) {
     const std::string more = design->StaleOrigin();
     if (!more.empty() && origin.find(more) == std::string::npos) {
@@ -120,12 +111,13 @@ std::string StaleOrigin(const Program& program, const Form& from, WindowKey toWi
   return origin;
 }
 
-// A road from window class From to window class To.
-template <class From, class To>
-bool Road(Program& program, Form& from, WindowKey fromWindow, WindowKey toWindow,
-          void (*go)(Program&, From&, const std::string&)) {
-  if (fromWindow != WindowKeyOf<From>() || toWindow != WindowKeyOf<To>()) return false;
-  go(program, static_cast<From&>(from), StaleOrigin(program, from, toWindow));
+// The road `way` out of window class From, when `from` is one; `design` is
+// the design window whose moments the window at its end takes too.
+template <class From, Way kWay = Way::Onward>
+bool Road(Program& program, Form& from, WindowKey fromWindow, Way way,
+          void (*go)(Program&, From&, const std::string&), const Form* design = nullptr) {
+  if (fromWindow != WindowKeyOf<From>() || way != kWay) return false;
+  go(program, static_cast<From&>(from), StaleOrigin(from, design));
   return true;
 }
 
@@ -155,12 +147,12 @@ void OpenTeeCrackCheck(Program& program, const TeeCrackTexts& texts,
   });
 }
 
-void Program::RunHandOff(Form& from, WindowKey fromWindow, WindowKey toWindow) {
-  if (Road<TForm1, TForm3>(*this, from, fromWindow, toWindow, DesignToDetailing)) return;
-  if (Road<TForm3, TForm6>(*this, from, fromWindow, toWindow, DetailingToCrackCheck)) return;
-  if (Road<TForm2, TForm7>(*this, from, fromWindow, toWindow, TeeDesignToDetailing)) return;
-  if (Road<TForm7, TForm8>(*this, from, fromWindow, toWindow, TeeDetailingToCrackCheck)) return;
-  throw std::logic_error("no road between these windows");
+void Program::RunHandOff(Form& from, WindowKey fromWindow, Way way) {
+  if (Road<TForm1>(*this, from, fromWindow, way, DesignToDetailing)) return;
+  if (Road<TForm3>(*this, from, fromWindow, way, DetailingToCrackCheck, Form1())) return;
+  if (Road<TForm2>(*this, from, fromWindow, way, TeeDesignToDetailing)) return;
+  if (Road<TForm7>(*this, from, fromWindow, way, TeeDetailingToCrackCheck, Form2())) return;
+  throw std::logic_error("no road out of this window");
 }
 
 }  // namespace dorva

@@ -151,7 +151,7 @@ TEST_P(TeeRoad, DesignToDetailing) {
   EXPECT_EQ(host.shown, (std::vector<std::string>{"TForm2", "TForm7"}));
   EXPECT_EQ(handed, c.handed);
   EXPECT_TRUE(host.messages.empty());
-  EXPECT_EQ(program.Form7(), nullptr);
+  EXPECT_EQ(program.Beneath<TForm7>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -392,7 +392,7 @@ TEST_F(Road, TheTDetailingsTextsOpenTheTCrackCheck) {
         OpenTeeCrackCheck(program, texts);
       } else if (f.className() == "TForm8") {
         auto& t = static_cast<TForm8&>(f);
-        EXPECT_EQ(program.Form8(), &t);
+        EXPECT_EQ(program.Beneath<TForm8>(), &t);
         got = {t.edtBw.text(),  t.edtBf.text(),   t.edtHf.text(),  t.edtH.text(),
                t.edtD.text(),   t.edtFCK.text(),  t.edtGAMAC.text(), t.edtAS.text(),
                t.edtFIB.text(), t.ComboBox7.text(), t.edtmg1.text(), t.edtmg2.text(),
@@ -412,7 +412,7 @@ TEST_F(Road, TheTDetailingsTextsOpenTheTCrackCheck) {
     EXPECT_EQ(wkLim, c.wkLim);
     EXPECT_EQ(program.Values<Unit6Values>().wkLim.value(), 0.1);
     EXPECT_EQ(host.shown.back(), "TForm8");
-    EXPECT_EQ(program.Form8(), nullptr);
+    EXPECT_EQ(program.Beneath<TForm8>(), nullptr);
     EXPECT_TRUE(host.messages.empty());
   }
 }

@@ -7,16 +7,13 @@
 #include <new>
 
 #include "app/program.h"
+#include "app/windows.h"
 #include "common/host.h"
 #include "common/number.h"
 #include "common/term.h"
-#include "crack_check/unit6.h"
-#include "crack_check/unit8.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/detail_calc.h"
-#include "rect_detailing/unit3.h"
 #include "tee_design/unit2.h"
-#include "tee_detailing/unit7.h"
 
 namespace dorva::batch {
 
@@ -215,12 +212,17 @@ class Road {
     return !stop_;
   }
 
+  // A window has opened: the beam goes through it (the T windows through
+  // their rectangular counterparts' steps where they are one of them).
   void Shown(Form& form) {
-    if (auto* f = dynamic_cast<TForm1*>(&form)) return Design(*f);
-    if (auto* f = dynamic_cast<TForm2*>(&form)) return TeeDesign(*f);
-    if (auto* f = dynamic_cast<DetailingWindow*>(&form)) return Detailing(*f);
-    if (auto* f = dynamic_cast<TForm6*>(&form)) return Check(*f);
+    WithWindow(form, [this](auto& f) {
+      if constexpr (requires { Through(f); }) Through(f);
+    });
   }
+  void Through(TForm1& f) { Design(f); }
+  void Through(TForm2& f) { TeeDesign(f); }
+  void Through(DetailingWindow& f) { Detailing(f); }
+  void Through(TForm6& f) { Check(f); }
 
   // What a window shows in `field`: its text while it and every group
   // around it are shown, else nothing (blanks included).

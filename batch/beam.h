@@ -2,8 +2,8 @@
 // design window (with the double reinforcement when the section is too
 // small and d' is given), "Detalhamento" to the detailing window ("Calcular
 // " and "Detalhar"), "ELS-W" to the crack-width check with the bar chosen
-// ("Verificar"). Rectangular beams go through TForm1, TForm3 and TForm6, T
-// beams through TForm2, TForm7 and TForm8.
+// ("Verificar"). Rectangular beams go through the rectangular windows, T
+// beams through the T windows.
 //
 // The windows are the program's own window models, opened by a fresh
 // program for each beam on a host without a screen: a beam's results never

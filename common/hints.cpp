@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "common/controls.h"
-#include "common/errors.h"
 #include "common/number.h"
 
 namespace dorva {
@@ -13,11 +12,7 @@ namespace {
 // The number a field's text reads as, when it reads and is shown.
 std::optional<Ext> Reading(const Control* field, char32_t separator) {
   if (!field) return std::nullopt;
-  try {
-    return ReadNumber(field->text(), separator);
-  } catch (const DorvaError&) {
-    return std::nullopt;
-  }
+  return TryReadNumber(field->text(), separator);
 }
 
 // "a = 0,6 m": a value as the window writes it.
@@ -52,13 +47,7 @@ bool ShowsItem(const Control& list) {
 }
 
 bool ListShowsNumber(const Control& list, char32_t separator) {
-  if (ShowsItem(list)) return true;
-  try {
-    ReadNumber(list.text(), separator);
-    return true;
-  } catch (const DorvaError&) {
-    return false;
-  }
+  return ShowsItem(list) || TryReadNumber(list.text(), separator).has_value();
 }
 
 void ImpossibleSectionHints(std::vector<Hint>& hints, const SectionFields& f,
@@ -92,11 +81,9 @@ void DepthBeyondHeightHint(std::vector<Hint>& hints, const Control& stirrup, Rea
 }
 
 void NegativeHint(std::vector<Hint>& hints, const Control& field, char32_t separator) {
-  try {
-    if (ReadNumber(field.text(), separator) < Ext(0)) hints.push_back({&field, kNegativeText});
-  } catch (const DorvaError&) {
-    // Not a number: the calculation's own message says so.
-  }
+  // Not a number: the calculation's own message says so.
+  const std::optional<Ext> value = TryReadNumber(field.text(), separator);
+  if (value && *value < Ext(0)) hints.push_back({&field, kNegativeText});
 }
 
 }  // namespace dorva

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "common/errors.h"
@@ -45,12 +46,8 @@ bool IsUsableSeparator(char32_t c) {
 
 std::string WithSeparator(std::string_view text, char32_t from, char32_t to) {
   if (from == to) return std::string(text);
-  Ext value;
-  try {
-    value = ReadNumber(text, from);
-  } catch (const DorvaError&) {
-    return std::string(text);
-  }
+  const std::optional<Ext> value = TryReadNumber(text, from);
+  if (!value) return std::string(text);
   std::u32string chars = Utf8ToU32(text);
   for (char32_t& c : chars) {
     if (c == from) c = to;
@@ -58,16 +55,12 @@ std::string WithSeparator(std::string_view text, char32_t from, char32_t to) {
   std::string written = U32ToUtf8(chars);
   // A separator that a number may hold elsewhere (a digit, say) would read
   // as another number: such a text stays as it was typed.
-  try {
-    if (ReadNumber(written, to) == value) return written;
-  } catch (const DorvaError&) {
-  }
-  return std::string(text);
+  return TryReadNumber(written, to) == value ? written : std::string(text);
 }
 
-Ext ReadNumber(std::string_view text, char32_t separator) {
+std::optional<Ext> TryReadNumber(std::string_view text, char32_t separator) {
   const std::u32string s = Utf8ToU32(text);
-  auto fail = [&]() -> Ext { Raise(ErrorKind::Conversion, std::string(text)); };
+  const std::optional<Ext> fail;
   std::size_t i = 0;
   while (i < s.size() && s[i] == U' ') ++i;
   bool negative = false;
@@ -92,7 +85,7 @@ Ext ReadNumber(std::string_view text, char32_t separator) {
       ++fractionDigits;
     }
   }
-  if (consumed == 0) return fail();
+  if (consumed == 0) return fail;
   int exponent = 0;
   if (i < s.size() && (s[i] == U'E' || s[i] == U'e')) {
     ++i;
@@ -108,16 +101,22 @@ Ext ReadNumber(std::string_view text, char32_t separator) {
     if (expNegative) exponent = -exponent;
   }
   while (i < s.size() && s[i] == U' ') ++i;
-  if (i != s.size()) return fail();
-  if (std::isinf(value)) return fail();
+  if (i != s.size()) return fail;
+  if (std::isinf(value)) return fail;
   const int scale = exponent - fractionDigits;
   if (scale != 0 && value != 0.0L) {
     long double power = 1.0L;
-    if (!PowerOfTen(scale > 0 ? scale : -scale, &power)) return fail();
+    if (!PowerOfTen(scale > 0 ? scale : -scale, &power)) return fail;
     value = scale > 0 ? value * power : value / power;
-    if (std::isinf(value) || std::isnan(value)) return fail();
+    if (std::isinf(value) || std::isnan(value)) return fail;
   }
   return Ext(negative ? -value : value);
+}
+
+Ext ReadNumber(std::string_view text, char32_t separator) {
+  const std::optional<Ext> value = TryReadNumber(text, separator);
+  if (!value) Raise(ErrorKind::Conversion, std::string(text));
+  return *value;
 }
 
 std::string ShowInt(std::int64_t value) { return std::to_string(value); }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,9 @@ std::string WithSeparator(std::string_view text, char32_t from, char32_t to);
 // Reads `text` as a number. Raises the conversion error naming the whole text
 // when it is not one. The value is extended; storing it may overflow.
 Ext ReadNumber(std::string_view text, char32_t separator);
+// The same question asked without an error: the number `text` reads as, or
+// nothing when it is not one (for hints and texts that only look).
+std::optional<Ext> TryReadNumber(std::string_view text, char32_t separator);
 
 // The general format with 15 significant digits ("0", "-3,25", "1E15",
 // "1,23E-5"). A value that is not finite raises the error its store would

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "common/errors.h"
@@ -49,6 +50,10 @@ TEST(ReadNumber, TextsThatAreNumbers) {
   };
   for (const ReadCase& c : cases) {
     EXPECT_EQ(ReadStored(c.text), c.value) << c.name;
+    // Asked without an error, the same value.
+    const std::optional<Ext> tried = TryReadNumber(c.text, U',');
+    ASSERT_TRUE(tried.has_value()) << c.name;
+    EXPECT_EQ(*tried, ReadNumber(c.text, U',')) << c.name;
   }
 }
 
@@ -70,6 +75,7 @@ TEST(ReadNumber, TextsThatAreNotNumbers) {
     EXPECT_EQ(ErrorOf([&] { ReadNumber(t, U','); }),
               std::string("'") + t + "' is not a valid floating point value")
         << "text: [" << t << "]";
+    EXPECT_FALSE(TryReadNumber(t, U',').has_value()) << "text: [" << t << "]";
   }
 }
 

@@ -27,6 +27,10 @@ constexpr WindowKey WindowKeyOf() {
   return &kWindowKeyOf<F>;
 }
 
+// The roads out of a window: onward is the next step of the engineer's road
+// (design, then detailing, then the crack-width check).
+enum class Way { Onward };
+
 class Session {
  public:
   virtual WindowHost& host() const = 0;
@@ -53,11 +57,12 @@ class Session {
     return static_cast<F*>(OpenWindowOf(WindowKeyOf<F>()));
   }
 
-  // Opens the window of class To with what `from` hands over to it; the
-  // run knows what each hand-off copies.
-  template <class To, class From>
-  void HandOff(From& from) {
-    RunHandOff(from, WindowKeyOf<From>(), WindowKeyOf<To>());
+  // Opens the window at the end of the road `way` out of `from`, with what
+  // `from` hands over to it; the run knows where each road goes and what it
+  // copies, so a window names none of the windows after it.
+  template <class From>
+  void HandOff(From& from, Way way = Way::Onward) {
+    RunHandOff(from, WindowKeyOf<From>(), way);
   }
 
  protected:
@@ -66,7 +71,7 @@ class Session {
   virtual void* ValuesOf(std::type_index type, std::shared_ptr<void> (*make)()) = 0;
   virtual void OpenWindow(WindowKey window) = 0;
   virtual Form* OpenWindowOf(WindowKey window) const = 0;
-  virtual void RunHandOff(Form& from, WindowKey fromWindow, WindowKey toWindow) = 0;
+  virtual void RunHandOff(Form& from, WindowKey fromWindow, Way way) = 0;
 };
 
 }  // namespace dorva

@@ -12,7 +12,7 @@
 namespace dorva {
 
 TForm6::TForm6(Session& session)
-    : TForm6(session, session.Values<Unit6Values>(), "TForm6",
+    : TForm6(session, session.Values<Unit6Values>(), kClassName,
              "Dorva - ELS Verificação Abertura de Fissura") {}
 
 TForm6::TForm6(Session& session, Unit6Values& values, std::string className,

@@ -28,6 +28,9 @@ class Session;
 
 class TForm6 : public Form {
  public:
+  // The class's name, as data files and the manual name it.
+  static constexpr const char* kClassName = "TForm6";
+
   explicit TForm6(Session& session);
 
   // Input data.

@@ -9,7 +9,7 @@
 namespace dorva {
 
 TForm8::TForm8(Session& session)
-    : TForm6(session, session.Values<Unit8Values>(), "TForm8",
+    : TForm6(session, session.Values<Unit8Values>(), kClassName,
              "Dorva - ELS Verificação Abertura de Fissura da Seção T") {
   // Each check starts with nothing of the section read.
   Button2.handler = [this] {

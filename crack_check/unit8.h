@@ -37,6 +37,9 @@ class Session;
 
 class TForm8 : public TForm6 {
  public:
+  // The class's name, as data files and the manual name it.
+  static constexpr const char* kClassName = "TForm8";
+
   explicit TForm8(Session& session);
 
   // The flange, beside the rectangle's inputs.

@@ -530,7 +530,7 @@ TEST_F(Form8Test, TheMainWindowsTColumnOpensIt) {
   std::string caption;
   host.onShow = [&](Form& f) {
     caption = f.caption();
-    EXPECT_EQ(program.Form8(), &f);
+    EXPECT_EQ(program.Beneath<TForm8>(), &f);
     EXPECT_EQ(program.Form6(), nullptr);
     auto& opened = dynamic_cast<TForm8&>(f);
     Type(opened, Inputs{});
@@ -540,7 +540,7 @@ TEST_F(Form8Test, TheMainWindowsTColumnOpensIt) {
   program.mainForm().Click(program.mainForm().Button3);
   EXPECT_EQ(host.shown, std::vector<std::string>{"TForm8"});
   EXPECT_EQ(caption, "Dorva - ELS Verificação Abertura de Fissura da Seção T");
-  EXPECT_EQ(program.Form8(), nullptr);
+  EXPECT_EQ(program.Beneath<TForm8>(), nullptr);
   EXPECT_TRUE(host.messages.empty());
 }
 

@@ -124,8 +124,8 @@ void* Reference(const dorva::Program& p, int n) {
     case 3: return p.Form3();
     case 5: return p.Form5();
     case 6: return p.Form6();
-    case 7: return p.Form7();
-    case 8: return p.Form8();
+    case 7: return p.Beneath<dorva::TForm7>();
+    case 8: return p.Beneath<dorva::TForm8>();
   }
   return nullptr;
 }

@@ -13,26 +13,24 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <type_traits>
 #include <vector>
+
+#include "app/windows.h"
+#include "gui/views.h"
 
 namespace dorva::gui {
 
 namespace {
 
-// Each window class and its page.
+// The pages of what is not a calculation window (those register theirs
+// with their views): the main window and the table of beams.
 struct Chapter {
   const char* className;
   const char* page;
 };
 constexpr Chapter kChapters[] = {
     {"TForm4", "principal.html"},
-    {"TForm1", "retangular.html"},
-    {"TForm2", "secao-t.html"},
-    {"TForm3", "detalhamento.html"},
-    {"TForm7", "detalhamento-t.html"},
-    {"TForm5", "caracteristicas.html"},
-    {"TForm6", "fissuracao.html"},
-    {"TForm8", "fissuracao-t.html"},
     {"lote", "lote.html"},
 };
 
@@ -159,7 +157,11 @@ QString ManualPage(const std::string& className) {
   for (const Chapter& c : kChapters) {
     if (className == c.className) return QString::fromLatin1(c.page);
   }
-  return QString::fromLatin1(kManualIndex);
+  const char* page = kManualIndex;
+  WithWindowNamed(className, [&page](auto* none) {
+    page = ViewOf<std::remove_pointer_t<decltype(none)>>().manualPage;
+  });
+  return QString::fromLatin1(page);
 }
 
 QWidget* ManualWindowOf(const QWidget& owner) {

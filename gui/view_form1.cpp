@@ -128,8 +128,6 @@ QWidget* DoubleReinforcement(TForm1& f, Binding& b) {
   return group;
 }
 
-}  // namespace
-
 void BuildForm1(TForm1& f, Binding& binding, QDialog& dialog) {
   auto* grid = new QGridLayout(&dialog);
   grid->addWidget(Inputs(f, binding), 0, 0);
@@ -158,6 +156,13 @@ void BuildForm1(TForm1& f, Binding& binding, QDialog& dialog) {
   // Enter calculates; in d' it calculates the double reinforcement.
   binding.SetEnterButton(f.Button1);
   binding.SetEnterButton(f.edtDLINHA, f.Button2);
+}
+
+}  // namespace
+
+template <>
+View ViewOf<TForm1>() {
+  return Registered<TForm1, BuildForm1>("retangular.html");
 }
 
 }  // namespace dorva::gui

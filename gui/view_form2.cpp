@@ -140,8 +140,6 @@ QWidget* BuildDouble(TForm2& f, Binding& b) {
   return group;
 }
 
-}  // namespace
-
 void BuildForm2(TForm2& f, Binding& binding, QDialog& dialog) {
   auto* outer = new QVBoxLayout(&dialog);
   auto* top = new QHBoxLayout;
@@ -180,6 +178,13 @@ void BuildForm2(TForm2& f, Binding& binding, QDialog& dialog) {
   binding.SetEnterButton(f.Button1);
   binding.SetEnterButton(f.edtDLINHA, f.Button2);
   dialog.setMinimumHeight(420);
+}
+
+}  // namespace
+
+template <>
+View ViewOf<TForm2>() {
+  return Registered<TForm2, BuildForm2>("secao-t.html");
 }
 
 }  // namespace dorva::gui

@@ -154,8 +154,17 @@ void BuildDetailing(DetailingWindow& f, Binding& binding, QDialog& dialog,
   dialog.setMinimumSize(1140, flange ? 700 : 640);
 }
 
+namespace {
+
 void BuildForm3(TForm3& f, Binding& binding, QDialog& dialog) {
   BuildDetailing(f, binding, dialog, nullptr);
+}
+
+}  // namespace
+
+template <>
+View ViewOf<TForm3>() {
+  return Registered<TForm3, BuildForm3>("detalhamento.html");
 }
 
 }  // namespace dorva::gui

@@ -126,8 +126,6 @@ QWidget* Results(TForm5& f, Binding& b) {
   return panel;
 }
 
-}  // namespace
-
 void BuildForm5(TForm5& f, Binding& binding, QDialog& dialog) {
   auto* outer = new QVBoxLayout(&dialog);
   auto* top = new QHBoxLayout;
@@ -152,6 +150,13 @@ void BuildForm5(TForm5& f, Binding& binding, QDialog& dialog) {
                     &f.btnMemorial});
   binding.SetEnterButton(f.Button1);
   dialog.setMinimumSize(760, 560);
+}
+
+}  // namespace
+
+template <>
+View ViewOf<TForm5>() {
+  return Registered<TForm5, BuildForm5>("caracteristicas.html");
 }
 
 }  // namespace dorva::gui

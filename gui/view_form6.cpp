@@ -160,8 +160,6 @@ QWidget* Drawing(TForm8& f, Binding& b) {
   return panel;
 }
 
-}  // namespace
-
 void BuildForm6(TForm6& f, Binding& binding, QDialog& dialog) {
   LayOut(f, binding, dialog, Inputs(f, binding), Results(f, binding),
          {&f.edtmg1, &f.edtmg2, &f.edtmq, &f.edtMD, &f.edtBw, &f.edtH, &f.edtD, &f.edtFCK,
@@ -186,6 +184,18 @@ void BuildForm8(TForm8& f, Binding& binding, QDialog& dialog) {
           &f.edtD, &f.edtFCK, &f.edtGAMAC, &f.edtes, &f.ComboBox7, &f.edtps1, &f.edtFIB,
           &f.edtAS, &f.Button2, &f.BitBtn1, &f.edtmr, &f.edtNOTA1, &f.edtwk, &f.edtwklim,
           &f.edtNOTA2, &f.btnMemorial});
+}
+
+}  // namespace
+
+template <>
+View ViewOf<TForm6>() {
+  return Registered<TForm6, BuildForm6>("fissuracao.html");
+}
+
+template <>
+View ViewOf<TForm8>() {
+  return Registered<TForm8, BuildForm8>("fissuracao-t.html");
 }
 
 }  // namespace dorva::gui

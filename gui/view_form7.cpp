@@ -6,9 +6,18 @@
 
 namespace dorva::gui {
 
+namespace {
+
 void BuildForm7(TForm7& f, Binding& binding, QDialog& dialog) {
   const FlangeRows flange{f.Label23, f.edtBf, f.Label24, f.edtHf, f.ComboBox5};
   BuildDetailing(f, binding, dialog, &flange);
+}
+
+}  // namespace
+
+template <>
+View ViewOf<TForm7>() {
+  return Registered<TForm7, BuildForm7>("detalhamento-t.html");
 }
 
 }  // namespace dorva::gui

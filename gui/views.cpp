@@ -22,17 +22,11 @@
 #include <stdexcept>
 #include <typeindex>
 
-#include "crack_check/unit6.h"
-#include "crack_check/unit8.h"
+#include "app/windows.h"
 #include "gui/layout.h"
 #include "gui/manual.h"
 #include "gui/qt_text.h"
 #include "gui/screen_fit.h"
-#include "rect_design/unit1.h"
-#include "rect_detailing/unit3.h"
-#include "section_props/unit5.h"
-#include "tee_design/unit2.h"
-#include "tee_detailing/unit7.h"
 
 namespace dorva::gui {
 
@@ -179,37 +173,19 @@ namespace {
 
 using AnyView = void (*)(Form&, Binding&, QDialog&);
 
-template <class F, void (*Build)(F&, Binding&, QDialog&)>
-void Typed(Form& form, Binding& binding, QDialog& dialog) {
-  Build(static_cast<F&>(form), binding, dialog);
-}
-
-struct View {
-  std::type_index type;
-  AnyView build;
-};
-
-// The view of each window class.
-const View kViews[] = {
-    {typeid(TForm1), &Typed<TForm1, BuildForm1>},
-    {typeid(TForm2), &Typed<TForm2, BuildForm2>},
-    {typeid(TForm3), &Typed<TForm3, BuildForm3>},
-    {typeid(TForm5), &Typed<TForm5, BuildForm5>},
-    {typeid(TForm6), &Typed<TForm6, BuildForm6>},
-    {typeid(TForm7), &Typed<TForm7, BuildForm7>},
-    {typeid(TForm8), &Typed<TForm8, BuildForm8>},
-};
-
-AnyView ViewOf(const Form& form) {
-  for (const View& v : kViews) {
-    if (v.type == std::type_index(typeid(form))) return v.build;
-  }
-  return nullptr;
+// The view registered for the exact class of `form`, if it is listed.
+AnyView BuildOf(const Form& form) {
+  AnyView build = nullptr;
+  Windows::ForEach([&](auto* none) {
+    using F = std::remove_pointer_t<decltype(none)>;
+    if (std::type_index(typeid(form)) == std::type_index(typeid(F))) build = ViewOf<F>().build;
+  });
+  return build;
 }
 
 }  // namespace
 
-bool HasView(const Form& form) { return ViewOf(form) != nullptr; }
+bool HasView(const Form& form) { return BuildOf(form) != nullptr; }
 
 namespace {
 
@@ -252,7 +228,7 @@ void AddDataButtons(Form& form, Binding& binding, QDialog& dialog) {
 }  // namespace
 
 std::unique_ptr<FormDialog> CreateView(Form& form, QWidget* parent) {
-  AnyView build = ViewOf(form);
+  AnyView build = BuildOf(form);
   if (!build) throw std::logic_error("no view for the window " + form.className());
   auto dialog = std::make_unique<FormDialog>(form, parent);
   build(form, dialog->binding(), *dialog);

@@ -3,9 +3,10 @@
 //
 // A view is a function `void BuildFormN(TFormN&, Binding&, QDialog&)` that
 // creates the widgets of the form's controls through the Binding and lays
-// them out in the dialog. Views are registered by the form's type in
-// views.cpp; opening a form without a view is a fault of the program
-// (std::logic_error), which the tests catch for every window.
+// them out in the dialog. Each view file registers the views it defines,
+// with their manual pages, as ViewOf<TFormN>(); views.cpp finds them through
+// the window list (app/windows.h). Opening a form without a view is a fault
+// of the program (std::logic_error), which the tests catch for every window.
 #pragma once
 
 #include <map>
@@ -23,16 +24,6 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QShowEvent;
-
-namespace dorva {
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm5;
-class TForm6;
-class TForm7;
-class TForm8;
-}  // namespace dorva
 
 namespace dorva::gui {
 
@@ -88,13 +79,26 @@ class FormDialog : public QDialog {
   bool shown_ = false;
 };
 
-void BuildForm1(TForm1& form, Binding& binding, QDialog& dialog);
-void BuildForm2(TForm2& form, Binding& binding, QDialog& dialog);
-void BuildForm3(TForm3& form, Binding& binding, QDialog& dialog);
-void BuildForm5(TForm5& form, Binding& binding, QDialog& dialog);
-void BuildForm6(TForm6& form, Binding& binding, QDialog& dialog);
-void BuildForm7(TForm7& form, Binding& binding, QDialog& dialog);
-void BuildForm8(TForm8& form, Binding& binding, QDialog& dialog);
+// The view of a window class: what builds its widgets, and the page of the
+// manual about it.
+struct View {
+  void (*build)(Form& form, Binding& binding, QDialog& dialog);
+  const char* manualPage;
+};
+
+// The view of window class F, defined in F's view file:
+//   template <> View ViewOf<TFormN>() { return Registered<TFormN, BuildFormN>("page.html"); }
+template <class F>
+View ViewOf();
+
+// A view of class F as a View.
+template <class F, void (*Build)(F&, Binding&, QDialog&)>
+View Registered(const char* manualPage) {
+  return {[](Form& form, Binding& binding, QDialog& dialog) {
+            Build(static_cast<F&>(form), binding, dialog);
+          },
+          manualPage};
+}
 
 // Whether a view is registered for the class of `form`.
 bool HasView(const Form& form);

@@ -7,8 +7,6 @@
 
 namespace dorva {
 
-class TForm3;
-
 namespace {
 
 // The partial-factor items and the value each one stands for.
@@ -19,7 +17,7 @@ constexpr TForm1::FixedFactor k15{"1,5", 1.5};
 }  // namespace
 
 TForm1::TForm1(Session& session)
-    : Form(session.host(), session.format(), "TForm1",
+    : Form(session.host(), session.format(), kClassName,
            "DORVA - Dimensionamento da Seção Retangular"),
       session_(session), u_(session.Values<Unit1Values>()) {
   Panel3.setEnabled(false);
@@ -291,7 +289,7 @@ const Control& TForm1::RequiredSteelField() const {
 }
 
 // Opens the detailing window with this window's texts (app/road.cpp).
-void TForm1::btndetClick() { session_.HandOff<TForm3>(*this); }
+void TForm1::btndetClick() { session_.HandOff(*this); }
 
 void TForm1::BitBtn1Click() { Close(); }
 

@@ -19,6 +19,9 @@ class Session;
 
 class TForm1 : public Form {
  public:
+  // The class's name, as data files and the manual name it.
+  static constexpr const char* kClassName = "TForm1";
+
   explicit TForm1(Session& session);
 
   // Inputs.

@@ -4,6 +4,7 @@
 #include "rect_detailing/detailing_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "common/errors.h"
@@ -98,13 +99,13 @@ void DetailingWindow::ComboBox4Change() { Match(ComboBox4, u_.dmax, kAggregateIt
 
 void DetailingWindow::ReceiveCompressionSteel(const std::string& text) {
   edtASTLINHA.setText(text);
-  try {
-    const Real AsL = ReadNumber(text, separator());
-    if (!(Ext(AsL) > Ext(0))) return;
-    requiredAsL_ = AsL;
-  } catch (const DorvaError&) {
-    return;  // not an area: "Calcular " says so when it reads it
-  }
+  // Not an area (nor one a calculation value can hold): "Calcular " says so
+  // when it reads it.
+  const std::optional<Ext> read = TryReadNumber(text, separator());
+  if (!read || std::isinf(static_cast<double>(read->value()))) return;
+  const Real AsL = *read;
+  if (!(Ext(AsL) > Ext(0))) return;
+  requiredAsL_ = AsL;
   ComboBox3.setText("Armadura dupla");
   ComboBox3Change();
 }

@@ -8,6 +8,9 @@ namespace dorva {
 
 class TForm3 final : public DetailingWindow {
  public:
+  // The class's name, as data files and the manual name it.
+  static constexpr const char* kClassName = "TForm3";
+
   explicit TForm3(Session& session);
 
   // Opens the crack-width window with this window's texts (app/road.cpp).

@@ -17,7 +17,7 @@ void ShowAll(std::initializer_list<Control*> controls, bool shown) {
 }  // namespace
 
 TForm5::TForm5(Session& session)
-    : Form(session.host(), session.format(), "TForm5", "DORVA - Características da Seção"),
+    : Form(session.host(), session.format(), kClassName, "DORVA - Características da Seção"),
       u_(session.Values<Unit5Values>()) {
   ShowAll({&Label1, &edtbw, &Label2, &edth, &Label3, &edtd, &Label8, &edtdlinha, &Label18,
            &edtbf, &Label19, &edthf, &Label7, &edtAS, &Label5, &edtASLINHA, &Image1, &Image2,

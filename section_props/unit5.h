@@ -25,6 +25,9 @@ class Session;
 
 class TForm5 : public Form {
  public:
+  // The class's name, as data files and the manual name it.
+  static constexpr const char* kClassName = "TForm5";
+
   explicit TForm5(Session& session);
 
   // Input data: the section type and its dimensions (in m).

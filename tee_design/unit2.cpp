@@ -6,12 +6,10 @@
 
 namespace dorva {
 
-class TForm7;
-
 using namespace tee;
 
 TForm2::TForm2(Session& session)
-    : Form(session.host(), session.format(), "TForm2", "DORVA - Dimensionamento da Seção T"),
+    : Form(session.host(), session.format(), kClassName, "DORVA - Dimensionamento da Seção T"),
       session_(session),
       u_(session.Values<Unit2Values>()) {
   GroupBox1.Hide();
@@ -280,7 +278,7 @@ const Control& TForm2::RequiredSteelField() const {
 }
 
 // Opens the T detailing window with this window's texts (app/road.cpp).
-void TForm2::btndetClick() { session_.HandOff<TForm7>(*this); }
+void TForm2::btndetClick() { session_.HandOff(*this); }
 void TForm2::ListHints(std::vector<Hint>& hints) const {
   const char32_t sep = separator();
   for (const Control* field : {&edtBw, &edtD, &edtBf, &edtHf, &edtGAMAC, &edtGAMAS}) {

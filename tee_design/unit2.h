@@ -23,6 +23,9 @@ class Session;
 
 class TForm2 : public Form {
  public:
+  // The class's name, as data files and the manual name it.
+  static constexpr const char* kClassName = "TForm2";
+
   explicit TForm2(Session& session);
 
   // Inputs.

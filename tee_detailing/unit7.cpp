@@ -4,10 +4,8 @@
 
 namespace dorva {
 
-class TForm8;
-
 TForm7::TForm7(Session& session)
-    : DetailingWindow(session, "TForm7", "DORVA - Detalhamento da Seção T",
+    : DetailingWindow(session, kClassName, "DORVA - Detalhamento da Seção T",
                       session.Values<Unit7Values>()) {
   UseFlange(edtBf, edtHf);
   UseSign(ComboBox5);
@@ -21,7 +19,7 @@ TForm7::TForm7(Session& session)
 
 void TForm7::ComboBox5Change() { SetTensionAtTop(ComboBox5.text() == kNegative); }
 
-void TForm7::Button3Click() { session_.HandOff<TForm8>(*this); }
+void TForm7::Button3Click() { session_.HandOff(*this); }
 
 void TForm7::ListHints(std::vector<Hint>& hints) const {
   DetailingWindow::ListHints(hints);

@@ -25,6 +25,9 @@ namespace dorva {
 
 class TForm7 final : public DetailingWindow {
  public:
+  // The class's name, as data files and the manual name it.
+  static constexpr const char* kClassName = "TForm7";
+
   explicit TForm7(Session& session);
 
   // The flange, read by "Detalhar" after d.

@@ -96,6 +96,13 @@ const Window kWindows[] = {
      "set edtGAMAS \"1,15\"\nset edtFIE \"5\"\nset edtBw \"0,2\"\nset edtH \"0,5\"\n"
      "set edtD \"0,45\"\nset edtFCK \"25\"\nset edtAST \"9,45\"\nset edtASTLINHA \"2,5\"\n",
      "click Button2\nclick Button1\n"},
+    {"TForm7", "btnDETTE",
+     "pick ComboBox5 \"Momento negativo\"\npick ComboBox3 \"Apenas porta estribos\"\n"
+     "pick ComboBox1 \"II-  Moderada\"\npick ComboBox2 \"10 mm\"\n"
+     "pick ComboBox4 \"Brita 1  (19mm)\"\nset edtGAMAC \"1,4\"\nset edtGAMAS \"1,15\"\n"
+     "set edtFIE \"5\"\nset edtBw \"0,2\"\nset edtH \"0,5\"\nset edtBf \"0,8\"\n"
+     "set edtHf \"0,1\"\nset edtD \"0,45\"\nset edtFCK \"25\"\nset edtAST \"6,3\"\n",
+     "click Button2\nclick Button1\n"},
     {"TForm5", "btnVERRET",
      "pick ComboBox2 \"Seção Retangular\"\npick ComboBox1 \"Dupla\"\nset edtbw \"0,2\"\n"
      "set edth \"0,6\"\nset edtd \"0,55\"\nset edtdlinha \"0,05\"\nset edtfck \"27\"\n"

@@ -176,7 +176,7 @@ void PaintSection(QPainter& p, const QRectF& area, const SectionSketch& sketch) 
     p.setPen(QPen(kStirrup, 1.4, Qt::DashDotLine, Qt::FlatCap));
     p.drawLine(g.neutralAxis);
   }
-  p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0.7, Qt::DashLine));
+  p.setPen(QPen(kExtension, 0.7, Qt::DashLine));
   for (const QLineF& l : g.extensions) p.drawLine(l);
   p.setPen(QPen(kInk, 1.0, Qt::SolidLine, Qt::FlatCap));
   for (const QLineF& l : g.dimensions) p.drawLine(l);

@@ -10,6 +10,7 @@
 #include "app/windows.h"
 #include "common/host.h"
 #include "common/number.h"
+#include "common/person.h"
 #include "common/term.h"
 #include "rect_design/unit1.h"
 #include "rect_detailing/detail_calc.h"
@@ -22,15 +23,6 @@ const std::array<const char*, kInputCount> kInputNames = {
     "mg1",   "mg2",    "mq",     "gf_g1",  "gf_g2",  "gf_q",       "md",
     "sinal", "fck",    "gama_c", "gama_s", "xd_lim", "d_linha",    "classe",
     "tolerancia", "brita", "phi_estribo", "compressao", "es", "psi1"};
-
-const std::array<const char*, kOutputCount> kOutputNames = {
-    "linha", "nome", "secao", "estado", "etapa", "mensagem",
-    "Md (kN.m)", "Mdmax (kN.m)", "dmin (m)", "As (cm²)", "KX", "x (m)", "KZ", "z (m)",
-    "εc (‰)", "εs (‰)", "nota do dimensionamento", "As' (cm²)", "As dupla (cm²)",
-    "opção As", "opção As'", "nota do detalhamento", "camadas", "camadas de compressão",
-    "d real (m)", "veredito de d",
-    "Mr (kN.m)", "nota da fissuração", "wk (mm)", "wk,máx (mm)", "veredito de wk",
-    "avisos"};
 
 namespace {
 
@@ -85,6 +77,120 @@ constexpr std::initializer_list<Spelling> kCompression = {
     {"porta-estribos", "Apenas porta estribos"}};
 constexpr std::initializer_list<Spelling> kSigns = {{"positivo", "positivo"},
                                                     {"negativo", "negativo"}};
+
+// --- the output columns ----------------------------------------------------
+
+std::string Lines(const Control& memo) {
+  std::string text;
+  for (const std::string& line : memo.lines()) {
+    if (Blank(line) || line == detailing::kSeparator) continue;
+    if (!text.empty()) text += " | ";
+    text += line;
+  }
+  return text;
+}
+// What a window shows in `field`: its text while it and every group
+// around it are shown, else nothing (blanks included).
+std::string Showing(const Control& field) {
+  for (const Control* c = &field; c; c = c->parent()) {
+    if (!c->shown()) return {};
+  }
+  if (field.kind() == ControlKind::Memo) return Lines(field);
+  return Blank(field.text()) ? std::string() : field.text();
+}
+std::string Joined(std::initializer_list<std::string> texts) {
+  std::string text;
+  for (const std::string& each : texts) {
+    if (Blank(each)) continue;
+    if (!text.empty()) text += " / ";
+    text += each;
+  }
+  return text;
+}
+
+
+// The class whose member `field` is.
+template <class F, class C>
+F ClassOf(C F::*);
+
+// What the window shows in its member `field`.
+template <auto field>
+std::string Shows(const decltype(ClassOf(field))& f) {
+  return Showing(f.*field);
+}
+
+// An output column: its name in the header, and what each window a beam
+// goes through puts in it (none where that window has no such value).
+struct OutputColumn {
+  Output column;
+  const char* name;
+  std::string (*design)(const TForm1&) = nullptr;
+  std::string (*teeDesign)(const TForm2&) = nullptr;
+  std::string (*detailing)(const DetailingWindow&) = nullptr;
+  std::string (*check)(const TForm6&) = nullptr;
+};
+
+// The columns in their order (Output's; the build checks it). The road
+// writes linha, nome, secao, estado, etapa, mensagem and avisos itself.
+constexpr OutputColumn kOutputColumns[] = {
+    {kOutLinha, "linha"},
+    {kOutNome, "nome"},
+    {kOutSecao, "secao"},
+    {kOutEstado, "estado"},
+    {kOutEtapa, "etapa"},
+    {kOutMensagem, "mensagem"},
+    // In domain 4 the notes show Md in place of the results; the T design
+    // takes Md as typed.
+    {kOutMd, "Md (kN.m)",
+     [](const TForm1& f) { return f.edtMD2.shown() ? Showing(f.edtMD2) : Showing(f.edtMD); },
+     [](const TForm2& f) { return f.edtMD.text(); }},
+    {kOutMdmax, "Mdmax (kN.m)", Shows<&TForm1::edtMDMAX>},
+    {kOutDmin, "dmin (m)", Shows<&TForm1::edtDMIN>},
+    {kOutAs, "As (cm²)", Shows<&TForm1::edtASSIMPLES>, Shows<&TForm2::edtASSIMPLES>},
+    {kOutKx, "KX", Shows<&TForm1::edtKX>, Shows<&TForm2::edtKX>},
+    {kOutX, "x (m)", Shows<&TForm1::edtx>},
+    {kOutKz, "KZ", Shows<&TForm1::edtKZ>, Shows<&TForm2::edtKZ>},
+    {kOutZ, "z (m)", Shows<&TForm1::edtz>},
+    {kOutEpsC, "εc (‰)", Shows<&TForm1::edtEPSONC>},
+    {kOutEpsS, "εs (‰)", Shows<&TForm1::edtEPSONS>},
+    {kOutNotaDim, "nota do dimensionamento", Shows<&TForm1::edtNOTA>,
+     [](const TForm2& f) {
+       return Joined({Showing(f.edtNOTA1), Showing(f.edtNOTA2), Showing(f.edtNOTA3)});
+     }},
+    {kOutAsLinha, "As' (cm²)", Shows<&TForm1::edtASLINHA>, Shows<&TForm2::edtASLINHA>},
+    {kOutAsDupla, "As dupla (cm²)", Shows<&TForm1::edtASDUPLA>, Shows<&TForm2::edtASDUPLA>},
+    {kOutOpcaoAs, "opção As", nullptr, nullptr, Shows<&DetailingWindow::edtASTTAB>},
+    {kOutOpcaoAsLinha, "opção As'", nullptr, nullptr, Shows<&DetailingWindow::edtASTLTAB>},
+    {kOutNotaDet, "nota do detalhamento", nullptr, nullptr,
+     [](const DetailingWindow& f) { return Joined({Showing(f.edtNOTA1), Showing(f.edtNOTA2)}); }},
+    {kOutCamadas, "camadas", nullptr, nullptr, Shows<&DetailingWindow::Memo1>},
+    {kOutCamadasCompressao, "camadas de compressão", nullptr, nullptr,
+     Shows<&DetailingWindow::Memo2>},
+    {kOutDReal, "d real (m)", nullptr, nullptr, Shows<&DetailingWindow::edtdrap>},
+    {kOutVereditoD, "veredito de d", nullptr, nullptr, Shows<&DetailingWindow::edtNOTA3>},
+    {kOutMr, "Mr (kN.m)", nullptr, nullptr, nullptr, Shows<&TForm6::edtmr>},
+    {kOutNotaFiss, "nota da fissuração", nullptr, nullptr, nullptr, Shows<&TForm6::edtNOTA1>},
+    {kOutWk, "wk (mm)", nullptr, nullptr, nullptr, Shows<&TForm6::edtwk>},
+    {kOutWkLim, "wk,máx (mm)", nullptr, nullptr, nullptr, Shows<&TForm6::edtwklim>},
+    {kOutVereditoWk, "veredito de wk", nullptr, nullptr, nullptr, Shows<&TForm6::edtNOTA2>},
+    {kOutAvisos, "avisos"},
+};
+
+constexpr bool InOutputOrder() {
+  if (std::size(kOutputColumns) != kOutputCount) return false;
+  for (std::size_t i = 0; i < kOutputCount; ++i) {
+    if (kOutputColumns[i].column != i) return false;
+  }
+  return true;
+}
+static_assert(InOutputOrder(), "kOutputColumns lists every output column once, in order");
+
+constexpr std::array<const char*, kOutputCount> OutputNames() {
+  std::array<const char*, kOutputCount> names{};
+  for (std::size_t i = 0; i < kOutputCount; ++i) names[i] = kOutputColumns[i].name;
+  return names;
+}
+
 
 // What stops a beam: the step of the road and the message, as the window
 // showed it.
@@ -179,8 +285,20 @@ class Road {
   }
 
   // --- a person at the windows ----------------------------------------------
+  // A cell goes only where a person could put it: into a field shown and
+  // enabled; else the beam stops there.
   void Type(Form& form, Control& field, Input input) {
-    if (!Cell(input).empty()) form.EditText(field, Cell(input));
+    if (Cell(input).empty() || !Reaches(field, PersonAction::Type, input)) return;
+    form.EditText(field, Cell(input));
+  }
+  bool Reaches(const Control& control, PersonAction action, Input input,
+               const std::string& item = {}) {
+    if (CanDo(control, action, item)) return true;
+    if (!stop_) {
+      stop_ = Stop{"leitura", std::string("o campo da coluna ") + kInputNames[input] +
+                                  " não está disponível"};
+    }
+    return false;
   }
   // A list: its item when the cell is one (a number with either decimal
   // separator), else the cell typed in.
@@ -191,19 +309,19 @@ class Road {
     std::replace(comma.begin(), comma.end(), '.', ',');
     for (const std::string& item : combo.items()) {
       if (item == cell || item == comma) {
-        form.Pick(combo, item);
+        if (Reaches(combo, PersonAction::Pick, input, item)) form.Pick(combo, item);
         return;
       }
     }
-    form.EditText(combo, cell);
+    if (Reaches(combo, PersonAction::Type, input)) form.EditText(combo, cell);
   }
-  void Choose(Form& form, Control& combo, const std::optional<std::string>& item) {
-    if (item) form.Pick(combo, *item);
+  void Choose(Form& form, Control& combo, Input input, const std::optional<std::string>& item) {
+    if (item && Reaches(combo, PersonAction::Pick, input, *item)) form.Pick(combo, *item);
   }
   // Presses `button`; false, with the beam stopped at `step`, when a message
   // box came up.
   bool Press(Form& form, Control& button, const char* step) {
-    if (!button.reachable()) {
+    if (!CanDo(button, PersonAction::Click)) {
       if (!stop_) stop_ = Stop{step, "o botão \"" + button.text() + "\" não está disponível"};
       return false;
     }
@@ -224,32 +342,12 @@ class Road {
   void Through(DetailingWindow& f) { Detailing(f); }
   void Through(TForm6& f) { Check(f); }
 
-  // What a window shows in `field`: its text while it and every group
-  // around it are shown, else nothing (blanks included).
-  static std::string Showing(const Control& field) {
-    for (const Control* c = &field; c; c = c->parent()) {
-      if (!c->shown()) return {};
+  // The cells `reader` fills from window `f`.
+  template <class F>
+  void Fill(std::string (*OutputColumn::*reader)(const F&), const F& f) {
+    for (const OutputColumn& c : kOutputColumns) {
+      if (c.*reader) result_.cells[c.column] = (c.*reader)(f);
     }
-    if (field.kind() == ControlKind::Memo) return Lines(field);
-    return Blank(field.text()) ? std::string() : field.text();
-  }
-  static std::string Lines(const Control& memo) {
-    std::string text;
-    for (const std::string& line : memo.lines()) {
-      if (Blank(line) || line == detailing::kSeparator) continue;
-      if (!text.empty()) text += " | ";
-      text += line;
-    }
-    return text;
-  }
-  static std::string Joined(std::initializer_list<std::string> texts) {
-    std::string text;
-    for (const std::string& each : texts) {
-      if (Blank(each)) continue;
-      if (!text.empty()) text += " / ";
-      text += each;
-    }
-    return text;
   }
 
   // A window's run ends: its hints and, when asked, its memorial are kept.
@@ -278,21 +376,7 @@ class Road {
     Choose(f, f.ComboBox1, kXdLim);
     bool on = Press(f, f.Button1, "dimensionamento");
     if (on && f.GroupBox1.shown()) on = DoubleDesign(f, f.edtDLINHA, f.Button2, f.edtNOTA.text());
-    auto& out = result_.cells;
-    // In domain 4 the notes show Md in place of the results.
-    out[kOutMd] = f.edtMD2.shown() ? Showing(f.edtMD2) : Showing(f.edtMD);
-    out[kOutMdmax] = Showing(f.edtMDMAX);
-    out[kOutDmin] = Showing(f.edtDMIN);
-    out[kOutAs] = Showing(f.edtASSIMPLES);
-    out[kOutKx] = Showing(f.edtKX);
-    out[kOutX] = Showing(f.edtx);
-    out[kOutKz] = Showing(f.edtKZ);
-    out[kOutZ] = Showing(f.edtz);
-    out[kOutEpsC] = Showing(f.edtEPSONC);
-    out[kOutEpsS] = Showing(f.edtEPSONS);
-    out[kOutNotaDim] = Showing(f.edtNOTA);
-    out[kOutAsLinha] = Showing(f.edtASLINHA);
-    out[kOutAsDupla] = Showing(f.edtASDUPLA);
+    Fill(&OutputColumn::design, f);
     Leave(f);
     if (on) GoToDetailing(f, f.btndet, {f.edtNOTA.text()});
   }
@@ -305,7 +389,7 @@ class Road {
     Type(f, f.edtGAMAC, kGamaC);
     Type(f, f.edtGAMAS, kGamaS);
     Type(f, f.edtMD, kMd);
-    Choose(f, f.ComboBox1, sinal_);
+    Choose(f, f.ComboBox1, kSinal, sinal_);
     Type(f, f.edtFCK, kFck);
     Choose(f, f.ComboBox2, kXdLim);
     bool on = Press(f, f.Button1, "dimensionamento");
@@ -313,14 +397,7 @@ class Road {
       on = DoubleDesign(f, f.edtDLINHA, f.Button2,
                         Joined({f.edtNOTA1.text(), f.edtNOTA2.text()}));
     }
-    auto& out = result_.cells;
-    out[kOutMd] = f.edtMD.text();
-    out[kOutAs] = Showing(f.edtASSIMPLES);
-    out[kOutKx] = Showing(f.edtKX);
-    out[kOutKz] = Showing(f.edtKZ);
-    out[kOutNotaDim] = Joined({Showing(f.edtNOTA1), Showing(f.edtNOTA2), Showing(f.edtNOTA3)});
-    out[kOutAsLinha] = Showing(f.edtASLINHA);
-    out[kOutAsDupla] = Showing(f.edtASDUPLA);
+    Fill(&OutputColumn::teeDesign, f);
     Leave(f);
     if (on) GoToDetailing(f, f.btndet, {f.edtNOTA1.text(), f.edtNOTA2.text(), f.edtNOTA3.text()});
   }
@@ -328,7 +405,7 @@ class Road {
   // "Detalhamento", shown once the design gave steel to detail; while it is
   // hidden the beam stops with what the window says.
   void GoToDetailing(Form& f, Control& button, std::initializer_list<std::string> notes) {
-    if (!button.reachable()) {
+    if (!CanDo(button, PersonAction::Click)) {
       std::string why = Joined(notes);
       for (const std::string& hint : hints_) why = Joined({why, hint});
       stop_ = Stop{"dimensionamento",
@@ -352,29 +429,22 @@ class Road {
   void Detailing(DetailingWindow& f) {
     if (tee_) Type(f, f.edtH, kH);  // the T design reads no h
     Type(f, f.edtFIE, kPhiEstribo);
-    Choose(f, f.ComboBox1, classe_);
-    Choose(f, f.ComboBox2, tolerancia_);
-    Choose(f, f.ComboBox4, brita_);
-    Choose(f, f.ComboBox3, compressao_);
+    Choose(f, f.ComboBox1, kClasse, classe_);
+    Choose(f, f.ComboBox2, kTolerancia, tolerancia_);
+    Choose(f, f.ComboBox4, kBrita, brita_);
+    Choose(f, f.ComboBox3, kCompressao, compressao_);
     bool on = Press(f, f.Button2, "detalhamento");
     if (on && !f.Button1.enabled()) {
       stop_ = Stop{"detalhamento", Joined({Showing(f.edtASTTAB), Showing(f.edtASTLTAB)})};
       on = false;
     }
     if (on) on = Press(f, f.Button1, "detalhamento");
-    auto& out = result_.cells;
-    out[kOutOpcaoAs] = Showing(f.edtASTTAB);
-    out[kOutOpcaoAsLinha] = Showing(f.edtASTLTAB);
-    out[kOutNotaDet] = Joined({Showing(f.edtNOTA1), Showing(f.edtNOTA2)});
-    out[kOutCamadas] = Showing(f.Memo1);
-    out[kOutCamadasCompressao] = Showing(f.Memo2);
-    out[kOutDReal] = Showing(f.edtdrap);
-    out[kOutVereditoD] = Showing(f.edtNOTA3);
+    Fill(&OutputColumn::detailing, static_cast<const DetailingWindow&>(f));
     Leave(f);
     if (!on) return;
     // No real d: the bars were not laid out, and the window says why.
     if (Blank(f.edtdrap.text())) {
-      std::string why = out[kOutNotaDet];
+      std::string why = result_.cells[kOutNotaDet];
       for (const std::string& line : f.Memo1.lines()) {
         if (line == detailing::kTooNarrow) why = Joined({why, line});
       }
@@ -397,12 +467,7 @@ class Road {
     Type(f, f.edtps1, kPsi1);
     if (diameter_) f.EditText(f.edtFIB, ShowNumber(*diameter_, f.separator()));
     Press(f, f.Button2, "fissuração");
-    auto& out = result_.cells;
-    out[kOutMr] = Showing(f.edtmr);
-    out[kOutNotaFiss] = Showing(f.edtNOTA1);
-    out[kOutWk] = Showing(f.edtwk);
-    out[kOutWkLim] = Showing(f.edtwklim);
-    out[kOutVereditoWk] = Showing(f.edtNOTA2);
+    Fill(&OutputColumn::check, static_cast<const TForm6&>(f));
     Leave(f);
   }
 
@@ -436,6 +501,8 @@ class Road {
 };
 
 }  // namespace
+
+const std::array<const char*, kOutputCount> kOutputNames = OutputNames();
 
 std::optional<std::string> ReadColumns(const std::vector<std::string>& header,
                                        Columns& columns) {

@@ -222,14 +222,22 @@ void CalcTrace::Shown(std::string_view symbol, Ext value, std::string how, std::
   Fault("um valor mostrado antes do seu passo: " + std::string(symbol));
 }
 
-void CalcTrace::Case(const Term& condition, std::string conclusion) {
-  if (!Writing()) return;
+bool CalcTrace::Branch(const Condition& condition, std::string ifTrue, std::string ifFalse) {
+  if (condition.holds()) return When(condition, std::move(ifTrue));
+  When(!condition, std::move(ifFalse));
+  return false;
+}
+
+bool CalcTrace::When(const Condition& condition, std::string conclusion) {
+  if (!condition.holds()) return false;
+  if (!Writing()) return true;
   MemorialLine line;
   line.kind = MemorialLineKind::Case;
   line.formula = Local(condition.symbols());
   line.substituted = Local(condition.numbers());
   line.result = std::move(conclusion);
   Add(std::move(line));
+  return true;
 }
 
 void CalcTrace::Note(std::string text) {

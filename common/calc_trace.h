@@ -109,9 +109,14 @@ class CalcTrace {
   // unit); `how` says how it follows, `unit` is the unit shown (empty: the
   // step's own).
   void Shown(std::string_view symbol, Ext value, std::string how, std::string unit = {});
-  // The case reached and why: the condition (Compare, Both) with its values,
-  // and the conclusion.
-  void Case(const Term& condition, std::string conclusion);
+  // A branch of the calculation, decided once: records the case reached (the
+  // condition as it holds, with its values, or its negation) with the
+  // conclusion of that case, and returns whether the condition holds:
+  //   if (t.Branch(Greater(mw, mlim), "…", "…")) { … }
+  bool Branch(const Condition& condition, std::string ifTrue, std::string ifFalse);
+  // One case of several tried in turn (a domain of a chain): recorded with
+  // `conclusion` only when the condition holds; returns whether it does.
+  bool When(const Condition& condition, std::string conclusion);
   void Note(std::string text);
 
   // How a value shown follows from its step.

@@ -66,13 +66,8 @@ class TracedForm : public Form {
     t.Shown("s", s, "arredondado a 2 casas");
     Put(edtS, s);
     edtUntraced.setText("não listado");
-    if (Ext(s) > Ext(10)) {
-      t.Case(Compare(t.In("s", s), ">", Term(10)), "grande");
-      edtNote.setText("Grande");
-    } else {
-      t.Case(Compare(t.In("s", s), "≤", Term(10)), "pequena");
-      edtNote.setText("Pequena");
-    }
+    edtNote.setText(t.Branch(Greater(t.In("s", s), Term(10)), "grande", "pequena") ? "Grande"
+                                                                                 : "Pequena");
   }
   void Quotient() {
     Trace().Continue("Quociente", {{&edtB, "b", "m"}});
@@ -145,6 +140,57 @@ TEST(CalcTraceFormula, OnlyDecimalPointsBecomeTheSeparator) {
   const MemorialLine& line = m.sections.at(0).lines.at(0);
   EXPECT_EQ(line.formula, "K.x + 0,5");
   EXPECT_EQ(line.substituted, "fim 1. K.3 + 0,5");
+}
+
+// A branch records the case reached, the condition as it holds with its
+// conclusion, and returns the truth; When records only a case that holds.
+TEST(CalcTraceBranch, RecordsTheCaseReachedAndReturnsItsTruth) {
+  struct Case {
+    const char* name;
+    double s;
+    bool holds;
+    const char* formula;
+    const char* substituted;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"holds", 12.5, true, "s > 10", "12,5 > 10", "grande"},
+      {"fails", 7.5, false, "s ≤ 10", "7,5 ≤ 10", "pequena"},
+      {"equal fails", 10, false, "s ≤ 10", "10 ≤ 10", "pequena"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CalcTrace trace;
+    trace.Begin("x", U',', {});
+    EXPECT_EQ(trace.Branch(Greater(trace.In("s", c.s), Term(10)), "grande", "pequena"), c.holds);
+    EXPECT_EQ(trace.When(Less(trace.In("s", c.s), Term(10)), "menor"), c.s < 10);
+    const Memorial m = trace.Build("T", "d");
+    ASSERT_EQ(m.sections.size(), 1u);
+    const std::vector<MemorialLine>& lines = m.sections[0].lines;
+    ASSERT_EQ(lines.size(), c.s < 10 ? 2u : 1u);
+    EXPECT_EQ(lines[0].kind, MemorialLineKind::Case);
+    EXPECT_EQ(lines[0].formula, c.formula);
+    EXPECT_EQ(lines[0].substituted, c.substituted);
+    EXPECT_EQ(lines[0].result, c.result);
+    if (c.s < 10) {
+      EXPECT_EQ(lines[1].formula, "s < 10");
+    }
+  }
+}
+
+// With writing off (a table of beams) a branch still decides, recording
+// nothing.
+TEST(CalcTraceBranch, DecidesWithWritingOff) {
+  CalcTrace trace;
+  trace.Begin("x", U',', {});
+  {
+    const WritingOff off;
+    EXPECT_TRUE(trace.Branch(Greater(trace.In("s", 12), Term(10)), "grande", "pequena"));
+    EXPECT_FALSE(trace.Branch(Greater(trace.In("s", 8), Term(10)), "grande", "pequena"));
+    EXPECT_TRUE(trace.When(Less(trace.In("s", 8), Term(10)), "menor"));
+  }
+  const Memorial m = trace.Build("T", "d");
+  for (const MemorialSection& section : m.sections) EXPECT_TRUE(section.lines.empty());
 }
 
 TEST(CalcTraceFormula, AStepRecordedWronglyIsAFaultTheMemorialStates) {

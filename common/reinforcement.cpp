@@ -18,10 +18,8 @@ bool XiLimOfItem(const std::string& text, Real& xilim) {
 }
 
 Term TraceSigmaCompression(CalcTrace& trace, const Term& epsl, const Term& fyk) {
-  const bool yields = Yields(epsl.value());
-  trace.Case(Compare(epsl, yields ? "≥" : "<", Term(kYieldStrain)),
-             yields ? "a armadura de compressão escoa: σ's = fyk"
-                    : "a armadura de compressão não escoa: σ's = Es·ε's");
+  trace.Branch(Yields<Term>(epsl), "a armadura de compressão escoa: σ's = fyk",
+               "a armadura de compressão não escoa: σ's = Es·ε's");
   return trace.Step("σ's", "Tensão na armadura de compressão", "kN/cm²",
                     [&] { return SigmaCompression<Term>(epsl, fyk); });
 }

@@ -38,7 +38,10 @@ V EpsCompression(Of<V> xilim, Of<V> d, Of<V> dl) {
 }
 
 // Whether the compression steel yields: ε's at least the yield strain.
-inline bool Yields(Ext epsl) { return !(epsl < Ext(kYieldStrain)); }
+template <class V = Ext>
+auto Yields(Of<V> epsl) {
+  return AtLeast(epsl, V(kYieldStrain));
+}
 
 // σ's [kN/cm²]: Es·ε's below the yield strain, fyk from it on.
 template <class V = Ext>

@@ -129,10 +129,120 @@ Term Compare(const Term& a, const char* op, const Term& b) {
   return Term::Written(Ext(), a.symbols() + sep + b.symbols(), a.numbers() + sep + b.numbers(),
                        Rank::Sum);
 }
-Term Both(const Term& a, const Term& b) {
-  if (!writing) return Silent(Ext(), Rank::Sum);
-  return Term::Written(Ext(), a.symbols() + " e " + b.symbols(),
-                       a.numbers() + " e " + b.numbers(), Rank::Sum);
+
+const char* Sign(Condition::Op op) {
+  switch (op) {
+    case Condition::Op::Less: return "<";
+    case Condition::Op::AtMost: return "≤";
+    case Condition::Op::Greater: return ">";
+    case Condition::Op::AtLeast: return "≥";
+    case Condition::Op::Equal: return "=";
+    case Condition::Op::Unequal: return "≠";
+  }
+  return "?";
+}
+
+Condition::Op Negation(Condition::Op op) {
+  switch (op) {
+    case Condition::Op::Less: return Condition::Op::AtLeast;
+    case Condition::Op::AtMost: return Condition::Op::Greater;
+    case Condition::Op::Greater: return Condition::Op::AtMost;
+    case Condition::Op::AtLeast: return Condition::Op::Less;
+    case Condition::Op::Equal: return Condition::Op::Unequal;
+    case Condition::Op::Unequal: return Condition::Op::Equal;
+  }
+  return op;
+}
+
+namespace {
+
+bool Decide(Ext a, Condition::Op op, Ext b) {
+  switch (op) {
+    case Condition::Op::Less: return Less(a, b);
+    case Condition::Op::AtMost: return AtMost(a, b);
+    case Condition::Op::Greater: return Greater(a, b);
+    case Condition::Op::AtLeast: return AtLeast(a, b);
+    case Condition::Op::Equal: return Equal(a, b);
+    case Condition::Op::Unequal: return Unequal(a, b);
+  }
+  return false;
+}
+
+// Whether a comparison runs upwards (<, ≤), downwards (>, ≥) or neither.
+int Direction(Condition::Op op) {
+  switch (op) {
+    case Condition::Op::Less:
+    case Condition::Op::AtMost: return 1;
+    case Condition::Op::Greater:
+    case Condition::Op::AtLeast: return -1;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+Condition Condition::Comparison(const Term& a, Op op, const Term& b) {
+  const bool holds = Decide(a.value(), op, b.value());
+  if (!writing) return Condition(holds, {}, {});
+  const Wording left{a.symbols(), a.numbers()};
+  const Wording right{b.symbols(), b.numbers()};
+  auto words = [&](Op o) {
+    const std::string sign = std::string(" ") + Sign(o) + " ";
+    return Wording{left.symbols + sign + right.symbols, left.numbers + sign + right.numbers};
+  };
+  Condition c(holds, words(op), words(Negation(op)));
+  c.sides_ = Sides{left, op, right};
+  return c;
+}
+
+Condition Condition::operator!() const {
+  Condition c(!holds_, negated_, stated_);
+  if (sides_) c.sides_ = Sides{sides_->left, Negation(sides_->op), sides_->right};
+  return c;
+}
+
+Condition Both(const Condition& a, const Condition& b) {
+  const bool holds = a.holds_ && b.holds_;
+  if (!writing) return Condition(holds, {}, {});
+  Condition::Wording stated;
+  const bool chained = a.sides_ && b.sides_ && Direction(a.sides_->op) != 0 &&
+                       Direction(a.sides_->op) == Direction(b.sides_->op) &&
+                       a.sides_->right.symbols == b.sides_->left.symbols &&
+                       a.sides_->right.numbers == b.sides_->left.numbers;
+  if (chained) {
+    const std::string sign = std::string(" ") + Sign(b.sides_->op) + " ";
+    stated = {a.symbols() + sign + b.sides_->right.symbols,
+              a.numbers() + sign + b.sides_->right.numbers};
+  } else {
+    stated = {a.symbols() + " e " + b.symbols(), a.numbers() + " e " + b.numbers()};
+  }
+  // Failing, it is denied by the first that fails; holding, its negation
+  // denies either.
+  Condition::Wording negated = !a.holds_   ? a.negated_
+                               : !b.holds_ ? b.negated_
+                                           : Condition::Wording{
+                                                 a.negated_.symbols + " ou " + b.negated_.symbols,
+                                                 a.negated_.numbers + " ou " + b.negated_.numbers};
+  return Condition(holds, std::move(stated), std::move(negated));
+}
+
+Condition Less(const Term& a, const Term& b) {
+  return Condition::Comparison(a, Condition::Op::Less, b);
+}
+Condition AtMost(const Term& a, const Term& b) {
+  return Condition::Comparison(a, Condition::Op::AtMost, b);
+}
+Condition Greater(const Term& a, const Term& b) {
+  return Condition::Comparison(a, Condition::Op::Greater, b);
+}
+Condition AtLeast(const Term& a, const Term& b) {
+  return Condition::Comparison(a, Condition::Op::AtLeast, b);
+}
+Condition Equal(const Term& a, const Term& b) {
+  return Condition::Comparison(a, Condition::Op::Equal, b);
+}
+Condition Unequal(const Term& a, const Term& b) {
+  return Condition::Comparison(a, Condition::Op::Unequal, b);
 }
 
 template <>

@@ -23,8 +23,10 @@
 // wants no memorial (a table of beams) is spared the texts.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "common/ext.h"
 
@@ -89,10 +91,79 @@ Term Square(const Term& a);
 Term Exp(const Term& a);
 Term Ln(const Term& a);
 
-// A condition as a case states it: "a op b" ("Md > Mdmax"), and two
-// conditions that both hold ("… e …").
+// The text of a condition "a op b" ("Md > Mdmax"), nothing decided.
 Term Compare(const Term& a, const char* op, const Term& b);
-Term Both(const Term& a, const Term& b);
+
+// --- conditions -----------------------------------------------------------
+// A condition over Terms, decided once on their values (exact comparisons of
+// the extended values, as Ext compares) and carrying both its wordings: as
+// stated when it holds, and its negation when it does not. The negation is
+// derived, never written: > ↔ ≤, < ↔ ≥, = ↔ ≠. A tolerance the calculation
+// allows is a term of the operands (s ≥ ah,mín − 10⁻⁹), so the memorial
+// states what is tested.
+//
+// Each comparison is written once, over V: with Ext (Greater(Ext, Ext)) it is
+// the plain bool the calculation takes; with Term the Condition the memorial
+// records (CalcTrace::Branch), holding the very same truth.
+class Condition {
+ public:
+  enum class Op { Less, AtMost, Greater, AtLeast, Equal, Unequal };
+
+  // Whether it holds.
+  bool holds() const { return holds_; }
+  explicit operator bool() const { return holds_; }
+  // The condition as stated, in symbols and with the numbers.
+  const std::string& symbols() const { return stated_.symbols; }
+  const std::string& numbers() const { return stated_.numbers; }
+  // The negation: holds exactly when this does not; the wordings swapped.
+  Condition operator!() const;
+
+  // a op b.
+  static Condition Comparison(const Term& a, Op op, const Term& b);
+  // Both hold: "a e b", or chained ("0 ≤ KMD ≤ 0,1041667") when b goes on
+  // from a's right-hand side in the same direction. When it fails its
+  // negation states the first that fails.
+  friend Condition Both(const Condition& a, const Condition& b);
+
+ private:
+  struct Wording {
+    std::string symbols;
+    std::string numbers;
+  };
+  // A comparison's operands, for chaining.
+  struct Sides {
+    Wording left;
+    Op op;
+    Wording right;
+  };
+  Condition(bool holds, Wording stated, Wording negated)
+      : holds_(holds), stated_(std::move(stated)), negated_(std::move(negated)) {}
+
+  bool holds_;
+  Wording stated_;
+  Wording negated_;
+  std::optional<Sides> sides_;  // a single comparison
+};
+
+// The sign of an operator ("≤") and of its negation (≤ → ">").
+const char* Sign(Condition::Op op);
+Condition::Op Negation(Condition::Op op);
+
+// The comparisons: as bools over Ext, as Conditions over Term.
+inline bool Less(Ext a, Ext b) { return a < b; }
+inline bool AtMost(Ext a, Ext b) { return a <= b; }
+inline bool Greater(Ext a, Ext b) { return a > b; }
+inline bool AtLeast(Ext a, Ext b) { return a >= b; }
+inline bool Equal(Ext a, Ext b) { return a == b; }
+inline bool Unequal(Ext a, Ext b) { return !(a == b); }
+inline bool Both(bool a, bool b) { return a && b; }
+
+Condition Less(const Term& a, const Term& b);
+Condition AtMost(const Term& a, const Term& b);
+Condition Greater(const Term& a, const Term& b);
+Condition AtLeast(const Term& a, const Term& b);
+Condition Equal(const Term& a, const Term& b);
+Condition Unequal(const Term& a, const Term& b);
 
 // --- writing a formula once, over V = Ext or V = Term -------------------
 // A parameter of such a formula: V, without taking part in deducing V, so

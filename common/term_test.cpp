@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "common/errors.h"
 
@@ -69,6 +70,106 @@ TEST(Term, FaultsAsTheExtendedArithmeticDoes) {
     EXPECT_EQ(e.kind(), ErrorKind::ZeroDivide);
   }
   EXPECT_THROW((void)Sqrt(-one), DorvaError);
+}
+
+// Each comparison, on values below, equal and above: its truth (the same as
+// the bool over Ext), its wording as stated and its derived negation, and the
+// negation of the condition (truth reversed, wordings swapped).
+TEST(Condition, EachComparisonDecidesOnTheValuesAndWordsItsNegation) {
+  using Over = std::function<Condition(const Term&, const Term&)>;
+  using OverExt = std::function<bool(Ext, Ext)>;
+  struct Case {
+    const char* name;
+    Over term;
+    OverExt ext;
+    const char* sign;
+    const char* negated;
+    bool below, equal, above;  // the truth for a < b, a = b, a > b
+  };
+  const Case cases[] = {
+      {"less", [](auto& a, auto& b) { return Less(a, b); }, [](Ext a, Ext b) { return Less(a, b); },
+       "<", "≥", true, false, false},
+      {"at most", [](auto& a, auto& b) { return AtMost(a, b); },
+       [](Ext a, Ext b) { return AtMost(a, b); }, "≤", ">", true, true, false},
+      {"greater", [](auto& a, auto& b) { return Greater(a, b); },
+       [](Ext a, Ext b) { return Greater(a, b); }, ">", "≤", false, false, true},
+      {"at least", [](auto& a, auto& b) { return AtLeast(a, b); },
+       [](Ext a, Ext b) { return AtLeast(a, b); }, "≥", "<", false, true, true},
+      {"equal", [](auto& a, auto& b) { return Equal(a, b); },
+       [](Ext a, Ext b) { return Equal(a, b); }, "=", "≠", false, true, false},
+      {"unequal", [](auto& a, auto& b) { return Unequal(a, b); },
+       [](Ext a, Ext b) { return Unequal(a, b); }, "≠", "=", true, false, true},
+  };
+  // The extended values differ in their last bit: a double would not tell.
+  const long double mlim = 0.1L + 0.1L / (1ULL << 62);
+  const Term b = Term::Named("Mlim", mlim, "0,1");
+  for (const Case& c : cases) {
+    for (const auto& [label, a, truth] :
+         {std::tuple{"below", Term::Named("Mw", 0.1L, "0,1"), c.below},
+          std::tuple{"equal", Term::Named("Mw", mlim, "0,1"), c.equal},
+          std::tuple{"above", Term::Named("Mw", mlim + 0.1L / (1ULL << 62), "0,1"), c.above}}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + label);
+      const Condition k = c.term(a, b);
+      EXPECT_EQ(k.holds(), truth);
+      EXPECT_EQ(k.holds(), c.ext(a.value(), b.value()));
+      EXPECT_EQ(k.symbols(), std::string("Mw ") + c.sign + " Mlim");
+      EXPECT_EQ(k.numbers(), std::string("0,1 ") + c.sign + " 0,1");
+      const Condition n = !k;
+      EXPECT_EQ(n.holds(), !truth);
+      EXPECT_EQ(n.symbols(), std::string("Mw ") + c.negated + " Mlim");
+      EXPECT_EQ((!n).symbols(), k.symbols());
+      EXPECT_EQ((!n).holds(), truth);
+    }
+  }
+}
+
+// Two conditions that both hold: chained when the second goes on from the
+// first's right-hand side in the same direction, else joined by "e"; failing,
+// denied by the first that fails.
+TEST(Condition, BothChainsOrJoinsAndIsDeniedByTheFirstThatFails) {
+  const Term zero(0);
+  const Term lim = Term::Named("lim", 0.5, "0,5");
+  const Term md = Term::Named("Md", 2, "2");
+  const Term mdmax = Term::Named("Mdmax", 3, "3");
+  struct Case {
+    const char* name;
+    Condition condition;
+    bool holds;
+    const char* stated;
+    const char* negated;
+  };
+  auto k = [](long double v) { return Term::Named("KMD", v, "k"); };
+  const Case cases[] = {
+      {"chained, holds", Both(AtMost(zero, k(0.25L)), AtMost(k(0.25L), lim)), true,
+       "0 ≤ KMD ≤ lim", "0 > KMD ou KMD > lim"},
+      {"chained, the first fails", Both(AtMost(zero, k(-1)), AtMost(k(-1), lim)), false,
+       "0 ≤ KMD ≤ lim", "0 > KMD"},
+      {"chained, the second fails", Both(Less(zero, k(0.75L)), Less(k(0.75L), lim)), false,
+       "0 < KMD < lim", "KMD ≥ lim"},
+      {"opposite directions are joined", Both(Greater(k(0.75L), lim), AtMost(md, mdmax)), true,
+       "KMD > lim e Md ≤ Mdmax", "KMD ≤ lim ou Md > Mdmax"},
+      {"three, the last fails", Both(Greater(md, zero), Both(Greater(k(0.75L), lim),
+                                                             Greater(md, mdmax))),
+       false, "Md > 0 e KMD > lim e Md > Mdmax", "Md ≤ Mdmax"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.condition.holds(), c.holds);
+    EXPECT_EQ(c.condition.symbols(), c.stated);
+    EXPECT_EQ((!c.condition).symbols(), c.negated);
+    EXPECT_EQ((!c.condition).holds(), !c.holds);
+  }
+  EXPECT_TRUE(Both(true, true));
+  EXPECT_FALSE(Both(true, false));
+}
+
+// With writing off a condition still decides, and writes nothing.
+TEST(Condition, DecidesWithWritingOff) {
+  const WritingOff off;
+  const Condition c = Greater(Term(2), Term(1));
+  EXPECT_TRUE(c.holds());
+  EXPECT_EQ(c.symbols(), "");
+  EXPECT_FALSE((!c).holds());
 }
 
 TEST(Present, ShortValuesAsTheyAreLongOnesWithFourDigits) {

@@ -26,13 +26,11 @@ bool WkLimOfHandedClass(const std::string& text, Real& wkLim) {
   return WkLimOfItem(text, wkLim);
 }
 
-bool Cracks(Real Md, Real Mr) { return !(Ext(Md) < Ext(Mr)); }
-
-bool Verified(Real wk, Real wkLim) { return !(Ext(wk) < Ext(0)) && !(Ext(wk) >= Ext(wkLim)); }
+bool Verified(Real wk, Real wkLim) { return !NegativeWidth(wk) && WithinLimit(wk, wkLim); }
 
 const char* Verdict(Real wk, Real wkLim) {
-  if (Ext(wk) < Ext(0)) return kNegativeWk;
-  return Verified(wk, wkLim) ? kVerified : kNotVerified;
+  if (NegativeWidth(wk)) return kNegativeWk;
+  return WithinLimit(wk, wkLim) ? kVerified : kNotVerified;
 }
 
 }  // namespace dorva::crack

@@ -74,7 +74,10 @@ inline constexpr const char* kNegativeWk =
     "ELS-W não verificado: wk negativo, dados incoerentes (verifique d, h e As)";
 
 // Whether the section cracks: Md ≥ Mr (equality cracks); both in kN·m.
-bool Cracks(Real Md, Real Mr);
+template <class V = Ext>
+auto Cracks(Of<V> Md, Of<V> Mr) {
+  return AtLeast(Md, Mr);
+}
 
 // A_φ = φ²·3.1415/4 [mm²]: area of one bar of diameter φ (mm).
 template <class V = Ext>
@@ -114,12 +117,26 @@ V W2(Of<V> phi, Of<V> sigmaS, Of<V> Es, Of<V> rhoR) {
 
 // Whether wk is w1: only when w2 exceeds it, compared exactly. On a tie
 // (0 and −0 among them) wk is w2.
-inline bool KeepsW1(Ext w1, Ext w2) { return w2 > w1; }
+template <class V = Ext>
+auto KeepsW1(Of<V> w1, Of<V> w2) {
+  return Less(w1, w2);
+}
 
 // wk [mm]: the smaller estimate, w1 only when w2 exceeds it (KeepsW1).
 template <class V = Ext>
 V Wk(Of<V> w1, Of<V> w2) {
   return KeepsW1(ValueOf(w1), ValueOf(w2)) ? w1 : w2;
+}
+
+// A width below zero: no width, the data contradict one another.
+template <class V = Ext>
+auto NegativeWidth(Of<V> wk) {
+  return Less(wk, V(0));
+}
+// A width below the limit (a width equal to it fails).
+template <class V = Ext>
+auto WithinLimit(Of<V> wk, Of<V> wkLim) {
+  return Less(wk, wkLim);
 }
 
 // Whether the check holds: 0 ≤ wk < wk,lim (a width equal to the limit

@@ -45,9 +45,9 @@ void TForm6::Button2Click() {
   u_.Mq = Num(edtmq);
   u_.psi1 = Num(edtps1);
 
-  if (!crack::Cracks(u_.Md, u_.Mr)) {
-    t.Case(Compare(t.In("Md", u_.Md), "<", t.In("Mr", u_.Mr)),
-           "a seção não fissura: não há abertura a verificar");
+  if (!t.Branch(crack::Cracks<Term>(t.In("Md", u_.Md), t.In("Mr", u_.Mr)),
+                "a seção fissura: verifica-se a abertura das fissuras",
+                "a seção não fissura: não há abertura a verificar")) {
     edtNOTA1.setText(crack::kUncracked);
     // No crack width, limit or verdict of an earlier check may stay beside
     // this note.
@@ -56,8 +56,6 @@ void TForm6::Button2Click() {
     edtNOTA2.setText("");
     return;
   }
-  t.Case(Compare(t.In("Md", u_.Md), "≥", t.In("Mr", u_.Mr)),
-         "a seção fissura: verifica-se a abertura das fissuras");
   edtNOTA1.setText(crack::kCracked);
   CheckCrackWidth();
 }
@@ -152,12 +150,9 @@ void TForm6::CheckCrackWidth() {
   const Term w1 = t.In("w1", u_.w1);
   const Term w2 = t.In("w2", u_.w2);
   // The case stated is the one Wk decides: w1 only when w2 exceeds it.
-  if (crack::KeepsW1(u_.w1, u_.w2)) {
-    t.Case(Compare(w1, "<", w2), "vale a menor: wk = w1");
-  } else if (Ext(u_.w2) < Ext(u_.w1)) {
-    t.Case(Compare(w2, "<", w1), "vale a menor: wk = w2");
-  } else {
-    t.Case(Compare(w1, "=", w2), "as duas estimativas são iguais; vale w2: wk = w2");
+  if (!t.When(crack::KeepsW1<Term>(w1, w2), "vale a menor: wk = w1") &&
+      !t.When(Less(w2, w1), "vale a menor: wk = w2")) {
+    t.When(Equal(w1, w2), "as duas estimativas são iguais; vale w2: wk = w2");
   }
   u_.wk = t.Step("wk", "Abertura característica das fissuras", "mm",
                  [&] { return crack::Wk<Term>(w1, w2); })
@@ -167,12 +162,9 @@ void TForm6::CheckCrackWidth() {
   edtNOTA2.setText(crack::Verdict(u_.wk, u_.wkLim));
   const Term wk = t.In("wk", u_.wk);
   const Term wkLim = t.In("wk,máx", u_.wkLim);
-  if (Ext(u_.wk) < Ext(0)) {
-    t.Case(Compare(wk, "<", Term(0)), edtNOTA2.text());
-  } else if (crack::Verified(u_.wk, u_.wkLim)) {
-    t.Case(Compare(wk, "<", wkLim), edtNOTA2.text());
-  } else {
-    t.Case(Compare(wk, "≥", wkLim), edtNOTA2.text());
+  // Why the verdict shown (crack::Verdict) is what it is.
+  if (!t.When(crack::NegativeWidth<Term>(wk), edtNOTA2.text())) {
+    t.Branch(crack::WithinLimit<Term>(wk, wkLim), edtNOTA2.text(), edtNOTA2.text());
   }
 }
 

@@ -681,7 +681,7 @@ const PathCase kPaths[] = {
     {"rect_limit_gap", RECT_SECTION("1,15") "pick ComboBox1 \"0,5\"\nset ComboBox4 \"1\"\n"
                        "set edtmg1 \"197,07\"\nset edtmg2 \"0\"\nset edtmq \"0\"\n"
                        "click Button1\n" SAVE,
-     {"Como KMD > KMDlim e Md ≤ Mdmax", "Md passa do momento limite exato",
+     {"Como Md > 0 e KMD > KMDlim e Md ≤ Mdmax", "Md passa do momento limite exato",
       "ξ: x/d no limite", "ξ = ξlim", "KZ = 1 − (99/238)·ξ"}},
     // ε's = 0,0035·(0,4·0,25 − 0,05)/(0,4·0,25) = 0,00175, below 0,00207.
     {"rect_double_elastic", "click btnDIMRET\nset edtBw \"0,15\"\nset edtD \"0,25\"\n"

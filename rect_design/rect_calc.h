@@ -25,9 +25,6 @@ inline constexpr long double kCentroid = 99.0L / 238.0L;
 // KMD at ξ = 1/6 and at ξ = 7/27, to seven decimals: the domain thresholds.
 inline constexpr long double kKMD2a = 0.1041667L;
 inline constexpr long double kKMD2b = 0.1872428L;
-// ξ at the end of sub-domain 2a (concrete 2‰) and of domain 2 (3.5‰), doubles.
-inline constexpr double kXi2a = 1.0 / 6.0;
-inline constexpr double kXi2b = 7.0 / 27.0;
 // Bisection tolerance on KMD.
 inline constexpr long double kTolerance = 0.0000001L;
 
@@ -63,11 +60,38 @@ V KMD(Of<V> Md, Of<V> d, Of<V> fck, Of<V> gc, Of<V> bw) {
 
 // Strain domains of simple reinforcement, in the order they are tested.
 enum class Domain { D2a, D2b, D3, None };
+inline constexpr Domain kDomains[] = {Domain::D2a, Domain::D2b, Domain::D3};
 
-// The first domain whose KMD range holds: 2a for 0 ≤ KMD ≤ 0.1041667, 2b up
-// to (not including) 0.1872428, 3 up to KMDlim; None above KMDlim. Exact
-// comparisons of the stored doubles with the extended thresholds.
+// Md formed passes Mdmax (domain 4): simple reinforcement does not hold.
+template <class V = Ext>
+auto PastMdmax(Of<V> Md, Of<V> Mdmax) {
+  return Greater(Md, Mdmax);
+}
+
+// Whether KMD lies in the range of a domain of kDomains: 2a for
+// 0 ≤ KMD ≤ 0.1041667, 2b for 0.1041667 < KMD < 0.1872428, 3 for
+// 0.1872428 ≤ KMD ≤ KMDlim. Exact comparisons of the stored doubles with the
+// extended thresholds.
+template <class V = Ext>
+auto InDomain(Domain domain, Of<V> KMD, Of<V> KMDlim) {
+  switch (domain) {
+    case Domain::D2a: return Both(AtMost(V(0), KMD), AtMost(KMD, V(kKMD2a)));
+    case Domain::D2b: return Both(Less(V(kKMD2a), KMD), Less(KMD, V(kKMD2b)));
+    default: return Both(AtMost(V(kKMD2b), KMD), AtMost(KMD, KMDlim));
+  }
+}
+
+// The first domain of kDomains whose range holds (InDomain); None when none
+// does.
 Domain Classify(Real KMD, Real KMDlim);
+
+// In no domain, with Md not past Mdmax: a positive Md above the exact limit
+// moment yet within Mdmax rounded, designed at the limit ratio. Of a Md
+// within Mdmax and in no domain, only a positive one is above the limit.
+template <class V = Ext>
+auto AtLimitRatio(Of<V> Md, Of<V> KMD, Of<V> KMDlim, Of<V> Mdmax) {
+  return Both(Greater(Md, V(0)), Both(Greater(KMD, KMDlim), AtMost(Md, Mdmax)));
+}
 
 // The note written for a domain ("Sub-domínio 2a", ...).
 const std::string& DomainNote(Domain domain);
@@ -121,9 +145,34 @@ V KMDOf(Domain domain, Of<V> xi) {
   }
 }
 
-// The bisection bracket of a domain: [0, 1/6], [1/6, 7/27], [7/27, ξlim].
-Real LowerBound(Domain domain);
-Real UpperBound(Domain domain, Real xilim);
+// The ratio n/d as the double nearest it; over Term written "n/d".
+template <class V = Ext>
+V DoubleRatio(int n, int d) {
+  return Ext(static_cast<double>(n) / d);
+}
+template <>
+inline Term DoubleRatio<Term>(int n, int d) {
+  const std::string text = std::to_string(n) + "/" + std::to_string(d);
+  return Term::Written(Ext(static_cast<double>(n) / d), text, text, Term::Rank::Atom);
+}
+
+// The bisection bracket of a domain: [0; 1/6], [1/6; 7/27], [7/27; ξlim].
+template <class V = Ext>
+V LowerBound(Domain domain) {
+  switch (domain) {
+    case Domain::D2a: return V(0);
+    case Domain::D2b: return DoubleRatio<V>(1, 6);
+    default: return DoubleRatio<V>(7, 27);
+  }
+}
+template <class V = Ext>
+V UpperBound(Domain domain, Of<V> xilim) {
+  switch (domain) {
+    case Domain::D2a: return DoubleRatio<V>(1, 6);
+    case Domain::D2b: return DoubleRatio<V>(7, 27);
+    default: return xilim;
+  }
+}
 
 // ξ = x/d for which KMD(ξ) of the row meets KMD within 1e-7, by bisection of
 // the row's bracket; ξ and KMD(ξ) are stored as doubles each pass. When

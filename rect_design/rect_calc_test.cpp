@@ -84,6 +84,28 @@ class Classification : public ::testing::TestWithParam<ClassifyCase> {};
 TEST_P(Classification, FirstRowThatHolds) {
   const ClassifyCase& c = GetParam();
   EXPECT_EQ(Classify(c.KMD, c.KMDlim), c.expected);
+  // The memorial's condition of each domain holds for the domain classified
+  // alone.
+  const Term kmd = Term::Named("KMD", c.KMD, "k");
+  const Term lim = Term::Named("KMDlim", c.KMDlim, "l");
+  for (const Domain domain : kDomains) {
+    EXPECT_EQ(InDomain<Term>(domain, kmd, lim).holds(), domain == c.expected)
+        << static_cast<int>(domain);
+  }
+}
+
+TEST(DomainConditions, TheMemorialWritesEachRangeAsClassifyTestsIt) {
+  const Term kmd = Term::Named("KMD", 0.2, "0,2");
+  const Term lim = Term::Named("KMDlim", 0.3757, "0,3757");
+  EXPECT_EQ(InDomain<Term>(Domain::D2a, kmd, lim).symbols(), "0 ≤ KMD ≤ 0.1041667");
+  EXPECT_EQ(InDomain<Term>(Domain::D2b, kmd, lim).symbols(), "0.1041667 < KMD < 0.1872428");
+  EXPECT_EQ(InDomain<Term>(Domain::D3, kmd, lim).symbols(), "0.1872428 ≤ KMD ≤ KMDlim");
+  // The bracket and the equation the bisection solves, as evaluated.
+  EXPECT_EQ(LowerBound<Term>(Domain::D2b).symbols(), "1/6");
+  EXPECT_EQ(UpperBound<Term>(Domain::D2b, lim).symbols(), "7/27");
+  EXPECT_EQ(LowerBound<Term>(Domain::D2b).value(), LowerBound(Domain::D2b));
+  EXPECT_EQ(KMDOf<Term>(Domain::D3, Term::Named("ξ", 0.3, "ξ")).symbols(),
+            "(17/21)·ξ·(1 − (99/238)·ξ)");
 }
 
 const double kLim = 0.3756941220748299;  // KMDlim for ξlim = 0,628 (0.6283)

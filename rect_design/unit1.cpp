@@ -149,10 +149,9 @@ void TForm1::Button1Click() {
   Put(edtMDMAX, u_.Mdmax);
   Put(edtDMIN, u_.dmin);
 
-  if (Domain4()) {
-    t.Case(Compare(t.In("Md", u_.Md), ">", t.In("Mdmax", u_.Mdmax)),
-           "Domínio 4: Md passa do maior momento com armadura simples (x/d passaria de "
-           "ξlim); aumente d e h, ou dimensione para armadura dupla");
+  if (t.When(rect::PastMdmax<Term>(t.In("Md", u_.MdCalc), t.In("Mdmax", u_.Mdmax)),
+             "Domínio 4: Md passa do maior momento com armadura simples (x/d passaria de "
+             "ξlim); aumente d e h, ou dimensione para armadura dupla")) {
     ShowDomain4();
     reached = strain::Domain::D4;
   } else {
@@ -161,14 +160,13 @@ void TForm1::Button1Click() {
       return rect::KMD<Term>(t.In("Md", u_.Md), t.In("d", u_.d), t.In("fck", u_.fck),
                              t.In("γc", u_.gc), t.In("bw", u_.bw));
     });
-    const rect::Domain domain = rect::Classify(KMD.value(), KMDlim.value());
-    TraceDomain(domain, KMD, KMDlim);
+    const rect::Domain domain = TraceDomain(KMD, KMDlim);
     if (domain != rect::Domain::None) {
       DesignInDomain(domain, KMD, false);
       reached = domain == rect::Domain::D2a   ? strain::Domain::D2a
                 : domain == rect::Domain::D2b ? strain::Domain::D2b
                                               : strain::Domain::D3;
-    } else if (Ext(u_.Md) > Ext(0)) {
+    } else if (TraceAtLimitRatio(KMD, KMDlim)) {
       // Md lies above the exact limit moment yet within Mdmax rounded to two
       // decimals: no bracket holds the solution, so the section is designed
       // at the limit ratio rather than left showing an earlier run's results.
@@ -281,7 +279,7 @@ void TForm1::Button2Click() {
   t.Shown("As", u_.As, CalcTrace::kAsIs);
 }
 
-bool TForm1::Domain4() const { return Ext(u_.MdCalc) > Ext(u_.Mdmax); }
+bool TForm1::Domain4() const { return rect::PastMdmax(u_.MdCalc, u_.Mdmax); }
 
 const Control& TForm1::RequiredSteelField() const {
   if (Domain4()) return edtASDUPLA;

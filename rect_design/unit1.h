@@ -144,7 +144,12 @@ class TForm1 : public Form {
   // the domain.
   void SetUpMemorial();
   std::vector<CalcTrace::Input> CalculationInputs() const;
-  void TraceDomain(rect::Domain domain, const Term& KMD, const Term& KMDlim);
+  // The domain whose range holds KMD (rect::InDomain, as rect::Classify
+  // tries them), recorded with why; None, recording nothing, when none does.
+  rect::Domain TraceDomain(const Term& KMD, const Term& KMDlim);
+  // In no domain: whether the section is designed at the limit ratio
+  // (rect::AtLimitRatio), recorded either way.
+  bool TraceAtLimitRatio(const Term& KMD, const Term& KMDlim);
   // ξ (found by bisection, or the limit itself) and KZ(ξ), as steps.
   Term TraceXi(rect::Domain domain, const Term& KMD, bool atLimit);
   Term TraceKZ(rect::Domain domain, const Term& xi);

@@ -42,69 +42,47 @@ std::vector<CalcTrace::Input> TForm1::CalculationInputs() const {
           {&ComboBox1, "x/d lim (ξlim)", "", Text(u_.xilim)}};
 }
 
-void TForm1::TraceDomain(rect::Domain domain, const Term& KMD, const Term& KMDlim) {
-  CalcTrace& t = Trace();
-  const Term lower2b(rect::kKMD2a);
-  const Term lower3(rect::kKMD2b);
-  switch (domain) {
-    case rect::Domain::D2a:
-      t.Case(Compare(Compare(Term(0), "≤", KMD), "≤", lower2b),
-             "Sub-domínio 2a: o aço está a 10‰ (pivô no aço) e o concreto do topo, abaixo "
-             "de 2‰");
-      return;
-    case rect::Domain::D2b:
-      t.Case(Compare(Compare(lower2b, "<", KMD), "<", lower3),
-             "Sub-domínio 2b: o aço está a 10‰ (pivô no aço) e o concreto do topo, entre "
-             "2‰ e 3,5‰");
-      return;
-    case rect::Domain::D3:
-      t.Case(Compare(Compare(lower3, "≤", KMD), "≤", KMDlim),
-             "Domínio 3: o concreto do topo está a 3,5‰ (pivô no concreto) e o aço escoa");
-      return;
-    case rect::Domain::None:
-      if (Ext(u_.Md) > Ext(0)) {
-        t.Case(Both(Compare(KMD, ">", KMDlim),
-                    Compare(t.In("Md", u_.Md), "≤", t.In("Mdmax", u_.Mdmax))),
-               "Md passa do momento limite exato, mas não de Mdmax arredondado: a seção é "
-               "dimensionada no limite, x/d = ξlim, no domínio 3");
-      } else {
-        t.Case(Compare(KMD, "<", Term(0)),
-               "nenhum domínio: nada é dimensionado e os resultados não são escritos");
-      }
-      return;
+rect::Domain TForm1::TraceDomain(const Term& KMD, const Term& KMDlim) {
+  static const char* const kWhy[] = {
+      "Sub-domínio 2a: o aço está a 10‰ (pivô no aço) e o concreto do topo, abaixo de 2‰",
+      "Sub-domínio 2b: o aço está a 10‰ (pivô no aço) e o concreto do topo, entre 2‰ e "
+      "3,5‰",
+      "Domínio 3: o concreto do topo está a 3,5‰ (pivô no concreto) e o aço escoa"};
+  for (const rect::Domain domain : rect::kDomains) {
+    if (Trace().When(rect::InDomain<Term>(domain, KMD, KMDlim),
+                     kWhy[static_cast<int>(domain)])) {
+      return domain;
+    }
   }
+  return rect::Domain::None;
+}
+
+bool TForm1::TraceAtLimitRatio(const Term& KMD, const Term& KMDlim) {
+  CalcTrace& t = Trace();
+  return t.Branch(
+      rect::AtLimitRatio<Term>(t.In("Md", u_.Md), KMD, KMDlim, t.In("Mdmax", u_.Mdmax)),
+      "Md passa do momento limite exato, mas não de Mdmax arredondado: a seção é "
+      "dimensionada no limite, x/d = ξlim, no domínio 3",
+      "nenhum domínio: nada é dimensionado e os resultados não são escritos");
 }
 
 Term TForm1::TraceXi(rect::Domain domain, const Term& KMD, bool atLimit) {
   CalcTrace& t = Trace();
-  if (atLimit) {
-    return t.Step("ξ", "x/d no limite", "", [&] { return t.In("ξlim", u_.xilim); });
-  }
-  const char* kmd = "";
-  const char* bracket = "";
-  switch (domain) {
-    case rect::Domain::D2a:
-      kmd = "[5ξ²(3 − 8ξ)/((1 − ξ)²·3)]·KZ(ξ)";
-      bracket = "[0; 1/6]";
-      break;
-    case rect::Domain::D2b:
-      kmd = "KZ(ξ)·[(16ξ − 1)/15]";
-      bracket = "[1/6; 7/27]";
-      break;
-    default:
-      kmd = "(17/21)·ξ·(1 − (99/238)·ξ)";
-      bracket = "[7/27; ξlim]";
-      break;
-  }
+  const Term xilim = t.In("ξlim", u_.xilim);
+  if (atLimit) return t.Step("ξ", "x/d no limite", "", [&] { return xilim; });
   // ξ is found by bisection, not by a formula: the step states the equation
-  // it solves, with the value of KMD it was solved for.
+  // it solves (the row's KMD(ξ), as evaluated), with the value of KMD it was
+  // solved for, and the bracket it searched.
   const Real xi = rect::Bisect(domain, KMD.value(), u_.xilim);
+  const Term kmd = rect::KMDOf<Term>(domain, Term::Named("ξ", xi, "ξ"));
+  const std::string bracket = "[" + rect::LowerBound<Term>(domain).symbols() + "; " +
+                              rect::UpperBound<Term>(domain, xilim).symbols() + "]";
   return t.Step("ξ",
-                std::string("x/d em que KMD(ξ) = KMD, por bisseção em ") + bracket +
+                "x/d em que KMD(ξ) = KMD, por bisseção em " + bracket +
                     " até a diferença ficar abaixo de 10⁻⁷",
                 "", [&] {
-                  return Term::Written(xi, std::string("raiz de ") + kmd + " = " + KMD.symbols(),
-                                       std::string("raiz de ") + kmd + " = " + KMD.numbers(),
+                  return Term::Written(xi, "raiz de " + kmd.symbols() + " = " + KMD.symbols(),
+                                       "raiz de " + kmd.symbols() + " = " + KMD.numbers(),
                                        Term::Rank::Sum);
                 });
 }

@@ -20,7 +20,7 @@ const BarTable& StandardOptions() {
 
 int ChooseOption(const BarTable& table, Real As) {
   for (int row = 1; row <= kRows; ++row) {
-    if (!(Ext(As) > Ext(table[row - 1].area))) return row;
+    if (Covers(As, table[row - 1].area)) return row;
   }
   return 0;
 }
@@ -43,8 +43,6 @@ Term Largest(const Term& a, const Term& b, const Term& c) {
   return Term::Written(Largest(a.value(), b.value(), c.value()), symbols, numbers,
                        Term::Rank::Atom);
 }
-
-bool Fits(Ext s, Real ah) { return s >= Ext(ah) - Ext(kSpacingNoise); }
 
 Arrangement Arrange(Ext W, int N, Real phi, Real ah) {
   Arrangement a;
@@ -158,7 +156,7 @@ Centroid LayerCentroid(Real c, Real phi, Real phit, Real av, int N, int m, int L
 
 Real RealDepth(Real h, Real ycg) { return RoundTo2(Real(DepthOfCentroid(h, ycg))); }
 
-const char* Verdict(Real dreal, Real d) { return Ext(dreal) > Ext(d) ? kSafe : kRedesign; }
+const char* Verdict(Real dreal, Real d) { return DeeperThanDesign(dreal, d) ? kSafe : kRedesign; }
 
 std::string MinimumNote(Real AsMin, char32_t separator) {
   return "Armadura mínima é " + ShowNumber(AsMin, separator) + "cm² ";

@@ -50,7 +50,13 @@ using BarTable = std::array<BarOption, kRows>;
 // the areas are the decimal values of the table, not computed.
 const BarTable& StandardOptions();
 
-// Row (1 to 38) of the first option whose area is not less than As [cm²];
+// Whether an option's area [cm²] covers As: As ≤ area.
+template <class V = Ext>
+auto Covers(Of<V> As, Of<V> area) {
+  return AtMost(As, area);
+}
+
+// Row (1 to 38) of the first option whose area covers As [cm²] (Covers);
 // 0 when As exceeds the last row's area (there is no option). An As of at
 // most 0.64 (zero and negative included) takes row 1.
 int ChooseOption(const BarTable& table, Real As);
@@ -150,8 +156,22 @@ struct Arrangement {
 // double differ in their last bits, yet the bars fit.
 inline constexpr long double kSpacingNoise = 1e-9L;
 
-// Whether a clear spacing s (mm) is at least a_h,min, up to rounding noise.
-bool Fits(Ext s, Real ah);
+// The noise allowed, over Term written "10⁻⁹".
+template <class V = Ext>
+V SpacingNoise() {
+  return V(kSpacingNoise);
+}
+template <>
+inline Term SpacingNoise<Term>() {
+  return Term::Written(kSpacingNoise, "10⁻⁹", "10⁻⁹", Term::Rank::Atom);
+}
+
+// Whether a clear spacing s (mm) is at least a_h,min, up to rounding noise:
+// s ≥ a_h,min − 10⁻⁹.
+template <class V = Ext>
+auto Fits(Of<V> s, Of<V> ah) {
+  return AtLeast(s, ah - SpacingNoise<V>());
+}
 
 // Tries k = 2, 3, … up to N bars of diameter φ across W: k fit when the
 // extended s(k), not rounded to double, is at least a_h,min (Fits); stops at
@@ -264,7 +284,11 @@ inline constexpr const char* kPositiveSteel = "Detalhamento da armadura positiva
 inline constexpr const char* kNegativeSteel = "Detalhamento da armadura negativa";
 
 // The verdict on d_real against the design's d: in favour of safety only
-// when d_real is greater.
+// when d_real is greater (DeeperThanDesign).
+template <class V = Ext>
+auto DeeperThanDesign(Of<V> dreal, Of<V> d) {
+  return Greater(dreal, d);
+}
 inline constexpr const char* kSafe = "Está a favor da segurança";
 inline constexpr const char* kRedesign = "Redimensionar com d real";
 const char* Verdict(Real dreal, Real d);

@@ -236,6 +236,12 @@ TEST(Spacings, ASpacingShortOnlyByRoundingNoiseFits) {
   EXPECT_EQ(a.L, 1);
   EXPECT_EQ(a.s.value(), 20.0);
   EXPECT_FALSE(a.raise);
+  // The memorial states the test as made: with the noise allowed.
+  const Condition fits = Fits<Term>(Term::Named("s(3)", Spacing(W, 3, 8.0), "20"),
+                                    Term::Named("ah,mín", 20, "20"));
+  EXPECT_TRUE(fits.holds());
+  EXPECT_EQ(fits.symbols(), "s(3) ≥ ah,mín − 10⁻⁹");
+  EXPECT_EQ((!fits).symbols(), "s(3) < ah,mín − 10⁻⁹");
 }
 
 struct LayerCountCase {

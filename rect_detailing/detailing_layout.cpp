@@ -81,18 +81,16 @@ void DetailingWindow::Button1Click() {
   const Term asMax = t.In("As,máx", AsMax);
   const Term asOpt = t.In("As,opção", u_.AsOpt);
   const Term both = asOpt + t.In("As',opção", u_.AsLOpt);
-  if (Ext(AsMin) > Ext(u_.AsOpt)) {
-    t.Case(Compare(asMin, ">", asOpt),
-           "a opção escolhida fica abaixo da armadura mínima: nada é detalhado");
+  const Condition aboveMinimum = AtMost(asMin, asOpt);
+  const Condition belowMaximum = AtMost(both, asMax);
+  if (t.When(!aboveMinimum, "a opção escolhida fica abaixo da armadura mínima: nada é detalhado")) {
     edtNOTA1.Show();
     edtNOTA2.Show();
     edtNOTA1.setText(detailing::kBelowMinimum);
     edtNOTA2.setText(detailing::MinimumNote(AsMin, separator()));
     return;
   }
-  if (both.value() > Ext(AsMax)) {
-    t.Case(Compare(both, ">", asMax),
-           "as opções escolhidas passam da armadura máxima: nada é detalhado");
+  if (t.When(!belowMaximum, "as opções escolhidas passam da armadura máxima: nada é detalhado")) {
     edtNOTA1.Show();
     edtNOTA2.Show();
     edtNOTA1.setText(detailing::kAboveMaximum);
@@ -102,8 +100,7 @@ void DetailingWindow::Button1Click() {
   // Within both limits: an earlier note no longer applies.
   edtNOTA1.Hide();
   edtNOTA2.Hide();
-  t.Case(Both(Compare(asMin, "≤", asOpt), Compare(both, "≤", asMax)),
-         "dentro dos limites de armadura");
+  t.When(Both(aboveMinimum, belowMaximum), "dentro dos limites de armadura");
 
   const Term W = t.Held("W", "Largura livre entre os ramos do estribo", "mm", [&] {
     return detailing::ClearWidth<Term>(t.In("bw", bw), t.In("c", c), t.In("φt", phit));
@@ -140,7 +137,7 @@ detailing::Arrangement DetailingWindow::ArrangeRow(int row, Ext W, Real ah) {
 void DetailingWindow::LayOutTension(const Term& W, Real ah, Real av, Real c, Real phit, Real h,
                                     Real d) {
   CalcTrace& t = Trace();
-  detailing::Arrangement a = ArrangeRow(u_.row, W.value(), ah);
+  const detailing::Arrangement a = ArrangeRow(u_.row, W.value(), ah);
   TraceArrangement(a, u_.row, W, ah, "tração");
   if (a.m < 2) {
     Memo1.clearLines();
@@ -181,15 +178,11 @@ void DetailingWindow::LayOutTension(const Term& W, Real ah, Real av, Real c, Rea
   edtNOTA3.setText(detailing::Verdict(u_.dreal, d));
   const Term dreal = t.In("d real", u_.dreal);
   const Term dd = t.In("d", d);
-  if (Ext(u_.dreal) > Ext(d)) {
-    t.Case(Compare(dreal, ">", dd), edtNOTA3.text());
-  } else {
-    t.Case(Compare(dreal, "≤", dd), edtNOTA3.text());
-  }
+  t.Branch(detailing::DeeperThanDesign<Term>(dreal, dd), edtNOTA3.text(), edtNOTA3.text());
 }
 
 void DetailingWindow::LayOutCompression(const Term& W, Real ah, Real av) {
-  detailing::Arrangement a = ArrangeRow(u_.rowL, W.value(), ah);
+  const detailing::Arrangement a = ArrangeRow(u_.rowL, W.value(), ah);
   TraceArrangement(a, u_.rowL, W, ah, "compressão");
   if (a.m < 2) {
     Memo2.clearLines();

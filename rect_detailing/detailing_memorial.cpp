@@ -58,31 +58,32 @@ std::vector<CalcTrace::Input> DetailingWindow::LayoutInputs() const {
   return inputs;
 }
 
-void DetailingWindow::TraceArrangement(detailing::Arrangement& a, int row, const Term& W,
+void DetailingWindow::TraceArrangement(const detailing::Arrangement& a, int row, const Term& W,
                                        Real ah, const std::string& which) {
   CalcTrace& t = Trace();
   const detailing::BarOption& option = u_.table[row - 1];
   const Term ahMin = t.In("ah,mín", ah);
-  // s(k) of the count that did not fit, as the arrangement compared it.
-  auto tried = [&](int k) {
-    return t.In("s(" + std::to_string(k) + ")", detailing::Spacing(W.value(), k, option.phi));
+  // s(k) as the arrangement compared it: extended, not rounded to double.
+  auto spacing = [&](const std::string& symbol, int k) {
+    return t.In(symbol, detailing::Spacing(W.value(), k, option.phi));
   };
+  auto tried = [&](int k) { return spacing("s(" + std::to_string(k) + ")", k); };
   if (a.m < 2) {
-    t.Case(Compare(tried(2), "<", ahMin),
+    t.When(!detailing::Fits<Term>(tried(2), ahMin),
            "nem duas barras de " + which + " cabem lado a lado: " + detailing::kTooNarrow);
     return;
   }
   const std::string m = std::to_string(a.m);
-  const Term s =
-      t.Step("s", "Espaçamento livre de " + m + " barras de " + which + " numa camada", "mm",
-             [&] { return detailing::Spacing<Term>(W, a.m, t.In("φ", option.phi)); });
-  // The spacing the window shows: s itself for one layer, rounded otherwise.
-  a.s = a.L == 1 ? Real(s.value()) : RoundTo2(Real(s.value()));
+  t.Step("s", "Espaçamento livre de " + m + " barras de " + which + " numa camada", "mm",
+         [&] { return detailing::Spacing<Term>(W, a.m, t.In("φ", option.phi)); });
+  // The spacing the window shows (a.s) is the arrangement's: s itself for
+  // one layer, rounded otherwise.
   if (a.L == 1) {
-    t.Case(Compare(s, "≥", ahMin), "as " + m + " barras cabem numa só camada");
+    t.When(detailing::Fits<Term>(spacing("s", a.m), ahMin),
+           "as " + m + " barras cabem numa só camada");
     return;
   }
-  t.Case(Compare(tried(a.k), "<", ahMin), "cabem " + m + " barras por camada");
+  t.When(!detailing::Fits<Term>(tried(a.k), ahMin), "cabem " + m + " barras por camada");
   if (a.raise) {
     t.Note("Número ímpar de barras em camadas de duas: uma barra a mais, " +
            std::to_string(option.bars) + " barras.");

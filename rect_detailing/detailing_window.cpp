@@ -111,23 +111,25 @@ void DetailingWindow::ReceiveCompressionSteel(const std::string& text) {
 }
 
 bool DetailingWindow::ShowOption(Real As, int& row, Real& AsOpt, Control& field) {
+  CalcTrace& t = Trace();
   row = detailing::ChooseOption(u_.table, As);
   const std::string name = &field == &edtASTTAB ? "As" : "As'";
-  if (row == 0) {
+  // The option chosen, or the largest when none covers As.
+  const detailing::BarOption& option = row == 0 ? u_.table.back() : u_.table[row - 1];
+  const std::string text = detailing::OptionText(option, separator());
+  if (!t.Branch(detailing::Covers<Term>(
+                    t.In(name, As),
+                    t.In(row == 0 ? "maior área da tabela" : "área da opção", option.area)),
+                "a primeira opção da tabela que cobre " + name + ": " + text,
+                "nenhuma opção da tabela cobre " + name + ": detalhe manualmente")) {
     // No option covers it: nothing is left for "Detalhar" to lay out, and
     // the caller disables it.
-    Trace().Case(Compare(Trace().In(name, As), ">",
-                         Trace().In("maior área da tabela", u_.table.back().area)),
-                 "nenhuma opção da tabela cobre " + name + ": detalhe manualmente");
     AsOpt = 0.0;
     field.setText(detailing::kAboveTable);
     return false;
   }
-  const detailing::BarOption& option = u_.table[row - 1];
   AsOpt = option.area;
-  field.setText(detailing::OptionText(option, separator()));
-  Trace().Case(Compare(Trace().In(name, As), "≤", Trace().In("área da opção", AsOpt)),
-               "a primeira opção da tabela que cobre " + name + ": " + field.text());
+  field.setText(text);
   return true;
 }
 

@@ -204,7 +204,7 @@ class DetailingWindow : public Form {
   void NameOutputs();
   std::vector<CalcTrace::Input> OptionInputs() const;
   std::vector<CalcTrace::Input> LayoutInputs() const;
-  void TraceArrangement(detailing::Arrangement& a, int row, const Term& W, Real ah,
+  void TraceArrangement(const detailing::Arrangement& a, int row, const Term& W, Real ah,
                         const std::string& which);
   detailing::Centroid TraceCentroid(Real c, Real phit, Real av, const detailing::Arrangement& a);
 

@@ -2,7 +2,7 @@
 
 namespace dorva::section {
 
-bool WithinFlange(Ext root, Real hf) { return Ext(hf) != Ext(0) && !(root > Ext(hf)); }
+bool WithinFlange(Ext root, Real hf) { return Ext(hf) != Ext(0) && !RootPastFlange(root, hf); }
 
 Ext x_II(Real bw, Real bf, Real hf, Real d, Real dLinha, Real alphaE, Real As, Real AsLinha) {
   const Ext root = x_IIFlangeCompressed(bw, bf, hf, d, dLinha, alphaE, As, AsLinha);

@@ -172,9 +172,16 @@ V x_IIFlangeCompressed(Of<V> bw, Of<V> bf, Of<V> hf, Of<V> d, Of<V> dLinha, Of<V
   return PositiveRoot<V>(a, b, c);
 }
 
-// Whether a T's compressed-flange root lies within the flange (root ≤ hf),
-// so that only part of the overhang is compressed: the root compared
-// exactly, unrounded, with hf. Never for a rectangle (hf = 0).
+// Whether a T's compressed-flange root passes the flange (root > hf), the
+// root compared exactly, unrounded, with hf.
+template <class V = Ext>
+auto RootPastFlange(Of<V> root, Of<V> hf) {
+  return Greater(root, hf);
+}
+
+// Whether a T's compressed-flange root lies within the flange (root ≤ hf,
+// not RootPastFlange), so that only part of the overhang is compressed.
+// Never for a rectangle (hf = 0).
 bool WithinFlange(Ext root, Real hf);
 
 // x_II [cm]: Stage II neutral-axis depth below the top face. The root of the

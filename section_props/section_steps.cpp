@@ -140,16 +140,15 @@ Term StepX_II(CalcTrace& t, const Named& s) {
     return Balance(t, s, s.bw, s.bw, Term(0), "x_II",
                    what + ", a partir da face inferior, retângulo de largura bw", true);
   }
-  // The root with the whole flange compressed decides, compared unrounded.
+  // The root with the whole flange compressed decides, compared unrounded
+  // (hf is not 0 here: WithinFlange is its negation).
   const Term trial = Balance(t, s, s.bw, s.bf, s.hf, "x_II,T",
                              "Profundidade da linha neutra com a mesa toda comprimida", false);
-  if (!WithinFlange(trial.value(), s.hf.value())) {
-    t.Case(Compare(trial, ">", s.hf), "a linha neutra passa da mesa: seção T");
+  if (t.Branch(RootPastFlange<Term>(trial, s.hf), "a linha neutra passa da mesa: seção T",
+               "a linha neutra fica na mesa: a zona comprimida é um retângulo de largura bf, "
+               "calculado com bf no lugar de bw e hf = 0")) {
     return t.Step("x_II", what, "cm", [&] { return trial; });
   }
-  t.Case(Compare(trial, "≤", s.hf),
-         "a linha neutra fica na mesa: a zona comprimida é um retângulo de largura bf, "
-         "calculado com bf no lugar de bw e hf = 0");
   return Balance(t, s, s.bf, s.bf, Term(0), "x_II", what + ", retângulo de largura bf", true);
 }
 

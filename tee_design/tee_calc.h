@@ -63,9 +63,16 @@ V FlangeFilled(Of<V> hf) {
 }
 
 // Whether the block of depth 0.8 x stays within a flange of thickness hf
-// (hf / 0.8 >= x, both m). A block that exactly fills the flange counts as
+// (hf / 0.8 ≥ x, both m). A block that exactly fills the flange counts as
 // within it: the rectangle of width bf still holds.
-inline bool BlockWithinFlange(Ext hf, Ext x) { return FlangeFilled(hf) >= x; }
+template <class V = Ext>
+auto BlockWithinFlange(Of<V> hf, Of<V> x) {
+  return AtLeast(FlangeFilled<V>(hf), x);
+}
+
+// The x/d that parts the notes of domains 2 and 3: below it domain 2, above
+// it domain 3, and no note at it exactly.
+inline constexpr long double kDomain23 = 0.259L;
 
 // The x/d limit of a rectangle of width bf: KXLIM, or 0.6283 (the boundary of
 // domains 3 and 4 for CA-50) while no limit was chosen (KXLIM = 0).

@@ -89,15 +89,11 @@ void TForm2::SectionTooSmall() {
 }
 
 void TForm2::DomainNote() {
-  // At exactly 0.259 no note is written; the diagram takes the top face as
-  // the pivot there, as in domain 3.
-  reaching_ = u_.KX < 0.259L ? strain::Domain::D2 : strain::Domain::D3;
-  TraceDomain();
-  if (u_.KX < 0.259L) {
-    edtNOTA3.setText(kDomain2);
-  } else if (u_.KX > 0.259L) {
-    edtNOTA3.setText(kDomain3);
-  }
+  // At exactly the boundary no note is written; the diagram takes the top
+  // face as the pivot there, as in domain 3.
+  const std::optional<strain::Domain> noted = TraceDomain();
+  reaching_ = noted.value_or(strain::Domain::D3);
+  if (noted) edtNOTA3.setText(*noted == strain::Domain::D2 ? kDomain2 : kDomain3);
 }
 
 void TForm2::WriteResults() {
@@ -137,14 +133,12 @@ void TForm2::PositiveMoment() {
   const Term x = t.Step("x", "Profundidade da linha neutra", "m",
                         [&] { return t.In("KX", u_.KX) * t.In("d", u_.d); });
   u_.x = x.value();
-  const Term filled = FlangeFilled<Term>(t.In("hf", u_.hf));
   // A block that exactly fills the flange is still a rectangle of width bf.
-  if (BlockWithinFlange(u_.hf, u_.x)) {
-    t.Case(Compare(filled, "≥", x),
-           "o bloco de tensões (y = 0,8x) fica na mesa: seção retangular de largura bf");
+  if (t.Branch(BlockWithinFlange<Term>(t.In("hf", u_.hf), x),
+               "o bloco de tensões (y = 0,8x) fica na mesa: seção retangular de largura bf",
+               "o bloco de tensões (y = 0,8x) passa da mesa: seção T")) {
     RectangleSteps();
   } else {
-    t.Case(Compare(filled, "<", x), "o bloco de tensões (y = 0,8x) passa da mesa: seção T");
     TeeSteps(fcd);
   }
 }
@@ -155,13 +149,12 @@ void TForm2::RectangleSteps() {
   // The rectangle of width bf is held to the same x/d limit as the web: past
   // it the steel would not yield and As worked out with fyd would be unsafe.
   const Real limit = FlangeLimit(u_.KXLIM);
-  if (Ext(u_.KX) > Ext(limit)) {
-    const bool chosen = u_.KXLIM.value() != 0.0;
-    t.Case(Compare(t.In("KX", u_.KX), ">", chosen ? t.In("KXLIM", limit) : Term(limit)),
-           chosen ? "x/d passa do limite escolhido: aumente d ou dimensione para armadura "
-                    "dupla"
-                  : "x/d passa de 0,6283, o limite entre os domínios 3 e 4 (x/d lim não "
-                    "escolhido): aumente d ou dimensione para armadura dupla");
+  const bool chosen = u_.KXLIM.value() != 0.0;
+  if (t.When(Greater(t.In("KX", u_.KX), chosen ? t.In("KXLIM", limit) : Term(limit)),
+             chosen ? "x/d passa do limite escolhido: aumente d ou dimensione para armadura "
+                      "dupla"
+                    : "x/d passa de 0,6283, o limite entre os domínios 3 e 4 (x/d lim não "
+                      "escolhido): aumente d ou dimensione para armadura dupla")) {
     SectionTooSmall();
     return;
   }
@@ -188,14 +181,13 @@ void TForm2::TeeSteps(const Term& fcd) {
   const Term mw = t.Step("Mw", "Momento que cabe à alma", "kN.m",
                          [&] { return t.In("Md", u_.Md) - mf; });
   u_.Mw = mw.value();
-  if (u_.Mw > u_.Mlim) {
-    t.Case(Compare(mw, ">", mlim),
-           "a alma não resiste só com armadura de tração: aumente d ou dimensione para "
-           "armadura dupla");
+  if (t.Branch(Greater(mw, mlim),
+               "a alma não resiste só com armadura de tração: aumente d ou dimensione para "
+               "armadura dupla",
+               "a alma resiste com armadura de tração")) {
     SectionTooSmall();
     return;
   }
-  t.Case(Compare(mw, "≤", mlim), "a alma resiste com armadura de tração");
   NeutralAxis(mw, bw, fcd);
   DomainNote();
   const Term kz = TraceKZ();
@@ -220,14 +212,13 @@ void TForm2::NegativeMoment() {
     return Dmin<Term>(Md, t.In("KXLIM", u_.KXLIM), bw, fcd);
   });
   u_.dmin = dmin.value();
-  if (u_.d < u_.dmin) {
-    t.Case(Compare(d, "<", dmin),
-           "a seção não resiste só com armadura de tração: aumente d ou dimensione para "
-           "armadura dupla");
+  if (t.Branch(Less(d, dmin),
+               "a seção não resiste só com armadura de tração: aumente d ou dimensione para "
+               "armadura dupla",
+               "a seção resiste com armadura de tração")) {
     SectionTooSmall();
     return;
   }
-  t.Case(Compare(d, "≥", dmin), "a seção resiste com armadura de tração");
   NeutralAxis(Md, bw, fcd);
   DomainNote();
   const Term kz = TraceKZ();

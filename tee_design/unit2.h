@@ -111,7 +111,7 @@ class TForm2 : public Form {
   const Control& RequiredSteelField() const;
 
   // What the last "Calcular" of this window reached: domain 2 or 3 as its
-  // note decides (x/d below 0.259 or not), 4 for a section too small for
+  // note decides (x/d below tee::kDomain23 or not), 4 for a section too small for
   // tension steel alone; none before one, while one runs, after one that
   // stopped with an error or with no sign chosen. With values() it gives the
   // strain diagram (strain_geometry.h).
@@ -153,7 +153,7 @@ class TForm2 : public Form {
   void ShowResultsPlace();
   // The too-small message: shows the double-reinforcement group instead.
   void SectionTooSmall();
-  // Domain note for the KX in the unit values (boundary 0.259).
+  // Domain note for the KX in the unit values (boundary tee::kDomain23).
   void DomainNote();
   // Rounds KX, KZ and As, stores them, and writes As, KX, KZ.
   void WriteResults();
@@ -169,7 +169,9 @@ class TForm2 : public Form {
   Term TraceFyd();
   Term TraceMlim(const Term& fcd);
   Term TraceKZ();
-  void TraceDomain();
+  // The domain the note states for KX (2 below tee::kDomain23, 3 above),
+  // recorded with why; none, at the boundary exactly.
+  std::optional<strain::Domain> TraceDomain();
 
   Unit2Values& u_;
   std::optional<strain::Domain> reached_;

@@ -84,20 +84,20 @@ Term TForm2::TraceKZ() {
   return kz;
 }
 
-void TForm2::TraceDomain() {
+std::optional<strain::Domain> TForm2::TraceDomain() {
   CalcTrace& t = Trace();
   const Term kx = t.In("KX", u_.KX);
-  const Term boundary(0.259L);
-  if (u_.KX < 0.259L) {
-    t.Case(Compare(kx, "<", boundary), "Domínio 2: o aço está a 10‰ (pivô no aço)");
-  } else if (u_.KX > 0.259L) {
-    t.Case(Compare(kx, ">", boundary),
-           u_.sign == 2 ? "Domínio 3: o concreto da face inferior está a 3,5‰ (pivô no concreto)"
-                        : "Domínio 3: o concreto do topo está a 3,5‰ (pivô no concreto)");
-  } else {
-    t.Case(Compare(kx, "=", boundary),
-           "no limite entre os domínios 2 e 3: nenhuma nota é escrita");
+  const Term boundary(tee::kDomain23);
+  if (t.When(Less(kx, boundary), "Domínio 2: o aço está a 10‰ (pivô no aço)")) {
+    return strain::Domain::D2;
   }
+  if (t.When(Greater(kx, boundary),
+             u_.sign == 2 ? "Domínio 3: o concreto da face inferior está a 3,5‰ (pivô no concreto)"
+                          : "Domínio 3: o concreto do topo está a 3,5‰ (pivô no concreto)")) {
+    return strain::Domain::D3;
+  }
+  t.When(Equal(kx, boundary), "no limite entre os domínios 2 e 3: nenhuma nota é escrita");
+  return std::nullopt;
 }
 
 std::vector<MemorialDrawing> TForm2::MemorialDrawings() const {

@@ -339,6 +339,23 @@ TEST(FuzzChecks, NotFiniteLooksForNanAndInfInAnyCase) {
   }
 }
 
+// The memorial's words that hold "inf" or "nan" are no number; a number
+// beside them still is.
+TEST(FuzzChecks, TheMemorialsWordsAreNotNumbers) {
+  const struct {
+    const char* prose;
+    bool notFinite;
+  } cases[] = {
+      {"Limite inferior da faixa", false},
+      {"INFORMAÇÃO: a influência do discriminante", false},
+      {"x = Infinito", true},
+      {"limite inferior: nan", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LooksNotFinite(WithoutWords(c.prose)), c.notFinite) << c.prose;
+  }
+}
+
 TEST(FuzzReplay, ActionsThatCannotBeDoneWhereTheyComeAreSkipped) {
   const std::vector<Action> actions = {
       Main(K::Set, "Edit1", "1"),

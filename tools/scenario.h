@@ -81,7 +81,7 @@ class ScenarioRunner : public WindowHost {
   Form* Top() const;
   Control* Named(const Token& token);
   // The named control of the window on top, when a person can do `action`
-  // to it (by the rules of tools/person.h); else a scenario error.
+  // to it (by the rules of common/person.h); else a scenario error.
   Control* Reachable(const Token& token, PersonAction action, const std::string& item = {});
   void Expectation(bool held, const std::string& expected, const std::string& got);
   void Error(const std::string& reason);

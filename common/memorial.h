@@ -15,22 +15,15 @@
 // say is what the page says.
 #pragma once
 
-#include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "common/detailed_section.h"
 #include "common/section_sketch.h"
+#include "common/strain.h"
 
 namespace dorva {
-
-// The geometry of the drawings that carry one (common/strain.h,
-// rect_detailing/bar_layout.h): the memorial only holds them.
-namespace strain {
-struct StrainGeometry;
-}
-namespace detailing {
-struct BarLayoutGeometry;
-}
 
 enum class MemorialLineKind {
   Input,    // name = result unit (what: the list item chosen, when it says more)
@@ -60,26 +53,23 @@ struct MemorialSection {
   std::vector<MemorialLine> lines;
 };
 
-// The drawings a memorial can hold. The section pictures are the windows'
-// own; the strain diagram and the bars as laid out carry their geometry.
-enum class DrawingKind {
+// The drawings a memorial can hold: a window's own picture, or a drawing
+// of what the calculation reached, held as its geometry (the strain
+// diagram, the bars as detailed, the section as designed).
+enum class WindowPicture {
   RectSection,   // rectangle named bw, dt, d'
   TeeSection,    // T named bf, hf, bw, dt, d'
   RectSectionD,  // rectangle named bw, d, d'
   TeeSectionD,   // T named bf, hf, bw, d, d'
   BarLayers,     // the layers of bars at the bottom of a web, a_h, a_v
   BarLayersTop,  // the same under the top face (a negative moment's bars)
-  StrainDiagram, // `strain`
-  BarLayout,     // `bars`
-  Section,       // `section`: the section as designed, with its dimensions
 };
+using DrawingContent = std::variant<WindowPicture, strain::StrainGeometry,
+                                    detailing::BarLayoutGeometry, SectionSketch>;
 
 struct MemorialDrawing {
-  DrawingKind kind = DrawingKind::RectSection;
+  DrawingContent content;
   std::string caption;
-  std::shared_ptr<const strain::StrainGeometry> strain;      // StrainDiagram
-  std::shared_ptr<const detailing::BarLayoutGeometry> bars;  // BarLayout
-  std::shared_ptr<const SectionSketch> section = nullptr;     // Section
 };
 
 struct Memorial {

@@ -562,7 +562,7 @@ TEST(MemorialRowsTest, StepsAreNumberedAcrossSectionsAndDrawingsComeLast) {
   MemorialLine memo{MemorialLineKind::Result, "Barras", "", "", "", "linha 1\nlinha 2", "",
                     "", ""};
   m.sections = {{"Primeira", {fixed}}, {"Segunda", {step, memo}}};
-  m.drawings = {{DrawingKind::RectSection, "Seção", nullptr, nullptr}};
+  m.drawings = {{WindowPicture::RectSection, "Seção"}};
   std::vector<std::string> texts;
   std::vector<MemorialStyle> styles;
   for (const MemorialRow& row : MemorialRows(m)) {

@@ -1,6 +1,5 @@
 #include "crack_check/unit8.h"
 
-#include <memory>
 
 #include "common/number.h"
 #include "common/session.h"
@@ -122,8 +121,7 @@ std::vector<MemorialDrawing> TForm8::MemorialDrawings() const {
   } else {
     caption = "Seção T verificada: a linha neutra do Estádio II fica na mesa (x ≤ hf)";
   }
-  return {{DrawingKind::Section, caption, nullptr, nullptr,
-           std::make_shared<const SectionSketch>(*s)}};
+  return {{*s, caption}};
 }
 
 void TForm8::ListHints(std::vector<Hint>& hints) const {

@@ -615,14 +615,14 @@ TEST_F(Form8Test, TheMemorialListsTheFlangeAndStatesTheCaseOfTheNeutralAxis) {
 
     ASSERT_EQ(m.drawings.size(), 1u);
     const MemorialDrawing& d = m.drawings[0];
-    EXPECT_EQ(d.kind, DrawingKind::Section);
     EXPECT_NE(d.caption.find(c.drawing), std::string::npos) << d.caption;
-    ASSERT_NE(d.section, nullptr);
-    EXPECT_EQ(d.section->tee(), c.tee);
-    EXPECT_EQ(d.section->neutralAxis.has_value(), c.axis);
-    EXPECT_DOUBLE_EQ(d.section->neutralAxis.value_or(0), u.x_II.value() / 100);
-    EXPECT_EQ(d.section->neutralAxisText, ShowNumber(RoundTo2(u.x_II), U',') + " cm");
-    EXPECT_DOUBLE_EQ(d.section->d, 0.55);
+    const SectionSketch* section = std::get_if<SectionSketch>(&d.content);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->tee(), c.tee);
+    EXPECT_EQ(section->neutralAxis.has_value(), c.axis);
+    EXPECT_DOUBLE_EQ(section->neutralAxis.value_or(0), u.x_II.value() / 100);
+    EXPECT_EQ(section->neutralAxisText, ShowNumber(RoundTo2(u.x_II), U',') + " cm");
+    EXPECT_DOUBLE_EQ(section->d, 0.55);
   }
 }
 
@@ -698,8 +698,9 @@ TEST_F(Form8Test, ANegativeMomentPutsTheFlangeInTension) {
   EXPECT_EQ(mr->formula.find("yi_I"), std::string::npos) << mr->formula;
   ASSERT_NE(Line(m, MemorialLineKind::Step, "yi_Ih"), nullptr);
   ASSERT_EQ(m.drawings.size(), 1u);
-  ASSERT_TRUE(m.drawings[0].section);
-  EXPECT_TRUE(m.drawings[0].section->compressedBelow);
+  const SectionSketch* section = std::get_if<SectionSketch>(&m.drawings[0].content);
+  ASSERT_NE(section, nullptr);
+  EXPECT_TRUE(section->compressedBelow);
 
   // The same texts with the flange compressed: the check as it was.
   form->Pick(form->ComboBox8, "Momento positivo");

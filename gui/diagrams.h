@@ -21,19 +21,24 @@
 #include <QSize>
 #include <QString>
 
+#include "common/detailed_section.h"
 #include "common/strain.h"
 #include "gui/pictures.h"
-#include "rect_detailing/bar_layout.h"
 
 class QPainter;
 
 namespace dorva::gui {
 
-// A drawing as laid out, in its own units: every line it strokes and every
-// text with the room it takes. The texts are placed so that none crosses a
+// A drawing as laid out, in its own units: every line and circle it strokes
+// and every text with the room it takes. The texts are placed so that none crosses a
 // line or another text; the tests read this to check it.
 struct Stroke {
   QLineF line;
+  qreal width = 1;  // the pen's
+};
+struct CircleStroke {
+  QPointF centre;
+  qreal radius = 0;
   qreal width = 1;  // the pen's
 };
 struct PlacedText {
@@ -46,6 +51,7 @@ struct PlacedText {
 struct DrawingLayout {
   QRectF box;  // the drawing's own box, fitted into the area drawn in
   std::vector<Stroke> strokes;
+  std::vector<CircleStroke> circles;
   std::vector<PlacedText> texts;
 };
 
@@ -79,10 +85,17 @@ QSize StrainDiagramSizeHint();
 // tall section drawn as its bottom (and top) with the height between left
 // out. Dimensions bw and h, a_h and a_v, and the cover, stirrup, spacings
 // and real depth written beneath.
-// The bar layout as laid out (nothing for a section without width or
-// height): a layer's label that finds no room level with its layer goes as
-// near as it can, with a leader, or to the legend beneath.
-DrawingLayout LayOutBarLayout(const detailing::BarLayoutGeometry& g);
+//
+// The section's parts come from detailing::LayOutDetailedSection (Qt-free);
+// the texts are placed over them here, where the fonts are measured: a
+// layer's label that finds no room level with its layer goes as near as it
+// can, with a leader, or to the legend beneath. Nothing is laid out for a
+// section without width or height.
+struct BarLayoutDrawing : DrawingLayout {
+  detailing::DetailedSectionLayout section;
+  std::vector<QLineF> leaders;  // from the section's side to the layers' labels
+};
+BarLayoutDrawing LayOutBarLayout(const detailing::BarLayoutGeometry& g);
 void PaintBarLayout(QPainter& p, const QRectF& area, const detailing::BarLayoutGeometry& g);
 QSize BarLayoutSizeHint();
 

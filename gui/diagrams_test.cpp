@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -125,6 +127,12 @@ void ExpectTextsClear(const DrawingLayout& d) {
       EXPECT_FALSE(StrokeMeets(s, t.rect))
           << "crosses the line " << s.line.x1() << "," << s.line.y1() << " – " << s.line.x2()
           << "," << s.line.y2();
+    }
+    for (const CircleStroke& c : d.circles) {
+      const QPointF nearest(std::clamp(c.centre.x(), t.rect.left(), t.rect.right()),
+                            std::clamp(c.centre.y(), t.rect.top(), t.rect.bottom()));
+      EXPECT_GT(QLineF(nearest, c.centre).length(), c.radius + c.width / 2)
+          << "meets the circle at " << c.centre.x() << "," << c.centre.y();
     }
     for (std::size_t j = i + 1; j < d.texts.size(); ++j) {
       EXPECT_FALSE(t.rect.intersects(d.texts[j].rect))
@@ -427,6 +435,100 @@ TEST(BarLayoutLayout, FlangeOnTopOfTheWeb) {
     EXPECT_TRUE(HasText(d, QStringLiteral("bf = %1 m    hf = %2 m")
                                .arg(QString::fromStdString(g.bfText),
                                     QString::fromStdString(g.hfText))));
+  }
+}
+
+// A paint device that keeps what is painted on it, in the drawing's own
+// units (the engine takes every transform itself): the ellipses, the
+// rectangles, the polylines (a line apart) and the texts.
+class RecordingEngine : public QPaintEngine {
+ public:
+  RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState&) override {}
+  Type type() const override { return QPaintEngine::User; }
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawEllipse(const QRectF& r) override { ellipses.push_back(r); }
+  void drawRects(const QRectF* r, int n) override { rects.insert(rects.end(), r, r + n); }
+  void drawLines(const QLineF*, int n) override { lineCount += n; }
+  void drawPolygon(const QPointF* points, int n, PolygonDrawMode mode) override {
+    if (mode == PolylineMode) polylines.emplace_back(points, points + n);
+  }
+  // A text comes in runs of one font each.
+  void drawTextItem(const QPointF&, const QTextItem& item) override { text += item.text(); }
+
+  std::vector<QRectF> ellipses, rects;
+  std::vector<std::vector<QPointF>> polylines;
+  int lineCount = 0;
+  QString text;
+};
+
+class RecordingDevice : public QPaintDevice {
+ public:
+  QPaintEngine* paintEngine() const override { return &engine; }
+  mutable RecordingEngine engine;
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth: return 640;
+      case PdmHeight: return 480;
+      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+      case PdmDepth: return 32;
+      default: return QPaintDevice::metric(m);
+    }
+  }
+};
+
+// What the bar layout paints is what it laid out: each bar once, as a
+// circle (never a square) of its radius about its centre; each break line
+// once, through the points laid out; the concrete's rectangles; every text.
+TEST(BarLayoutPainting, PaintsWhatItLaidOut) {
+  EnsureQtApplication();
+  const std::pair<const char*, detailing::LayoutRecord> cases[] = {
+      {"three layers and compression, broken", Record(0.15, 0.6, 3, true)},
+      {"squat, whole", Record(0.3, 0.4, 2, true)},
+      {"T, wide flange, broken", TeeRecord(0.15, 0.6, 3, true, 0.8, 0.1)},
+      {"T, squat, whole", TeeRecord(0.3, 0.4, 1, false, 1.2, 0.12)},
+  };
+  for (const auto& [name, record] : cases) {
+    SCOPED_TRACE(name);
+    const detailing::BarLayoutGeometry g = detailing::BarLayoutOf(record, U',');
+    const BarLayoutDrawing d = LayOutBarLayout(g);
+    RecordingDevice device;
+    {
+      QPainter p(&device);
+      PaintBarLayout(p, QRectF(0, 0, 640, 480), g);
+    }
+    const RecordingEngine& painted = device.engine;
+    std::vector<QRectF> bars, concrete;
+    std::vector<std::vector<QPointF>> breaks;
+    for (const detailing::SectionBand& band : d.section.bands) {
+      for (const drawing::Circle& c : band.bars) {
+        bars.push_back(QRectF(c.centre.x - c.radius, c.centre.y - c.radius, 2 * c.radius,
+                              2 * c.radius));
+      }
+      for (const drawing::Box& b : band.concrete) {
+        concrete.push_back(QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom)));
+      }
+      for (const auto& zigzag : band.breaks) {
+        breaks.emplace_back();
+        for (drawing::Point p : zigzag) breaks.back().push_back(QPointF(p.x, p.y));
+      }
+    }
+    int shown = 0;
+    for (const auto* layers : {&g.tension, &g.compression}) {
+      for (const detailing::BarLayer& l : *layers) shown += static_cast<int>(l.x.size());
+    }
+    EXPECT_EQ(static_cast<int>(bars.size()), shown);
+    EXPECT_EQ(painted.ellipses, bars);
+    EXPECT_EQ(painted.rects, concrete);
+    EXPECT_EQ(painted.polylines, breaks);
+    QString texts;
+    for (const PlacedText& t : d.texts) texts += t.text;
+    EXPECT_EQ(painted.text, texts);
+    EXPECT_GT(painted.lineCount, 0);
   }
 }
 

@@ -1,5 +1,7 @@
-// The pen and brush of the section drawings, shared by every drawing of a
-// section: concrete, stirrup, bars, dimension lines and their names.
+// The pen and brush of the section drawings, shared by every drawing (the
+// windows' pictures, the section sketch, the strain diagram and the bars as
+// detailed): the one palette, concrete, stirrup, bars, dimension lines and
+// their names.
 // Coordinates are the drawing's own units (a section about 200 units tall);
 // FitInto maps them into the area painted.
 #pragma once
@@ -20,7 +22,11 @@ inline const QColor kConcreteEdge(0x4a, 0x4a, 0x4a);
 inline const QColor kStirrup(0x1f, 0x3f, 0x7a);
 inline const QColor kBar(0xb5, 0x23, 0x1d);
 inline const QColor kBarEdge(0x6e, 0x10, 0x0c);
-inline const QColor kDimension(0x30, 0x30, 0x30);
+inline const QColor kInk(0x30, 0x30, 0x30);          // dimension lines and their names
+inline const QColor kExtension(0x80, 0x80, 0x80);    // dashed lines out to a dimension
+inline const QColor kFaint(0x90, 0x90, 0x90);        // the same, fainter: the outcome's drawings
+inline const QColor kShortening(0x9d, 0xb9, 0xe0);  // compressed concrete
+inline const QColor kLengthening(0xe8, 0xa8, 0xa0);  // stretched steel side
 
 constexpr qreal kBarRadius = 6.5;
 constexpr qreal kStirrupWidth = 3.0;
@@ -73,7 +79,7 @@ inline QFont DimensionFont() {
 // line.
 inline void DrawDimension(QPainter& p, QPointF a, QPointF b, const QString& name,
                    QPointF textOffset) {
-  p.setPen(QPen(kDimension, 1.0, Qt::SolidLine, Qt::FlatCap));
+  p.setPen(QPen(kInk, 1.0, Qt::SolidLine, Qt::FlatCap));
   p.drawLine(a, b);
   for (QPointF end : {a, b}) p.drawLine(end + QPointF(-3.5, 3.5), end + QPointF(3.5, -3.5));
   p.setFont(DimensionFont());
@@ -83,7 +89,13 @@ inline void DrawDimension(QPainter& p, QPointF a, QPointF b, const QString& name
 }
 
 inline void DrawExtension(QPainter& p, QPointF a, QPointF b) {
-  p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0.7, Qt::DashLine));
+  p.setPen(QPen(kExtension, 0.7, Qt::DashLine));
+  p.drawLine(a, b);
+}
+
+// The same, fainter and finer, in the drawings of a calculation's outcome.
+inline void DrawFaintExtension(QPainter& p, QPointF a, QPointF b) {
+  p.setPen(QPen(kFaint, 0.6, Qt::DashLine));
   p.drawLine(a, b);
 }
 

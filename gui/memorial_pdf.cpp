@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include <QBuffer>
@@ -16,13 +17,13 @@
 #include <QTextDocument>
 #include <QAbstractTextDocumentLayout>
 
+#include "common/detailed_section.h"
 #include "common/strain.h"
 #include "common/symbols.h"
 #include "gui/diagrams.h"
 #include "gui/pictures.h"
 #include "gui/save_file.h"
 #include "gui/section_sketch.h"
-#include "rect_detailing/bar_layout.h"
 
 namespace dorva::gui {
 
@@ -87,45 +88,53 @@ const qreal kWarningPad = Mm(2);
 const qreal kDrawingHeight = Mm(72);
 const qreal kFooter = Mm(10);
 
-QSize DrawingHint(const MemorialDrawing& d) {
-  switch (d.kind) {
-    case DrawingKind::RectSection: return PictureSizeHint(PictureKind::RectSectionNamed);
-    case DrawingKind::TeeSection: return PictureSizeHint(PictureKind::TeeSectionNamed);
-    case DrawingKind::RectSectionD: return PictureSizeHint(PictureKind::RectSectionNamedD);
-    case DrawingKind::TeeSectionD: return PictureSizeHint(PictureKind::TeeSectionNamedD);
-    case DrawingKind::BarLayers:
-    case DrawingKind::BarLayersTop: return PictureSizeHint(PictureKind::BarLayers);
-    case DrawingKind::StrainDiagram: return StrainDiagramSizeHint();
-    case DrawingKind::BarLayout: return BarLayoutSizeHint();
-    case DrawingKind::Section:
-      if (d.section) {
-        const QRectF b = LayOutSection(*d.section).bounds;
-        if (!b.isEmpty()) return b.size().toSize();
-      }
-      break;
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+
+QSize PictureHint(WindowPicture picture) {
+  switch (picture) {
+    case WindowPicture::RectSection: return PictureSizeHint(PictureKind::RectSectionNamed);
+    case WindowPicture::TeeSection: return PictureSizeHint(PictureKind::TeeSectionNamed);
+    case WindowPicture::RectSectionD: return PictureSizeHint(PictureKind::RectSectionNamedD);
+    case WindowPicture::TeeSectionD: return PictureSizeHint(PictureKind::TeeSectionNamedD);
+    case WindowPicture::BarLayers:
+    case WindowPicture::BarLayersTop: return PictureSizeHint(PictureKind::BarLayers);
   }
   return {100, 100};
 }
 
+void PaintPicture(QPainter& p, const QRectF& area, WindowPicture picture) {
+  switch (picture) {
+    case WindowPicture::RectSection: PaintRectSection(p, area, "dt"); break;
+    case WindowPicture::TeeSection: PaintTeeSection(p, area, "dt"); break;
+    case WindowPicture::RectSectionD: PaintRectSection(p, area, "d"); break;
+    case WindowPicture::TeeSectionD: PaintTeeSection(p, area, "d"); break;
+    case WindowPicture::BarLayers: PaintBarLayers(p, area); break;
+    case WindowPicture::BarLayersTop: PaintBarLayers(p, area, true); break;
+  }
+}
+
+QSize DrawingHint(const MemorialDrawing& d) {
+  return std::visit(
+      Overloaded{[](WindowPicture picture) { return PictureHint(picture); },
+                 [](const strain::StrainGeometry&) { return StrainDiagramSizeHint(); },
+                 [](const detailing::BarLayoutGeometry&) { return BarLayoutSizeHint(); },
+                 [](const SectionSketch& s) {
+                   const QRectF b = LayOutSection(s).bounds;
+                   return b.isEmpty() ? QSize(100, 100) : b.size().toSize();
+                 }},
+      d.content);
+}
+
 void PaintDrawing(QPainter& p, const QRectF& area, const MemorialDrawing& d) {
   p.save();
-  switch (d.kind) {
-    case DrawingKind::RectSection: PaintRectSection(p, area, "dt"); break;
-    case DrawingKind::TeeSection: PaintTeeSection(p, area, "dt"); break;
-    case DrawingKind::RectSectionD: PaintRectSection(p, area, "d"); break;
-    case DrawingKind::TeeSectionD: PaintTeeSection(p, area, "d"); break;
-    case DrawingKind::BarLayers: PaintBarLayers(p, area); break;
-    case DrawingKind::BarLayersTop: PaintBarLayers(p, area, true); break;
-    case DrawingKind::StrainDiagram:
-      if (d.strain) PaintStrainDiagram(p, area, *d.strain);
-      break;
-    case DrawingKind::BarLayout:
-      if (d.bars) PaintBarLayout(p, area, *d.bars);
-      break;
-    case DrawingKind::Section:
-      if (d.section) PaintSection(p, area, *d.section);
-      break;
-  }
+  std::visit(Overloaded{[&](WindowPicture picture) { PaintPicture(p, area, picture); },
+                        [&](const strain::StrainGeometry& g) { PaintStrainDiagram(p, area, g); },
+                        [&](const detailing::BarLayoutGeometry& g) { PaintBarLayout(p, area, g); },
+                        [&](const SectionSketch& s) { PaintSection(p, area, s); }},
+             d.content);
   p.restore();
 }
 

@@ -115,7 +115,7 @@ void PaintBarLayers(QPainter& p, const QRectF& area, bool underTopFace) {
   DrawDimension(p, {vx, Y(y2 + r)}, {vx, Y(y1 - r)}, QStringLiteral("aᵥ"), {16, 0});
   DrawDimension(p, {x0 - r, Y(y2 - r - 6)}, {x0 + r, Y(y2 - r - 6)}, QStringLiteral("φ"),
                 {0, -12 * away});
-  p.setPen(QPen(kDimension, 1.0));
+  p.setPen(QPen(kInk, 1.0));
   p.setFont(DimensionFont());
   p.drawText(QRectF(right + 4, Y(y1) - 10, 40, 20), Qt::AlignLeft | Qt::AlignVCenter,
              QStringLiteral("1ª"));
@@ -189,7 +189,7 @@ void PaintBeamElevation(QPainter& p, const QRectF& area) {
   QFont sub(QStringLiteral("Sans Serif"));
   sub.setPointSizeF(11);
   p.setFont(sub);
-  p.setPen(kDimension);
+  p.setPen(kInk);
   p.drawText(QRectF(0, 64, 400, 20), Qt::AlignCenter,
              QString::fromUtf8("Vigas de concreto armado à flexão normal"));
 

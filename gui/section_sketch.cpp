@@ -176,9 +176,9 @@ void PaintSection(QPainter& p, const QRectF& area, const SectionSketch& sketch) 
     p.setPen(QPen(kStirrup, 1.4, Qt::DashDotLine, Qt::FlatCap));
     p.drawLine(g.neutralAxis);
   }
-  p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0.7, Qt::DashLine));
+  p.setPen(QPen(kExtension, 0.7, Qt::DashLine));
   for (const QLineF& l : g.extensions) p.drawLine(l);
-  p.setPen(QPen(kDimension, 1.0, Qt::SolidLine, Qt::FlatCap));
+  p.setPen(QPen(kInk, 1.0, Qt::SolidLine, Qt::FlatCap));
   for (const QLineF& l : g.dimensions) p.drawLine(l);
   p.setFont(DimensionFont());
   for (const SketchLabel& l : g.labels) p.drawText(l.box, Qt::AlignCenter, l.text);

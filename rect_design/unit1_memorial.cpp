@@ -1,7 +1,6 @@
 // The rectangular design window's side of the calculation memorial: the
 // results it lists, the inputs "Calcular" reads, the domain reached and why,
 // the bisection and the lever arm of each domain, and the drawings.
-#include <memory>
 
 #include "common/strain.h"
 #include "rect_design/strain_geometry.h"
@@ -102,15 +101,12 @@ std::vector<MemorialDrawing> TForm1::MemorialDrawings() const {
     const SectionSketch s = SectionSketch::Of(u_.bw.value(), u_.h.value(), u_.d.value(), 0, 0,
                                               dLinha, separator());
     if (s.drawable()) {
-      drawings.push_back({DrawingKind::Section,
-                          dLinha_ ? "Seção dimensionada, com armadura dupla"
-                                  : "Seção dimensionada, com armadura simples",
-                          nullptr, nullptr, std::make_shared<const SectionSketch>(s)});
+      drawings.push_back({s, dLinha_ ? "Seção dimensionada, com armadura dupla"
+                                     : "Seção dimensionada, com armadura simples"});
     }
   }
   if (std::optional<strain::StrainGeometry> g = StrainOf(*this)) {
-    drawings.push_back({DrawingKind::StrainDiagram, "Diagrama de deformações: " + g->domainName,
-                        std::make_shared<const strain::StrainGeometry>(*g), nullptr});
+    drawings.push_back({*g, "Diagrama de deformações: " + g->domainName});
   }
   return drawings;
 }

@@ -1,7 +1,8 @@
 // The bars as a detailing window laid them out, for drawing: the section
 // to scale with its cover and stirrup (a T with its flange on top), each
 // layer's bars where they go across the web, and the compression bars at
-// the top when they were laid out.
+// the top when they were laid out (BarLayoutGeometry, in
+// common/detailed_section.h, where its drawing is laid out).
 //
 // A "Detalhar" that gets as far as placing the tension bars leaves a
 // LayoutRecord (what it computed, as it computed it); BarLayoutOf turns the
@@ -27,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "common/detailed_section.h"
 #include "rect_detailing/detail_calc.h"
 
 namespace dorva {
@@ -63,45 +65,6 @@ struct LayoutRecord {
 
 // The counts of the layers the memo lists for N bars, m to a layer, in L.
 std::vector<int> LayerCounts(int N, int m, int L);
-
-// One layer of bars.
-struct BarLayer {
-  int bars = 0;
-  double phi = 0;            // mm
-  double y = 0;              // mm, bar centres above the bottom face
-  double spacing = 0;        // mm, clear spacing between neighbours (0 for one bar)
-  std::vector<double> x;     // mm, bar centres from the left face
-  std::string label;         // "1ª: 2 φ20" (compression: "As' 1ª: 2 φ16")
-};
-
-struct BarLayoutGeometry {
-  double bw = 0, h = 0;              // mm
-  // A T's flange on top, mm: its width and thickness (0 for a rectangle).
-  double bf = 0, hf = 0;
-  double cover = 0, phit = 0;        // mm
-  double av = 0;                     // mm
-  std::vector<BarLayer> tension;     // the layer nearest its face first
-  std::vector<BarLayer> compression; // the layer nearest its face first; empty when none
-  bool tensionAtTop = false;         // the tension bars under the top face
-  double ycg = 0;                    // mm, centroid of the tension bars
-  // The part of the height drawn: all of it, or a band at the bottom (and
-  // one at the top when there are compression bars) with a break between.
-  bool whole = true;
-  double bottomShown = 0;            // mm from the bottom face (h when whole)
-  double topShown = 0;               // mm from the top face (0 when none)
-
-  // Numbers as the window writes them.
-  std::string bwText, hText;         // m: "0,15", "0,6"
-  std::string bfText, hfText;        // m, a T's; empty for a rectangle
-  std::string coverText, phitText;   // mm: "30", "5"
-  std::string spacingText;           // mm: the tension memo's a_h ("38,4")
-  std::string compressionSpacingText;  // mm, empty without compression bars
-  std::string avText;                // mm: "20"
-  std::string drealText;             // m: "0,52"
-
-  // Whether a flange is drawn: a T's positive width and thickness.
-  bool tee() const { return bf > 0 && hf > 0; }
-};
 
 // The drawing of `record`. Layers beyond kMaxLayers are left out.
 BarLayoutGeometry BarLayoutOf(const LayoutRecord& record, char32_t separator);

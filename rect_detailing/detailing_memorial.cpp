@@ -1,7 +1,6 @@
 // A detailing window's side of the calculation memorial: the results it
 // lists, the inputs of "Calcular " and "Detalhar", how the bars of a row were
 // arranged across the web, the centroid of the layers and the drawings.
-#include <memory>
 #include <string>
 
 #include "rect_detailing/bar_layout.h"
@@ -143,14 +142,11 @@ detailing::Centroid DetailingWindow::TraceCentroid(Real c, Real phit, Real av,
 
 std::vector<MemorialDrawing> DetailingWindow::MemorialDrawings() const {
   std::vector<MemorialDrawing> drawings{
-      tensionAtTop_ ? MemorialDrawing{DrawingKind::BarLayersTop,
-                                      "Camadas de barras sob a face superior: ah, av e φ",
-                                      nullptr, nullptr}
-                    : MemorialDrawing{DrawingKind::BarLayers, "Camadas de barras: ah, av e φ",
-                                      nullptr, nullptr}};
+      tensionAtTop_ ? MemorialDrawing{WindowPicture::BarLayersTop,
+                                      "Camadas de barras sob a face superior: ah, av e φ"}
+                    : MemorialDrawing{WindowPicture::BarLayers, "Camadas de barras: ah, av e φ"}};
   if (std::optional<detailing::BarLayoutGeometry> g = BarLayoutOf(*this)) {
-    drawings.push_back({DrawingKind::BarLayout, "Barras como detalhadas", nullptr,
-                        std::make_shared<const detailing::BarLayoutGeometry>(*g)});
+    drawings.push_back({*g, "Barras como detalhadas"});
   }
   return drawings;
 }

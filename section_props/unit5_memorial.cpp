@@ -1,7 +1,6 @@
 // The section characteristics window's side of the calculation memorial:
 // the results it lists, the inputs of the reading, the section the
 // formulas read, the lengths in cm and the drawing of the section type.
-#include <memory>
 
 #include "section_props/unit5.h"
 
@@ -87,8 +86,7 @@ void TForm5::SketchSection() {
 std::vector<MemorialDrawing> TForm5::MemorialDrawings() const {
   if (!sketch_) return {};
   const char* caption = sketch_->tee() ? "Seção T, como lida" : "Seção retangular, como lida";
-  return {{DrawingKind::Section, caption, nullptr, nullptr,
-           std::make_shared<const SectionSketch>(*sketch_)}};
+  return {{*sketch_, caption}};
 }
 
 }  // namespace dorva

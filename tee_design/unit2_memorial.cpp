@@ -2,7 +2,6 @@
 // results it lists, the inputs of the design and of the double
 // reinforcement, the steps several paths share (the design strengths, Mlim,
 // KZ), the domain reached and the drawings.
-#include <memory>
 
 #include "common/strain.h"
 #include "tee_design/strain_geometry.h"
@@ -114,13 +113,11 @@ std::vector<MemorialDrawing> TForm2::MemorialDrawings() const {
       std::string caption = dLinha_ ? "Seção T dimensionada, com armadura dupla"
                                     : "Seção T dimensionada, com armadura simples";
       if (reachedNegative_) caption += " (Md negativo: comprimida a face inferior)";
-      drawings.push_back({DrawingKind::Section, caption, nullptr, nullptr,
-                          std::make_shared<const SectionSketch>(s)});
+      drawings.push_back({s, caption});
     }
   }
   if (std::optional<strain::StrainGeometry> g = StrainOf(*this)) {
-    drawings.push_back({DrawingKind::StrainDiagram, "Diagrama de deformações: " + g->domainName,
-                        std::make_shared<const strain::StrainGeometry>(*g), nullptr});
+    drawings.push_back({*g, "Diagrama de deformações: " + g->domainName});
   }
   return drawings;
 }

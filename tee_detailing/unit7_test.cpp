@@ -538,7 +538,7 @@ TEST_F(TeeDetailWindow, BarsDrawnWithTheFlange) {
   EXPECT_EQ(g->tension[0].bars, 4);
   const std::vector<MemorialDrawing> drawings = form->MemorialDrawings();
   ASSERT_EQ(drawings.size(), 2u);
-  EXPECT_EQ(drawings[1].kind, DrawingKind::BarLayout);
+  EXPECT_TRUE(std::holds_alternative<detailing::BarLayoutGeometry>(drawings[1].content));
 }
 
 // ---------------------------------------------------------------------------
@@ -608,7 +608,9 @@ TEST_F(TeeNegative, LaysOutTheSameBarsUnderTheTopFace) {
   EXPECT_TRUE(named);
   const std::vector<MemorialDrawing> drawings = form->MemorialDrawings();
   ASSERT_EQ(drawings.size(), 2u);
-  EXPECT_EQ(drawings[0].kind, DrawingKind::BarLayersTop);
+  const auto* picture = std::get_if<WindowPicture>(&drawings[0].content);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(*picture, WindowPicture::BarLayersTop);
 }
 
 // Picking the other sign takes the bars laid out for the other face away;

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "app/program.h"
+#include "common/testing/test_session.h"
 #include "common/testing/fake_host.h"
 #include "rect_design/unit1.h"
 
@@ -34,7 +34,7 @@ struct Inputs {
 class RectStrainTest : public ::testing::Test {
  protected:
   testing::FakeHost host;
-  Program program{host};
+  testing::TestSession program{host};
   std::unique_ptr<TForm1> form = std::make_unique<TForm1>(program);
 
   void Calcular(const Inputs& in) {

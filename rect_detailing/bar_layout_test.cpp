@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "common/testing/test_session.h"
 #include "common/testing/fake_host.h"
 #include "rect_detailing/unit3.h"
 
@@ -61,7 +61,7 @@ struct Section {
 class BarLayoutTest : public ::testing::Test {
  protected:
   testing::FakeHost host;
-  Program program{host};
+  testing::TestSession program{host};
   std::unique_ptr<TForm3> form = std::make_unique<TForm3>(program);
 
   void Settings(const Section& s) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/testing/named_rows.h"
-#include "app/program.h"
+#include "common/testing/test_session.h"
 #include "common/memorial.h"
 #include "common/testing/fake_host.h"
 
@@ -55,7 +55,7 @@ const Settings kNarrowSettings{"I -  Fraca", "10 mm", "Brita 1  (19mm)"};
 class DetailWindow : public ::testing::Test {
  protected:
   testing::FakeHost host;
-  Program program{host};
+  testing::TestSession program{host};
   std::unique_ptr<TForm3> form = std::make_unique<TForm3>(program);
   Unit3Values& u = program.Values<Unit3Values>();
 
@@ -288,6 +288,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Spacings without an aggregate reduce to 20 mm (or the bar): with c = 0,
 // W = 200 − 10 = 190 and s(4) = (190 − 52)/3 = 46.
+// "ELS-W" asks the run for the road onward from this window, and opens
+// nothing itself.
+TEST_F(DetailWindow, ElsWAsksTheRunForTheRoadOnward) {
+  Detail(Section{}, kNarrowSettings);
+  ASSERT_TRUE(form->Button3.reachable());
+  form->Click(form->Button3);
+  ASSERT_EQ(program.handOffs.size(), 1u);
+  EXPECT_EQ(program.handOffs[0].from, form.get());
+  EXPECT_EQ(program.handOffs[0].fromWindow, WindowKeyOf<TForm3>());
+  EXPECT_EQ(program.handOffs[0].way, Way::Onward);
+  EXPECT_TRUE(host.shown.empty());
+}
+
 TEST_F(DetailWindow, NothingPickedGivesZeroCoverAndBareMinimumSpacings) {
   Detail(Section{}, Settings{"", "", ""});
   EXPECT_EQ(MemoLines("Memo1"),

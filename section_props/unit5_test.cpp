@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "common/testing/named_rows.h"
-#include "app/program.h"
+#include "common/testing/test_session.h"
 #include "common/memorial.h"
 #include "common/testing/fake_host.h"
 
@@ -60,7 +60,7 @@ const Table kBlank = {" ", " ", " ", " ", " ", " ", " ", " ", " ", " ", " ", " "
 class Form5Test : public ::testing::Test {
  protected:
   testing::FakeHost host;
-  Program program{host};
+  testing::TestSession program{host};
   std::unique_ptr<TForm5> form = std::make_unique<TForm5>(program);
   Unit5Values& u = program.Values<Unit5Values>();
 

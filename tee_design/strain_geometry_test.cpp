@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/program.h"
+#include "common/testing/test_session.h"
 #include "common/testing/fake_host.h"
 #include "tee_design/unit2.h"
 
@@ -33,7 +33,7 @@ struct TeeRun {
 class TeeStrainTest : public ::testing::Test {
  protected:
   testing::FakeHost host;
-  Program program{host};
+  testing::TestSession program{host};
   std::unique_ptr<TForm2> form = std::make_unique<TForm2>(program);
 
   void Calcular(const TeeRun& r, const char* d = "0,5") {

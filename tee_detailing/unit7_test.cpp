@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "common/testing/test_session.h"
 #include "common/memorial.h"
 #include "common/testing/fake_host.h"
 #include "common/testing/named_rows.h"
@@ -63,7 +63,7 @@ void Pick(DetailingWindow& f, const Settings& s) {
 class TeeDetailWindow : public ::testing::Test {
  protected:
   testing::FakeHost host;
-  Program program{host};
+  testing::TestSession program{host};
   std::unique_ptr<TForm7> form = std::make_unique<TForm7>(program);
   Unit7Values& u = program.Values<Unit7Values>();
 
@@ -154,7 +154,7 @@ struct SameCase {
 class BothWindows : public ::testing::Test {
  protected:
   testing::FakeHost host;
-  Program program{host};
+  testing::TestSession program{host};
   TForm3 rect{program};
   TForm7 tee{program};
 

@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "common/data_file.h"
+#include "common/form_data.h"
 #include "crack_check/unit6.h"
 #include "crack_check/unit8.h"
 #include "rect_design/unit1.h"

@@ -2,7 +2,9 @@
 # sources (every *.h and *.cpp but the *_test.cpp files, which drive whole
 # runs and may include anything):
 #
-#   common    nothing of another folder
+#   common    nothing of another folder; within it, a file of one part
+#             only files of its part and of the parts it stands over
+#             (DORVA_COMMON_OVER_<part>), and every file in a part
 #   a window  common, and the folders DORVA_MAY_INCLUDE_<window> names
 #   app       common and every window
 #   batch     common, every window and app
@@ -40,6 +42,40 @@ foreach(entry ${entries})
 endforeach()
 
 set(faults "")
+
+# The part of common/ a file name (without folder and extension) belongs to.
+foreach(part ${DORVA_COMMON_PARTS})
+  foreach(name ${DORVA_COMMON_${part}})
+    set(common_part_of_${name} ${part})
+  endforeach()
+endforeach()
+file(GLOB common_sources RELATIVE ${ROOT}/common ${ROOT}/common/*.h ${ROOT}/common/*.cpp)
+list(SORT common_sources)
+foreach(source ${common_sources})
+  if(source MATCHES "_test\\.cpp$")
+    continue()
+  endif()
+  string(REGEX REPLACE "\\.(h|cpp)$" "" name "${source}")
+  set(part "${common_part_of_${name}}")
+  if(NOT part)
+    list(APPEND faults "common/${source}: in no part of common/ (cmake/layers.cmake)")
+    continue()
+  endif()
+  file(STRINGS ${ROOT}/common/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"common/")
+  foreach(line ${includes})
+    string(REGEX MATCH "\"common/([^\"/]*)\\.h\"" found "${line}")
+    if(NOT found)
+      continue()
+    endif()
+    set(other "${common_part_of_${CMAKE_MATCH_1}}")
+    if(other AND NOT other STREQUAL part AND NOT other IN_LIST DORVA_COMMON_OVER_${part})
+      string(REPLACE ";" " " allowed "${DORVA_COMMON_OVER_${part}}")
+      set(fault "common/${source}: includes common/${CMAKE_MATCH_1}.h (${other}),")
+      list(APPEND faults "${fault} but the ${part} part of common/ stands only over: ${allowed}")
+    endif()
+  endforeach()
+endforeach()
+
 foreach(layer ${layers})
   file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)
   list(SORT sources)

@@ -1,10 +1,104 @@
 // A window's data file: the fields it holds, and its two buttons.
-#include <algorithm>
+#include "common/form_data.h"
 
-#include "common/data_file.h"
+#include <algorithm>
+#include <filesystem>
+
 #include "common/form.h"
+#include "common/host.h"
+#include "common/number.h"
 
 namespace dorva {
+
+namespace {
+
+bool IsItem(const Control& combo, const std::string& text) {
+  const auto& items = combo.items();
+  return std::find(items.begin(), items.end(), text) != items.end();
+}
+
+}  // namespace
+
+DataFile DataOf(const Form& form) {
+  DataFile file;
+  file.window = form.className();
+  file.caption = form.caption();
+  file.separator = form.separator();
+  for (const Control* c : form.DataFields()) {
+    DataEntry e;
+    e.control = c->name();
+    e.text = c->text();
+    e.pick = c->kind() == ControlKind::Combo && IsItem(*c, e.text);
+    file.entries.push_back(std::move(e));
+  }
+  return file;
+}
+
+std::optional<DataProblem> ProblemFor(const DataFile& file, const Form& form) {
+  if (file.window != form.className()) {
+    const std::string other = file.caption.empty() ? file.window : file.caption;
+    return DataProblem{1, "os dados são da janela " + QuoteData(other) + ", não desta"};
+  }
+  const std::vector<Control*> fields = form.DataFields();
+  for (const DataEntry& e : file.entries) {
+    const Control* c = form.Find(e.control);
+    if (!c) return DataProblem{e.line, "esta janela não tem o campo " + e.control};
+    if (std::find(fields.begin(), fields.end(), c) == fields.end()) {
+      return DataProblem{e.line, e.control + " não é um campo de dados desta janela"};
+    }
+    if (!e.pick) continue;
+    if (c->kind() != ControlKind::Combo) {
+      return DataProblem{e.line, e.control + " não é uma lista em que se escolha um item"};
+    }
+    if (!IsItem(*c, e.text)) {
+      return DataProblem{e.line, QuoteData(e.text) + " não é um item da lista " + e.control};
+    }
+  }
+  return std::nullopt;
+}
+
+void ApplyData(const DataFile& file, Form& form) {
+  for (Control* c : form.DataFields()) {
+    const auto e = std::find_if(file.entries.begin(), file.entries.end(),
+                                [c](const DataEntry& d) { return d.control == c->name(); });
+    if (e == file.entries.end()) continue;
+    // The combos' items are the program's own texts, the same under any
+    // separator.
+    const bool item = c->kind() == ControlKind::Combo && IsItem(*c, e->text);
+    const std::string text =
+        item ? e->text : WithSeparator(e->text, file.separator, form.separator());
+    if (c->text() == text) continue;
+    if (e->pick) {
+      form.Pick(*c, text);
+    } else if (c->kind() == ControlKind::Combo && text == c->initialText()) {
+      c->setText(text);
+    } else {
+      form.EditText(*c, text);
+    }
+  }
+}
+
+namespace {
+
+// `path` from the root, so that it names the same file from any folder.
+std::string Absolute(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
+
+}  // namespace
+
+void NoteRecentFile(WindowHost& host, const std::string& path) {
+  host.SetRecentFiles(WithRecentFile(host.RecentFiles(), Absolute(path)));
+}
+
+void ForgetRecentFile(WindowHost& host, const std::string& path) {
+  std::vector<std::string> files = host.RecentFiles();
+  std::erase(files, Absolute(path));
+  host.SetRecentFiles(std::move(files));
+}
+
 
 std::vector<Control*> Form::DataFields() const {
   const auto& outputs = trace_.outputs();

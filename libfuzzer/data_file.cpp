@@ -14,6 +14,7 @@
 #include "app/program.h"
 #include "common/data_file.h"
 #include "common/form.h"
+#include "common/form_data.h"
 #include "common/number.h"
 #include "common/testing/fake_host.h"
 

@@ -12,6 +12,7 @@
 #include "common/errors.h"
 #include "common/file_write.h"
 #include "common/form.h"
+#include "common/form_data.h"
 #include "common/memorial.h"
 #include "common/number.h"
 #include "tools/person.h"

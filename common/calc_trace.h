@@ -54,6 +54,13 @@ class CalcTrace {
     // item stands for, kept from when it was picked ("0,6283" for "0,628").
     std::optional<std::string> value;
   };
+  // The name of a step a result field shows, written once as a constant: the
+  // step and the field's output take the same one, so a name mistyped is a
+  // compile error and not a memorial's fault.
+  struct StepName {
+    const char* text;
+    operator std::string() const { return text; }  // NOLINT: a step's symbol
+  };
   // How a result field shows the value of its step.
   enum class Shows {
     AsIs,       // every digit of the value computed
@@ -62,24 +69,22 @@ class CalcTrace {
     PerMille2,  // times 1000, in ‰, rounded to 2 places
   };
   // A field the calculation writes: its name and unit in the memorial's
-  // list of results, and for a number, how it shows the step it comes from
-  // (the step named `step`, else `name`). Form::Show writes it so.
+  // list of results, and for a number that Form::Show writes, the step it
+  // shows and how.
   struct Output {
     Output(const Control* field_, std::string name_, std::string unit_ = {},
            bool verdict_ = false)
         : field(field_), name(std::move(name_)), unit(std::move(unit_)), verdict(verdict_) {}
-    Output(const Control* field_, std::string name_, std::string unit_, Shows shows_,
-           std::string step_ = {})
+    Output(const Control* field_, std::string name_, std::string unit_, StepName step_,
+           Shows shows_)
         : field(field_), name(std::move(name_)), unit(std::move(unit_)), shows(shows_),
-          step(std::move(step_)) {}
+          step(step_) {}
     const Control* field = nullptr;
     std::string name;
     std::string unit;
     bool verdict = false;  // a verdict or note, listed as words
     Shows shows = Shows::AsIs;
-    std::string step;
-
-    const std::string& stepName() const { return step.empty() ? name : step; }
+    std::string step;  // empty: no step of its own (the field is written otherwise)
   };
   // The output of `field`; null when it is none.
   const Output* OutputOf(const Control& field) const;

@@ -181,7 +181,9 @@ Ext Form::Num(const Control& control) const {
 
 void Form::Show(Control& field, Real& value) {
   const CalcTrace::Output* output = trace_.OutputOf(field);
-  if (!output) throw std::logic_error(className_ + "." + field.name() + " is not a result");
+  if (!output || output->step.empty()) {
+    throw std::logic_error(className_ + "." + field.name() + " is not a result of a step");
+  }
   using Shows = CalcTrace::Shows;
   switch (output->shows) {
     case Shows::AsIs: break;
@@ -192,7 +194,7 @@ void Form::Show(Control& field, Real& value) {
       value = RoundTo2(value);
       break;
   }
-  trace_.Shown(output->stepName(), value, CalcTrace::HowShown(output->shows),
+  trace_.Shown(output->step, value, CalcTrace::HowShown(output->shows),
                output->shows == Shows::PerMille2 ? output->unit : std::string());
   Put(field, value);
 }

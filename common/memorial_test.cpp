@@ -24,10 +24,11 @@ namespace {
 // for b = 0); a note and a field in a panel that hides itself.
 class TracedForm : public Form {
  public:
+  static constexpr CalcTrace::StepName kStepS{"s"};
   TracedForm(WindowHost& host, const NumberFormat& format)
       : Form(host, format, "TTraced", "DORVA - Janela de Teste") {
     UseMemorialButton(btnMemorial);
-    Trace().SetOutputs({{&edtS, "s", "m", CalcTrace::Shows::Rounded2},
+    Trace().SetOutputs({{&edtS, "s", "m", kStepS, CalcTrace::Shows::Rounded2},
                         {&edtQ, "q", ""},
                         {&edtHidden, "escondido", ""},
                         {&edtNote, "Nota", "", true}});
@@ -58,7 +59,7 @@ class TracedForm : public Form {
     CalcTrace& t = Trace();
     a = Num(edtA);
     b = Num(edtB);
-    s = t.Step("s", "Soma ponderada", "m", [&] {
+    s = t.Step(kStepS, "Soma ponderada", "m", [&] {
            return t.In("a", a) + t.In("b", b) * t.In("k", k);
          }).value();
     edtHidden.setText("some");
@@ -348,13 +349,15 @@ TEST_F(MemorialTest, AValueTheWindowRoundsIsStatedUnroundedFirst) {
 // memorial's step say the same.
 class ShowingForm : public Form {
  public:
+  static constexpr CalcTrace::StepName kStepV{"v"};
   ShowingForm(WindowHost& host, const NumberFormat& format)
       : Form(host, format, "TShowing", "DORVA - Janela de Teste") {
     using enum CalcTrace::Shows;
-    Trace().SetOutputs({{&edtAsIs, "v", "m", AsIs},
-                        {&edt2, "v", "m", Rounded2},
-                        {&edt3, "v (três casas)", "m", Rounded3, "v"},
-                        {&edtPerMille, "v", "‰", PerMille2}});
+    Trace().SetOutputs({{&edtAsIs, "v", "m", kStepV, AsIs},
+                        {&edt2, "v", "m", kStepV, Rounded2},
+                        {&edt3, "v (três casas)", "m", kStepV, Rounded3},
+                        {&edtPerMille, "v", "‰", kStepV, PerMille2},
+                        {&edtNote, "Nota", "", true}});
     Button1.handler = [this] { Calculate(); };
   }
   // "Calcular" with `a` typed: v = a/3 shown in `field`; the value it keeps.
@@ -372,13 +375,14 @@ class ShowingForm : public Form {
   Edit edt3{*this, "edt3"};
   Edit edtPerMille{*this, "edtPerMille"};
   Edit edtOther{*this, "edtOther"};
+  Edit edtNote{*this, "edtNote"};
   Button Button1{*this, "Button1", nullptr, "Calcular"};
 
  private:
   void Calculate() {
     BeginTrace("Valor", {{&edtA, "a", "m"}});
     CalcTrace& t = Trace();
-    v_ = t.Step("v", "Um terço", "m", [&] { return t.In("a", Num(edtA)) / Term(3); }).value();
+    v_ = t.Step(kStepV, "Um terço", "m", [&] { return t.In("a", Num(edtA)) / Term(3); }).value();
     Show(*field_, v_);
   }
   Control* field_ = nullptr;
@@ -411,8 +415,10 @@ TEST(FormShow, AResultIsRoundedRecordedAndShownAsItsOutputDeclares) {
     for (const MemorialRow& row : MemorialRows(form.MemorialOf())) rows.push_back(row.text);
     EXPECT_NE(std::find(rows.begin(), rows.end(), c.row), rows.end()) << c.row;
   }
+  // A field that shows no step (no output, or an output written otherwise).
   Real v = 1;
   EXPECT_THROW(form.Show(form.edtOther, v), std::logic_error);
+  EXPECT_THROW(form.Show(form.edtNote, v), std::logic_error);
 }
 
 TEST_F(MemorialTest, AFieldThatIsNotANumberIsNamedWithItsText) {

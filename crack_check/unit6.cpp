@@ -153,7 +153,7 @@ void TForm6::CheckCrackWidth() {
       !t.When(Less(w2, w1), "vale a menor: wk = w2")) {
     t.When(Equal(w1, w2), "as duas estimativas são iguais; vale w2: wk = w2");
   }
-  u_.wk = t.Step("wk", "Abertura característica das fissuras", "mm",
+  u_.wk = t.Step(kStepWk, "Abertura característica das fissuras", "mm",
                  [&] { return crack::Wk<Term>(w1, w2); })
               .value();
   Show(edtwk, u_.wk);

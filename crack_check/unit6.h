@@ -115,6 +115,9 @@ class TForm6 : public Form {
   void BitBtn1Click();
 
  protected:
+  // The steps whose values result fields show (CalcTrace::StepName).
+  static constexpr CalcTrace::StepName kStepWk{"wk"};
+
   // A crack-width window of another section, with its own class name,
   // caption and unit values.
   TForm6(Session& session, Unit6Values& values, std::string className, std::string caption);

@@ -1,15 +1,16 @@
 // The crack-width window's side of the calculation memorial: the results
 // it lists, the inputs of "Verificar" and the section the formulas read.
 #include "crack_check/unit6.h"
+#include "section_props/section_steps.h"
 
 namespace dorva {
 
 void TForm6::SetUpMemorial() {
   UseMemorialButton(btnMemorial);
   using enum CalcTrace::Shows;
-  Trace().SetOutputs({{&edtmr, "Mr", "kN.m", Rounded2},
+  Trace().SetOutputs({{&edtmr, "Mr", "kN.m", section::kStepMr, Rounded2},
                       {&edtNOTA1, "Fissuração", "", true},
-                      {&edtwk, "wk", "mm", AsIs},
+                      {&edtwk, "wk", "mm", kStepWk, AsIs},
                       {&edtwklim, "wk,máx", "mm"},
                       {&edtNOTA2, "Verificação", "", true}});
 }

@@ -121,7 +121,7 @@ void TForm1::Button1Click() {
   sectionRead_ = true;
   u_.fyk = reinforcement::kFyk;
   t.Constant("fyk", "Resistência característica do aço CA-50", u_.fyk, "kN/cm²");
-  u_.Md = t.Step("Md", "Momento de cálculo", "kN.m", [&] {
+  u_.Md = t.Step(kStepMd, "Momento de cálculo", "kN.m", [&] {
              return rect::DesignMoment<Term>(t.In("Mg1", u_.Mg1), t.In("γf,g1", u_.gfg1),
                                              t.In("Mg2", u_.Mg2), t.In("γf,g2", u_.gfg2),
                                              t.In("Mq", u_.Mq), t.In("γf,q", u_.gfq));
@@ -134,11 +134,11 @@ void TForm1::Button1Click() {
   const Term xilim = t.In("ξlim", u_.xilim);
   const Term KMDlim = t.Step("KMDlim", "Momento adimensional no limite x/d = ξlim", "",
                              [&] { return rect::KMDlim<Term>(xilim); });
-  u_.Mdmax = t.Step("Mdmax", "Maior momento com armadura simples", "kN.m", [&] {
+  u_.Mdmax = t.Step(kStepMdmax, "Maior momento com armadura simples", "kN.m", [&] {
                 return rect::Mdmax<Term>(t.In("d", u_.d), KMDlim, t.In("fck", u_.fck),
                                          t.In("γc", u_.gc), t.In("bw", u_.bw));
               }).value();
-  u_.dmin = t.Step("dmin", "Menor altura útil com armadura simples", "m", [&] {
+  u_.dmin = t.Step(kStepDmin, "Menor altura útil com armadura simples", "m", [&] {
                return rect::dmin<Term>(t.In("Md", u_.Md), t.In("bw", u_.bw), KMDlim,
                                        t.In("fck", u_.fck), t.In("γc", u_.gc));
              }).value();
@@ -180,22 +180,22 @@ void TForm1::DesignInDomain(rect::Domain domain, const Term& KMD, bool atLimit) 
   edtNOTA.setText(rect::DomainNote(domain));
   const Term xi = TraceXi(domain, KMD, atLimit);
   u_.KZ = TraceKZ(domain, xi).value();
-  u_.As = t.Step("As", "Área da armadura de tração", "cm²", [&] {
+  u_.As = t.Step(kStepAs, "Área da armadura de tração", "cm²", [&] {
              return rect::AsSimple<Term>(t.In("Md", u_.Md), t.In("KZ", u_.KZ), t.In("d", u_.d),
                                          t.In("fyk", u_.fyk), t.In("γs", u_.gs));
            }).value();
-  u_.KX = t.Step("KX", "Profundidade relativa da linha neutra, x/d", "", [&] { return xi; })
+  u_.KX = t.Step(kStepKX, "Profundidade relativa da linha neutra, x/d", "", [&] { return xi; })
               .value();
   if (domain == rect::Domain::D3) {
     u_.epsc = Ext(0.0035L);
-    t.Constant("εc", "Encurtamento do concreto no topo (pivô a 3,5‰)", u_.epsc);
-    u_.epss = t.Step("εs", "Alongamento do aço", "", [&] {
+    t.Constant(kStepEpsC, "Encurtamento do concreto no topo (pivô a 3,5‰)", u_.epsc);
+    u_.epss = t.Step(kStepEpsS, "Alongamento do aço", "", [&] {
                  return rect::EpsS3<Term>(t.In("KX", u_.KX), t.In("εc", u_.epsc));
                }).value();
   } else {
     u_.epss = Ext(0.01L);
-    t.Constant("εs", "Alongamento do aço (pivô a 10‰)", u_.epss);
-    u_.epsc = t.Step("εc", "Encurtamento do concreto no topo", "",
+    t.Constant(kStepEpsS, "Alongamento do aço (pivô a 10‰)", u_.epss);
+    u_.epsc = t.Step(kStepEpsC, "Encurtamento do concreto no topo", "",
                      [&] { return rect::EpsC2<Term>(t.In("KX", u_.KX)); })
                   .value();
   }
@@ -204,10 +204,10 @@ void TForm1::DesignInDomain(rect::Domain domain, const Term& KMD, bool atLimit) 
   Show(edtKX, u_.KX);
   Show(edtKZ, u_.KZ);
   Show(edtASSIMPLES, u_.As);
-  u_.x = t.Step("x", "Profundidade da linha neutra", "m",
+  u_.x = t.Step(kStepX, "Profundidade da linha neutra", "m",
                 [&] { return t.In("KX", u_.KX) * t.In("d", u_.d); })
              .value();
-  u_.z = t.Step("z", "Braço de alavanca", "m",
+  u_.z = t.Step(kStepZ, "Braço de alavanca", "m",
                 [&] { return t.In("KZ", u_.KZ) * t.In("d", u_.d); })
              .value();
   Show(edtx, u_.x);
@@ -235,7 +235,7 @@ void TForm1::Button2Click() {
                          [&] { return Md - Mdmax; });
   const Term KZlim = t.Step("KZlim", "Braço de alavanca relativo no limite", "",
                             [&] { return rect::KZlim<Term>(xilim); });
-  u_.As = t.Step("As", "Armadura de tração", "cm²", [&] {
+  u_.As = t.Step(kStepAs, "Armadura de tração", "cm²", [&] {
              return rect::AsDouble<Term>(Mdmax, KZlim, d, fyk, gs, dM, dLinha);
            }).value();
   const Term epsl = t.Step("ε's", "Encurtamento da armadura de compressão", "", [&] {
@@ -247,7 +247,7 @@ void TForm1::Button2Click() {
   Label18.Show();
   btndet.Show();
   const Term sigma = reinforcement::TraceSigmaCompression(t, epsl, fyk);
-  Real AsLinha = t.Step("As'", "Armadura de compressão", "cm²", [&] {
+  Real AsLinha = t.Step(kStepAsLinha, "Armadura de compressão", "cm²", [&] {
                     return reinforcement::AsCompression<Term>(dM, d, dLinha, sigma, gs);
                   }).value();
   Show(edtASLINHA, AsLinha);

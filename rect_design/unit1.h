@@ -130,6 +130,19 @@ class TForm1 : public Form {
   };
 
  private:
+  // The steps whose values result fields show (CalcTrace::StepName).
+  static constexpr CalcTrace::StepName kStepMd{"Md"};
+  static constexpr CalcTrace::StepName kStepMdmax{"Mdmax"};
+  static constexpr CalcTrace::StepName kStepDmin{"dmin"};
+  static constexpr CalcTrace::StepName kStepAs{"As"};
+  static constexpr CalcTrace::StepName kStepKX{"KX"};
+  static constexpr CalcTrace::StepName kStepKZ{"KZ"};
+  static constexpr CalcTrace::StepName kStepX{"x"};
+  static constexpr CalcTrace::StepName kStepZ{"z"};
+  static constexpr CalcTrace::StepName kStepEpsC{"εc"};
+  static constexpr CalcTrace::StepName kStepEpsS{"εs"};
+  static constexpr CalcTrace::StepName kStepAsLinha{"As'"};
+
   // Reads a partial-factor combo: its fixed texts in `order`, else a number.
   void ReadFactor(const Control& combo, Real& factor,
                   std::initializer_list<FixedFactor> order);

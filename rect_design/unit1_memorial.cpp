@@ -11,19 +11,19 @@ namespace dorva {
 void TForm1::SetUpMemorial() {
   UseMemorialButton(btnMemorial);
   using enum CalcTrace::Shows;
-  Trace().SetOutputs({{&edtASSIMPLES, "As", "cm²", Rounded2},
-                      {&edtMD, "Md", "kN.m", Rounded2},
-                      {&edtKX, "KX (x/d)", "", Rounded3, "KX"},
-                      {&edtx, "x", "m", Rounded3},
-                      {&edtKZ, "KZ (z/d)", "", Rounded3, "KZ"},
-                      {&edtz, "z", "m", Rounded3},
-                      {&edtEPSONC, "εc", "‰", PerMille2},
-                      {&edtEPSONS, "εs", "‰", PerMille2},
-                      {&edtMDMAX, "Mdmax", "kN.m", Rounded2},
-                      {&edtDMIN, "dmin", "m", Rounded2},
+  Trace().SetOutputs({{&edtASSIMPLES, "As", "cm²", kStepAs, Rounded2},
+                      {&edtMD, "Md", "kN.m", kStepMd, Rounded2},
+                      {&edtKX, "KX (x/d)", "", kStepKX, Rounded3},
+                      {&edtx, "x", "m", kStepX, Rounded3},
+                      {&edtKZ, "KZ (z/d)", "", kStepKZ, Rounded3},
+                      {&edtz, "z", "m", kStepZ, Rounded3},
+                      {&edtEPSONC, "εc", "‰", kStepEpsC, PerMille2},
+                      {&edtEPSONS, "εs", "‰", kStepEpsS, PerMille2},
+                      {&edtMDMAX, "Mdmax", "kN.m", kStepMdmax, Rounded2},
+                      {&edtDMIN, "dmin", "m", kStepDmin, Rounded2},
                       {&edtMD2, "Md", "kN.m"},
-                      {&edtASLINHA, "As'", "cm²", AsIs},
-                      {&edtASDUPLA, "As", "cm²", AsIs},
+                      {&edtASLINHA, "As'", "cm²", kStepAsLinha, AsIs},
+                      {&edtASDUPLA, "As", "cm²", kStepAs, AsIs},
                       {&edtNOTA, "Nota", "", true}});
 }
 
@@ -89,7 +89,7 @@ Term TForm1::TraceXi(rect::Domain domain, const Term& KMD, bool atLimit) {
 }
 
 Term TForm1::TraceKZ(rect::Domain domain, const Term& xi) {
-  return Trace().Step("KZ", "Braço de alavanca relativo, z/d", "",
+  return Trace().Step(kStepKZ, "Braço de alavanca relativo, z/d", "",
                       [&] { return rect::KZOf<Term>(domain, xi); });
 }
 

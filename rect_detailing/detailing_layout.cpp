@@ -160,7 +160,7 @@ void DetailingWindow::LayOutTension(const Term& W, Real ah, Real av, Real c, Rea
   for (int i = 0; i < a.L; ++i) u_.y.at(i) = cg.y.at(i);
   if (a.L > 1) u_.remainder = cg.remainder;
   u_.ycg = cg.ycg;
-  const Real depth = t.Step("d real", "Altura útil real", "m", [&] {
+  const Real depth = t.Step(kStepDReal, "Altura útil real", "m", [&] {
                        return detailing::DepthOfCentroid<Term>(t.In("h", h),
                                                                t.In("ycg", u_.ycg));
                      }).value();

@@ -20,7 +20,7 @@ void DetailingWindow::NameOutputs() {
                       {&edtNOTA2, "Nota", "", true},
                       {&Memo1, Label14.text()},
                       {&Memo2, Label15.text()},
-                      {&edtdrap, "d real", "m", CalcTrace::Shows::Rounded2},
+                      {&edtdrap, "d real", "m", kStepDReal, CalcTrace::Shows::Rounded2},
                       {&edtNOTA3, "Verificação de d real", "", true},
                       {&edtdran, "d real, armadura negativa", "m"},
                       {&edtNOTA4, "Verificação de d real, armadura negativa", "", true}});

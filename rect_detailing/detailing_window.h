@@ -154,6 +154,9 @@ class DetailingWindow : public Form {
   };
 
  protected:
+  // The steps whose values result fields show (CalcTrace::StepName).
+  static constexpr CalcTrace::StepName kStepDReal{"d real"};
+
   DetailingWindow(Session& session, std::string className, std::string caption,
                   DetailingValues& values);
   // A T's flange fields: read after d, their overhangs counted in the

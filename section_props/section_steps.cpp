@@ -30,28 +30,28 @@ Term StepFctm(CalcTrace& t, Real fck) {
 }
 
 Term StepA_I(CalcTrace& t, const Named& s) {
-  return t.Step("A_I", "Área da seção bruta (Estádio I)", "cm²",
+  return t.Step(kStepA_I, "Área da seção bruta (Estádio I)", "cm²",
                 [&] { return A_I<Term>(s.bw, s.h, s.bf, s.hf); });
 }
 
 Term StepYi_I(CalcTrace& t, const Named& s, const Term& A_I) {
-  return t.Step("yi_I", "Altura do centro de gravidade sobre a face inferior (Estádio I)", "cm",
+  return t.Step(kStepYi_I, "Altura do centro de gravidade sobre a face inferior (Estádio I)", "cm",
                 [&] { return yi_I<Term>(s.bw, s.h, s.bf, s.hf, A_I); });
 }
 
 Term StepYs_I(CalcTrace& t, const Named& s, const Term& A_I) {
-  return t.Step("ys_I", "Profundidade do centro de gravidade a partir do topo (Estádio I)",
+  return t.Step(kStepYs_I, "Profundidade do centro de gravidade a partir do topo (Estádio I)",
                 "cm", [&] { return ys_I<Term>(s.bw, s.h, s.bf, s.hf, A_I); });
 }
 
 Term StepI_I(CalcTrace& t, const Named& s, const Term& ys_I, const Term& yi_I) {
-  return t.Step("I_I", "Momento de inércia da seção bruta (Estádio I)", "cm⁴",
+  return t.Step(kStepI_I, "Momento de inércia da seção bruta (Estádio I)", "cm⁴",
                 [&] { return I_I<Term>(s.bw, s.h, s.bf, s.hf, ys_I, yi_I); });
 }
 
 Term StepMr(CalcTrace& t, const Term& alpha, const Term& fctm, const Term& I_I,
             const Term& yi_I) {
-  return t.Step("Mr", "Momento de fissuração", "kN.m",
+  return t.Step(kStepMr, "Momento de fissuração", "kN.m",
                 [&] { return Mr<Term>(alpha, fctm, I_I, yi_I); });
 }
 
@@ -61,20 +61,20 @@ namespace {
 // distance from the tension face.
 Term StepMrTopInTension(CalcTrace& t, const Term& alpha, const Term& fctm, const Term& I_I,
                         const Term& ys_I) {
-  return t.Step("Mr", "Momento de fissuração, a face superior (a mesa) tracionada: yt = ys_I",
+  return t.Step(kStepMr, "Momento de fissuração, a face superior (a mesa) tracionada: yt = ys_I",
                 "kN.m", [&] { return Mr<Term>(alpha, fctm, I_I, ys_I); });
 }
 
 }  // namespace
 
 Term StepA_Ih(CalcTrace& t, const Named& s) {
-  return t.Step("A_Ih", "Área da seção homogeneizada (Estádio I)", "cm²", [&] {
+  return t.Step(kStepA_Ih, "Área da seção homogeneizada (Estádio I)", "cm²", [&] {
     return A_Ih<Term>(s.bw, s.h, s.bf, s.hf, s.alphaE, s.As, s.AsLinha, s.doubleSteel);
   });
 }
 
 Term StepYs_Ih(CalcTrace& t, const Named& s, const Term& A_Ih) {
-  return t.Step("ys_Ih", "Profundidade do centro de gravidade a partir do topo (homogeneizada)",
+  return t.Step(kStepYs_Ih, "Profundidade do centro de gravidade a partir do topo (homogeneizada)",
                 "cm", [&] {
                   return ys_Ih<Term>(s.bw, s.h, s.bf, s.hf, s.d, s.dLinha, s.alphaE, s.As,
                                      s.AsLinha, s.doubleSteel, A_Ih);
@@ -82,7 +82,7 @@ Term StepYs_Ih(CalcTrace& t, const Named& s, const Term& A_Ih) {
 }
 
 Term StepYi_Ih(CalcTrace& t, const Named& s, const Term& A_Ih) {
-  return t.Step("yi_Ih", "Altura do centro de gravidade sobre a face inferior (homogeneizada)",
+  return t.Step(kStepYi_Ih, "Altura do centro de gravidade sobre a face inferior (homogeneizada)",
                 "cm", [&] {
                   return yi_Ih<Term>(s.bw, s.h, s.bf, s.hf, s.d, s.dLinha, s.alphaE, s.As,
                                      s.AsLinha, s.doubleSteel, A_Ih);
@@ -90,14 +90,14 @@ Term StepYi_Ih(CalcTrace& t, const Named& s, const Term& A_Ih) {
 }
 
 Term StepI_Ih(CalcTrace& t, const Named& s, const Term& ys_Ih) {
-  return t.Step("I_Ih", "Momento de inércia da seção homogeneizada (Estádio I)", "cm⁴", [&] {
+  return t.Step(kStepI_Ih, "Momento de inércia da seção homogeneizada (Estádio I)", "cm⁴", [&] {
     return I_Ih<Term>(s.bw, s.h, s.bf, s.hf, s.d, s.dLinha, s.alphaE, s.As, s.AsLinha,
                       s.doubleSteel, ys_Ih);
   });
 }
 
 Term StepYi_IhFlangeInTension(CalcTrace& t, const Named& s, const Term& A_Ih) {
-  return t.Step("yi_Ih",
+  return t.Step(kStepYi_Ih,
                 "Altura do centro de gravidade sobre a face inferior, a comprimida "
                 "(homogeneizada, a mesa tracionada)",
                 "cm", [&] {
@@ -147,7 +147,7 @@ Term StepX_II(CalcTrace& t, const Named& s) {
   if (t.Branch(RootPastFlange<Term>(trial, s.hf), "a linha neutra passa da mesa: seção T",
                "a linha neutra fica na mesa: a zona comprimida é um retângulo de largura bf, "
                "calculado com bf no lugar de bw e hf = 0")) {
-    return t.Step("x_II", what, "cm", [&] { return trial; });
+    return t.Step(kStepX_II, what, "cm", [&] { return trial; });
   }
   return Balance(t, s, s.bf, s.bf, Term(0), "x_II", what + ", retângulo de largura bf", true);
 }
@@ -155,7 +155,7 @@ Term StepX_II(CalcTrace& t, const Named& s) {
 Term StepI_II(CalcTrace& t, const Named& s, const Term& x_II) {
   std::string what = "Momento de inércia da seção fissurada (Estádio II)";
   if (s.flangeInTension && ValueOf(s.hf) != Ext(0)) {
-    return t.Step("I_II", what + ", retângulo de largura bw (a mesa tracionada)", "cm⁴", [&] {
+    return t.Step(kStepI_II, what + ", retângulo de largura bw (a mesa tracionada)", "cm⁴", [&] {
       return I_II<Term>(x_II, s.bw, s.bw, Term(0), s.d, s.dLinha, s.alphaE, s.As, s.AsLinha);
     });
   }
@@ -164,20 +164,20 @@ Term StepI_II(CalcTrace& t, const Named& s, const Term& x_II) {
   } else if (ValueOf(s.hf) != Ext(0)) {
     what += ", retângulo de largura bf (a linha neutra na mesa)";
   }
-  return t.Step("I_II", what, "cm⁴", [&] {
+  return t.Step(kStepI_II, what, "cm⁴", [&] {
                   return I_II<Term>(x_II, s.bw, s.bf, s.hf, s.d, s.dLinha, s.alphaE, s.As,
                                     s.AsLinha);
                 });
 }
 
 Term StepA_II(CalcTrace& t, const Named& s, const Term& x_II) {
-  return t.Step("A_II", "Área da seção fissurada (Estádio II)", "cm²", [&] {
+  return t.Step(kStepA_II, "Área da seção fissurada (Estádio II)", "cm²", [&] {
     return A_II<Term>(s.bw, x_II, s.alphaE, s.As, s.AsLinha, s.doubleSteel);
   });
 }
 
 Term StepYi_II(CalcTrace& t, const Named& s, const Term& x_II) {
-  return t.Step("yi_II", "Altura da linha neutra sobre a face inferior (Estádio II)", "cm",
+  return t.Step(kStepYi_II, "Altura da linha neutra sobre a face inferior (Estádio II)", "cm",
                 [&] { return yi_II<Term>(s.h, x_II); });
 }
 

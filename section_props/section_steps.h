@@ -17,6 +17,21 @@
 
 namespace dorva::section {
 
+// The steps whose values result fields show (CalcTrace::StepName).
+inline constexpr CalcTrace::StepName kStepMr{"Mr"};
+inline constexpr CalcTrace::StepName kStepA_I{"A_I"};
+inline constexpr CalcTrace::StepName kStepA_Ih{"A_Ih"};
+inline constexpr CalcTrace::StepName kStepA_II{"A_II"};
+inline constexpr CalcTrace::StepName kStepYs_I{"ys_I"};
+inline constexpr CalcTrace::StepName kStepYs_Ih{"ys_Ih"};
+inline constexpr CalcTrace::StepName kStepX_II{"x_II"};
+inline constexpr CalcTrace::StepName kStepYi_I{"yi_I"};
+inline constexpr CalcTrace::StepName kStepYi_Ih{"yi_Ih"};
+inline constexpr CalcTrace::StepName kStepYi_II{"yi_II"};
+inline constexpr CalcTrace::StepName kStepI_I{"I_I"};
+inline constexpr CalcTrace::StepName kStepI_Ih{"I_Ih"};
+inline constexpr CalcTrace::StepName kStepI_II{"I_II"};
+
 // The section the formulas read, as the window stored it.
 struct Shape {
   Real bw, h, bf, hf, d, dLinha;

@@ -2,6 +2,7 @@
 // the results it lists, the inputs of the reading, the section the
 // formulas read, the lengths in cm and the drawing of the section type.
 
+#include "section_props/section_steps.h"
 #include "section_props/unit5.h"
 
 namespace dorva {
@@ -9,19 +10,19 @@ namespace dorva {
 void TForm5::SetUpMemorial() {
   UseMemorialButton(btnMemorial);
   using enum CalcTrace::Shows;
-  Trace().SetOutputs({{&edtmr, "Mr", "kN.m", Rounded2},
-                      {&edtA1, "A_I", "cm²", Rounded2},
-                      {&edtA2, "A_Ih", "cm²", Rounded2},
-                      {&edtA3, "A_II", "cm²", Rounded2},
-                      {&edtYS1, "ys_I", "cm", Rounded2},
-                      {&edtYS2, "ys_Ih", "cm", Rounded2},
-                      {&edtYS3, "x_II", "cm", Rounded2},
-                      {&edtYI1, "yi_I", "cm", Rounded2},
-                      {&edtYI2, "yi_Ih", "cm", Rounded2},
-                      {&edtYI3, "yi_II", "cm", Rounded2},
-                      {&edtI1, "I_I", "cm⁴", Rounded2},
-                      {&edtI2, "I_Ih", "cm⁴", Rounded2},
-                      {&edtI3, "I_II", "cm⁴", Rounded2}});
+  Trace().SetOutputs({{&edtmr, "Mr", "kN.m", section::kStepMr, Rounded2},
+                      {&edtA1, "A_I", "cm²", section::kStepA_I, Rounded2},
+                      {&edtA2, "A_Ih", "cm²", section::kStepA_Ih, Rounded2},
+                      {&edtA3, "A_II", "cm²", section::kStepA_II, Rounded2},
+                      {&edtYS1, "ys_I", "cm", section::kStepYs_I, Rounded2},
+                      {&edtYS2, "ys_Ih", "cm", section::kStepYs_Ih, Rounded2},
+                      {&edtYS3, "x_II", "cm", section::kStepX_II, Rounded2},
+                      {&edtYI1, "yi_I", "cm", section::kStepYi_I, Rounded2},
+                      {&edtYI2, "yi_Ih", "cm", section::kStepYi_Ih, Rounded2},
+                      {&edtYI3, "yi_II", "cm", section::kStepYi_II, Rounded2},
+                      {&edtI1, "I_I", "cm⁴", section::kStepI_I, Rounded2},
+                      {&edtI2, "I_Ih", "cm⁴", section::kStepI_Ih, Rounded2},
+                      {&edtI3, "I_II", "cm⁴", section::kStepI_II, Rounded2}});
 }
 
 std::vector<CalcTrace::Input> TForm5::ReadingInputs() const {

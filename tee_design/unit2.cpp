@@ -112,7 +112,7 @@ void TForm2::NeutralAxis(const Term& M, const Term& b, const Term& fcd) {
   const Term D = t.Step("D", "Discriminante de 0,272·KX² − 0,68·KX + KMD = 0", "",
                         [&] { return Discriminant<Term>(kmd); });
   u_.D = D.value();
-  u_.KX = t.Step("KX", "Profundidade relativa da linha neutra, x/d (a menor raiz)", "",
+  u_.KX = t.Step(kStepKX, "Profundidade relativa da linha neutra, x/d (a menor raiz)", "",
                  [&] { return KXSmallerRoot<Term>(D); })
               .value();
 }
@@ -155,7 +155,7 @@ void TForm2::RectangleSteps() {
   DomainNote();
   const Term kz = TraceKZ();
   const Term fyd = TraceFyd();
-  u_.As = t.Step("As", "Área da armadura de tração", "cm²", [&] {
+  u_.As = t.Step(kStepAs, "Área da armadura de tração", "cm²", [&] {
              return AsRectangle<Term>(t.In("Md", u_.Md), kz, t.In("d", u_.d), fyd);
            }).value();
   WriteResults();
@@ -186,7 +186,7 @@ void TForm2::TeeSteps(const Term& fcd) {
   DomainNote();
   const Term kz = TraceKZ();
   const Term fyd = TraceFyd();
-  u_.As = t.Step("As", "Área da armadura de tração (alma e abas)", "cm²", [&] {
+  u_.As = t.Step(kStepAs, "Área da armadura de tração (alma e abas)", "cm²", [&] {
              return AsTee<Term>(mw, kz, d, mf, hf, fyd);
            }).value();
   WriteResults();
@@ -217,7 +217,7 @@ void TForm2::NegativeMoment() {
   DomainNote();
   const Term kz = TraceKZ();
   const Term fyd = TraceFyd();
-  u_.As = t.Step("As", "Área da armadura de tração", "cm²", [&] {
+  u_.As = t.Step(kStepAs, "Área da armadura de tração", "cm²", [&] {
              return AsRectangle<Term>(Md, kz, d, fyd);
            }).value();
   WriteResults();
@@ -235,7 +235,7 @@ void TForm2::Button2Click() {
   const Term d = t.In("d", u_.d);
   const Term dl = t.In("d'", dLinha);
   const Term kxlim = t.In("KXLIM", u_.KXLIM);
-  u_.As = t.Step("As", "Armadura de tração", "cm²", [&] {
+  u_.As = t.Step(kStepAs, "Armadura de tração", "cm²", [&] {
              return AsDouble<Term>(mlim, kxlim, d, fyd, Md, dl);
            }).value();
   const Term epsLinha = t.Step("ε's", "Encurtamento da armadura de compressão", "", [&] {
@@ -246,7 +246,7 @@ void TForm2::Button2Click() {
   btndet.Show();
   const Term sigmaLinha =
       reinforcement::TraceSigmaCompression(t, epsLinha, t.In("fyk", u_.fyk));
-  Real asLinha = t.Step("As'", "Armadura de compressão", "cm²", [&] {
+  Real asLinha = t.Step(kStepAsLinha, "Armadura de compressão", "cm²", [&] {
                     return reinforcement::AsCompression<Term>(Md - mlim, d, dl, sigmaLinha,
                                                               t.In("γs", u_.gs));
                   }).value();

@@ -140,6 +140,12 @@ class TForm2 : public Form {
   static constexpr const char* kDomain3 = "Domínio 3";
 
  private:
+  // The steps whose values result fields show (CalcTrace::StepName).
+  static constexpr CalcTrace::StepName kStepAs{"As"};
+  static constexpr CalcTrace::StepName kStepKX{"KX"};
+  static constexpr CalcTrace::StepName kStepKZ{"KZ"};
+  static constexpr CalcTrace::StepName kStepAsLinha{"As'"};
+
   // Reads the eight section and material fields into the unit values, in
   // order, and sets fyk.
   void ReadSection();

@@ -13,11 +13,11 @@ namespace dorva {
 void TForm2::SetUpMemorial() {
   UseMemorialButton(btnMemorial);
   using enum CalcTrace::Shows;
-  Trace().SetOutputs({{&edtASSIMPLES, "As", "cm²", Rounded2},
-                      {&edtKX, "KX (x/d)", "", Rounded3, "KX"},
-                      {&edtKZ, "KZ (z/d)", "", Rounded3, "KZ"},
-                      {&edtASLINHA, "As'", "cm²", Rounded3},
-                      {&edtASDUPLA, "As", "cm²", AsIs},
+  Trace().SetOutputs({{&edtASSIMPLES, "As", "cm²", kStepAs, Rounded2},
+                      {&edtKX, "KX (x/d)", "", kStepKX, Rounded3},
+                      {&edtKZ, "KZ (z/d)", "", kStepKZ, Rounded3},
+                      {&edtASLINHA, "As'", "cm²", kStepAsLinha, Rounded3},
+                      {&edtASDUPLA, "As", "cm²", kStepAs, AsIs},
                       {&edtNOTA1, "Momento", "", true},
                       {&edtNOTA2, "Seção", "", true},
                       {&edtNOTA3, "Domínio", "", true}});
@@ -79,7 +79,7 @@ Term TForm2::TraceMlim(const Term& fcd) {
 
 Term TForm2::TraceKZ() {
   CalcTrace& t = Trace();
-  const Term kz = t.Step("KZ", "Braço de alavanca relativo, z/d", "",
+  const Term kz = t.Step(kStepKZ, "Braço de alavanca relativo, z/d", "",
                          [&] { return tee::KZ<Term>(t.In("KX", u_.KX)); });
   u_.KZ = kz.value();
   return kz;

@@ -42,6 +42,28 @@ bool Visible(const Control& control) {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// `text`, a number written plainly, cut after `decimals` decimals (not
+// rounded); empty for a number in powers of ten, or when nothing but zeros
+// would be left.
+std::string CutDecimals(const std::string& text, int decimals) {
+  if (text.find('E') != std::string::npos) return {};
+  std::size_t point = std::string::npos;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c != '-' && (c < '0' || c > '9')) {
+      point = i;
+      break;
+    }
+  }
+  if (point == std::string::npos) return text;
+  // The separator may take several bytes.
+  std::size_t digits = point;
+  while (digits < text.size() && !(text[digits] >= '0' && text[digits] <= '9')) ++digits;
+  const std::string cut = text.substr(0, std::min(text.size(), digits + decimals));
+  if (cut.find_first_of("123456789") == std::string::npos) return {};
+  return cut;
+}
+
 // The value of a text as the memorial wrote it ("29,333"), to tell whether
 // it is exact; NaN when it cannot be read.
 long double ReadNumberOr(const std::string& text, char32_t separator) {
@@ -219,12 +241,21 @@ void CalcTrace::Shown(std::string_view symbol, Ext value, std::string how, std::
       if (!unit.empty()) line.unit = std::move(unit);
       return;
     }
-    line.shown = Show(value);
+    // The value shown is the window's text.
+    line.shown = ShowNumber(static_cast<double>(value.value()), separator_);
+    // The value computed is stated unrounded, cut two decimals past the
+    // rounding (in the unit shown): the digits that decide it, as "1,4849…
+    // → 1,48" and never "1,485… → 1,48".
+    const Ext raw = part->values[i];
+    const int decimals = (how == kRounded3 ? 3 : 2) + 2 + (how == kPerMille2 ? 3 : 0);
+    if (std::string cut = CutDecimals(ShowSignificant(raw, 15, separator_), decimals);
+        !cut.empty()) {
+      line.result = std::move(cut);
+    }
     line.shownHow = std::move(how);
     if (!unit.empty()) line.unit = std::move(unit);
-    // The value computed is stated unrounded: with as many digits as it
-    // takes to differ from the value shown, when it does.
-    const Ext raw = part->values[i];
+    // Else with as many digits as it takes to differ from the value shown,
+    // when it does.
     for (int digits = 4; digits <= 15 && line.result == line.shown; ++digits) {
       line.result = ShowSignificant(raw, digits, separator_);
     }

@@ -341,7 +341,7 @@ TEST_F(MemorialTest, AValueTheWindowRoundsIsStatedUnroundedFirst) {
   Run("1", "0,33333333");  // s = 1,66666666, shown 1,67
   ASSERT_TRUE(host.messages.empty());
   EXPECT_EQ(form.edtS.text(), "1,67");
-  EXPECT_TRUE(HasRow("= 1,667… → 1,67 m (arredondado a 2 casas)"));
+  EXPECT_TRUE(HasRow("= 1,6666… → 1,67 m (arredondado a 2 casas)"));
   EXPECT_TRUE(HasRow("= 1 + 0,3333·2"));
 }
 
@@ -403,9 +403,14 @@ TEST(FormShow, AResultIsRoundedRecordedAndShownAsItsOutputDeclares) {
       {&ShowingForm::edtAsIs, "1", 1.0 / 3.0, "0,333333333333333",
        "= 0,333333333333333 m (como a janela mostra)"},
       {&ShowingForm::edt2, "1", 0.33, "0,33", "= 0,3333… → 0,33 m (arredondado a 2 casas)"},
-      {&ShowingForm::edt3, "2", 0.667, "0,667", "= 0,6667… → 0,667 m (arredondado a 3 casas)"},
+      // The digits that decide the rounding, not a rounding of their own.
+      {&ShowingForm::edt2, "4,45475", 1.48, "1,48", "= 1,4849… → 1,48 m (arredondado a 2 casas)"},
+      // The value shown is the window's, all its digits.
+      {&ShowingForm::edt2, "625000", 208333.33, "208333,33",
+       "= 208333,3333… → 208333,33 m (arredondado a 2 casas)"},
+      {&ShowingForm::edt3, "2", 0.667, "0,667", "= 0,66666… → 0,667 m (arredondado a 3 casas)"},
       {&ShowingForm::edtPerMille, "0,01", 3.33, "3,33",
-       "= 0,003333… → 3,33 ‰ (em ‰, arredondado a 2 casas)"},
+       "= 0,0033333… → 3,33 ‰ (em ‰, arredondado a 2 casas)"},
   };
   for (const auto& c : cases) {
     const Real kept = form.ShowIn(form.*c.field, c.a);

@@ -398,7 +398,7 @@ dump
       "y3 = y2 + av,mín/10 + φ/10 = 6,5 + 20/10 + 10/10 = 9,5 cm",
       "ycg = y1·(A/N)·n1/As,opção + y2·(A/N)·n2/As,opção + y3·(A/N)·n3/As,opção",
       "= 3,5·(5,6/7)·3/5,6 + 6,5·(5,6/7)·2/5,6 + 9,5·(5,6/7)·2/5,6", "= 6,071 cm",
-      "d real = (100·h − ycg)/100 = (100·0,4 − 6,071)/100 = 0,3393… → 0,34 m (arredondado a 2 "
+      "d real = (100·h − ycg)/100 = (100·0,4 − 6,071)/100 = 0,3392… → 0,34 m (arredondado a 2 "
       "casas)",
       "Como d real ≤ d (0,34 ≤ 0,35): Redimensionar com d real",
       "Resultados, como a janela os mostra", "Detalhamento da armadura positiva:",

@@ -254,7 +254,7 @@ RunReport RunTable(std::istream& input, std::optional<long long> size,
         const auto at = input.tellg();
         share = at < 0 ? 1.0 : std::min(1.0, static_cast<double>(at) / static_cast<double>(*size));
       }
-      options.progress(report.beams, memorials ? share / 2 : share);
+      options.progress(report.beams, memorials ? share / 3 : share);
     }
   };
   std::string message;
@@ -273,52 +273,61 @@ RunReport RunTable(std::istream& input, std::optional<long long> size,
   if (writeFailed || ended(first)) return report;
 
   if (memorials) {
-    // The memorials come after the summary: the table is read again, each
-    // beam run with its memorials (the same results), and written in turn.
+    // The memorials come after the summary: the table is read twice more,
+    // each beam run with its memorials (the same results), first to count
+    // their pages, then to write them.
+    const auto notWritten = [&](const std::string& why) {
+      report.outcome = Outcome::NotWritten;
+      report.message = why;
+      return false;
+    };
+    const auto pass = [&](int n, bool (MemorialSink::*hand)(const SummaryRow&,
+                                                            const std::vector<Memorial>&)) {
+      input.clear();
+      input.seekg(0);
+      CsvReader again(input);
+      Opened reopened = ReadHeader(again);
+      if (reopened.problem || !input) {
+        report.outcome = Outcome::Unreadable;
+        report.message = reopened.problem.value_or("a planilha não pôde ser lida de novo");
+        return false;
+      }
+      std::size_t row = 0;
+      bool sinkFailed = false;
+      const Streamed streamed = Stream(
+          again, reopened.columns, true, workers, options.cancel,
+          [&](Entry& e) {
+            if (row >= report.summary.size() ||
+                !(memorials->*hand)(report.summary[row], e.result.memorials)) {
+              sinkFailed = true;
+              return false;
+            }
+            ++row;
+            e.result.memorials.clear();
+            return true;
+          },
+          [&] {
+            if (options.progress && report.beams > 0) {
+              options.progress(report.beams, (n + static_cast<double>(row) /
+                                                      static_cast<double>(report.beams)) / 3);
+            }
+          },
+          message);
+      if (ended(streamed)) return false;
+      // A table that changed between the readings has beams the summary lacks.
+      if (sinkFailed || streamed == Streamed::Stopped || row != report.summary.size()) {
+        return notWritten("não foi possível gravar o memorial");
+      }
+      return true;
+    };
+    if (!pass(1, &MemorialSink::Count)) return report;
     if (!memorials->Summary(report.summary, outputPath)) {
-      report.outcome = Outcome::NotWritten;
-      report.message = "não foi possível gravar o memorial";
+      notWritten("não foi possível gravar o memorial");
       return report;
     }
-    input.clear();
-    input.seekg(0);
-    CsvReader again(input);
-    Opened reopened = ReadHeader(again);
-    if (reopened.problem || !input) {
-      report.outcome = Outcome::Unreadable;
-      report.message = reopened.problem.value_or("a planilha não pôde ser lida de novo");
-      return report;
-    }
-    std::size_t row = 0;
-    bool sinkFailed = false;
-    const Streamed second = Stream(
-        again, reopened.columns, true, workers, options.cancel,
-        [&](Entry& e) {
-          if (row >= report.summary.size() ||
-              !memorials->Beam(report.summary[row], e.result.memorials)) {
-            sinkFailed = true;
-            return false;
-          }
-          ++row;
-          e.result.memorials.clear();
-          return true;
-        },
-        [&] {
-          if (options.progress && report.beams > 0) {
-            options.progress(report.beams, 0.5 + 0.5 * static_cast<double>(row) /
-                                                     static_cast<double>(report.beams));
-          }
-        },
-        message);
-    if (ended(second)) return report;
-    if (sinkFailed || second == Streamed::Stopped) {
-      report.outcome = Outcome::NotWritten;
-      report.message = "não foi possível gravar o memorial";
-      return report;
-    }
+    if (!pass(2, &MemorialSink::Beam)) return report;
     if (WriteResult r = memorials->Commit(); !r) {
-      report.outcome = Outcome::NotWritten;
-      report.message = FileMessage("não foi possível gravar o memorial", r.failure);
+      notWritten(FileMessage("não foi possível gravar o memorial", r.failure));
       return report;
     }
   }

@@ -58,11 +58,14 @@ struct RunReport {
 };
 
 // Where each beam's memorials go, in the order of the table (the PDF
-// writer of the program; nothing in a run without memorials).
+// writer of the program; nothing in a run without memorials). The beams
+// come twice: first to be counted (laid out, nothing written), so that the
+// pages of the whole document are known before its first is written; then
+// the summary of the run and every beam again, to be written.
 class MemorialSink {
  public:
   virtual ~MemorialSink() = default;
-  // Before any beam: the summary of the whole run.
+  virtual bool Count(const SummaryRow& row, const std::vector<Memorial>& memorials) = 0;
   virtual bool Summary(const std::vector<SummaryRow>& rows, const std::string& source) = 0;
   virtual bool Beam(const SummaryRow& row, const std::vector<Memorial>& memorials) = 0;
   // Every beam is in: the document is put in its place, whole.

@@ -57,6 +57,14 @@ std::vector<std::string> SplitLines(const std::string& text) {
   }
 }
 
+// A line made of "=" only, three or more, blanks around them aside.
+bool IsSeparator(const std::string& line) {
+  const std::size_t first = line.find_first_not_of(' ');
+  const std::size_t last = line.find_last_not_of(' ');
+  if (first == std::string::npos || last - first < 2) return false;
+  return line.find_first_not_of('=', first) > last;
+}
+
 std::string WithUnit(const std::string& value, const std::string& unit) {
   return unit.empty() ? value : value + " " + unit;
 }
@@ -65,10 +73,10 @@ class Rows {
  public:
   void Add(MemorialStyle style, int indent, std::string text, std::size_t symbols = 0) {
     if (style == MemorialStyle::Formula) symbols = text.size();
-    rows_.push_back({style, indent, std::move(text), nullptr, symbols});
+    rows_.push_back({style, indent, std::move(text), nullptr, symbols, false});
   }
   void AddDrawing(const MemorialDrawing& drawing) {
-    rows_.push_back({MemorialStyle::Drawing, 0, drawing.caption, &drawing, 0});
+    rows_.push_back({MemorialStyle::Drawing, 0, drawing.caption, &drawing, 0, false});
   }
   void Line(const MemorialLine& line) {
     switch (line.kind) {
@@ -99,7 +107,10 @@ class Rows {
           break;
         }
         Add(MemorialStyle::Text, 1, line.name + ":", line.name.size());
-        for (const std::string& l : lines) Add(MemorialStyle::Formula, 2, l);
+        for (const std::string& l : lines) {
+          Add(MemorialStyle::Formula, 2, l);
+          rows_.back().rule = IsSeparator(l);
+        }
         break;
       }
       case MemorialLineKind::Verdict:

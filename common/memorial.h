@@ -106,6 +106,9 @@ struct MemorialRow {
   // typeset with their indices and exponents (common/symbols.h); the rest
   // is prose.
   std::size_t symbols = 0;
+  // A line of a list that only separates its parts ("=====..."): a writer
+  // may draw it as a rule.
+  bool rule = false;
 };
 
 // The rows of `memorial`; they point into it for the drawings.

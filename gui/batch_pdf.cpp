@@ -1,6 +1,7 @@
 #include "gui/batch_pdf.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -12,6 +13,7 @@
 
 #include "common/file_write.h"
 #include "gui/memorial_pdf.h"
+#include "gui/pdf_outline.h"
 
 namespace dorva::gui {
 
@@ -23,12 +25,15 @@ class WholeFileDevice final : public QIODevice {
   explicit WholeFileDevice(WholeFileWriter& file) : file_(file) {}
   FileFailure failure() const { return failure_; }
   bool failed() const { return failed_; }
+  const PdfStructureScanner& scanned() const { return scanned_; }
 
  protected:
   qint64 readData(char*, qint64) override { return -1; }
   qint64 writeData(const char* data, qint64 size) override {
     if (failed_) return -1;
-    const WriteResult r = file_.Write(std::string_view(data, static_cast<std::size_t>(size)));
+    const std::string_view bytes(data, static_cast<std::size_t>(size));
+    scanned_.Feed(bytes);
+    const WriteResult r = file_.Write(bytes);
     if (!r) {
       failed_ = true;
       failure_ = r.failure;
@@ -41,13 +46,19 @@ class WholeFileDevice final : public QIODevice {
   WholeFileWriter& file_;
   bool failed_ = false;
   FileFailure failure_ = FileFailure::Unknown;
+  PdfStructureScanner scanned_;
 };
 
 constexpr int kDpi = 600;
 qreal Mm(qreal mm) { return mm * kDpi / 25.4; }
 
+const QColor kInk(0x20, 0x20, 0x20);
+const QColor kHeadingInk(0x1f, 0x3f, 0x7a);
+const QColor kFailedInk(0x8a, 0x1c, 0x12);
+
 QFont Font(qreal points, bool bold = false) {
   QFont f(QStringLiteral("Sans Serif"));
+  f.setStyleHint(QFont::SansSerif);
   f.setPointSizeF(points);
   f.setBold(bold);
   return f;
@@ -59,6 +70,12 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 QTextOption Wrapping() {
   QTextOption o(Qt::AlignLeft | Qt::AlignTop);
   o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  return o;
+}
+// Numbers stay on one line.
+QTextOption OneLine() {
+  QTextOption o(Qt::AlignLeft | Qt::AlignTop);
+  o.setWrapMode(QTextOption::NoWrap);
   return o;
 }
 
@@ -76,20 +93,263 @@ qreal WrappedHeight(const QString& text, const QFont& font, QPaintDevice* device
   return height;
 }
 
+// The widest word of `text`.
+qreal WidestWord(const QString& text, const QFontMetricsF& metrics) {
+  qreal widest = 0;
+  for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+    widest = std::max(widest, metrics.horizontalAdvance(word));
+  }
+  return widest;
+}
+
+// The summary of a run as a table over as many pages as it takes: its
+// columns sized from what they hold, the numbers never wrapped, the text
+// columns sharing what is left and wrapping at blanks.
+class SummaryTable {
+ public:
+  SummaryTable(QPdfWriter& writer, const std::vector<batch::SummaryRow>& rows,
+               const std::string& source)
+      : writer_(writer), rows_(rows), source_(source), date_(MemorialDate()),
+        text_(Font(7.5)), bold_(Font(7.5, true)) {
+    const QRect paint = writer.pageLayout().paintRectPixels(kDpi);
+    width_ = paint.width();
+    height_ = paint.height();
+    SizeColumns();
+  }
+
+  // Lays the table out from the page the painter is on, drawing it with
+  // `painter` when given, its footers numbered from 1 of `pages`: the
+  // pages it takes, 0 when one could not be added.
+  int Lay(QPainter* painter, int pages) {
+    p_ = painter;
+    pages_ = pages;
+    page_ = 1;
+    y_ = 0;
+    Head();
+    Footer();
+    Headings();
+    for (const batch::SummaryRow& r : rows_) {
+      const qreal h = RowHeight(r);
+      if (y_ + h > height_ - Mm(9)) {
+        if (p_ && !writer_.newPage()) return 0;
+        ++page_;
+        y_ = 0;
+        Footer();
+        Headings();
+      }
+      Row(r, h);
+      y_ += h;
+    }
+    return page_;
+  }
+
+ private:
+  struct Column {
+    const char* heading;
+    bool number;
+    qreal width = 0;
+  };
+  // A failed beam says why across the result columns, from this one on.
+  static constexpr std::size_t kResults = 4;
+  static std::array<std::string, 9> Cells(const batch::SummaryRow& r) {
+    return {r.line, r.name, r.section, r.status, r.steel, r.depth, r.depthVerdict, r.wk,
+            r.crackVerdict};
+  }
+
+  void SizeColumns() {
+    const QFontMetricsF metrics(text_, &writer_);
+    const QFontMetricsF headMetrics(bold_, &writer_);
+    const qreal pad = Mm(1.5);
+    std::array<qreal, 9> natural{};
+    std::array<qreal, 9> least{};
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      least[i] = natural[i] = WidestWord(Q(columns_[i].heading), headMetrics);
+    }
+    for (const batch::SummaryRow& r : rows_) {
+      const auto cells = Cells(r);
+      const std::size_t shown = r.status == batch::kFailed ? kResults : cells.size();
+      for (std::size_t i = 0; i < shown; ++i) {
+        const QString cell = Q(cells[i]);
+        natural[i] = std::max(natural[i], metrics.horizontalAdvance(cell));
+        if (!columns_[i].number) least[i] = std::max(least[i], WidestWord(cell, metrics));
+      }
+    }
+    qreal fixed = 0;
+    qreal wanted = 0;
+    qreal needed = 0;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      natural[i] += pad;
+      least[i] += pad;
+      if (columns_[i].number) {
+        columns_[i].width = natural[i];
+        fixed += natural[i];
+      } else {
+        wanted += natural[i];
+        needed += least[i];
+      }
+    }
+    // The text columns: as wide as they ask when there is room, else from
+    // their widest word up, sharing the rest as they ask; with no room even
+    // for that, in proportion (a word then breaks).
+    const qreal rest = std::max(width_ - fixed, Mm(20));
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      if (columns_[i].number) continue;
+      if (wanted <= rest) {
+        columns_[i].width = natural[i] + (rest - wanted) * natural[i] / wanted;
+      } else if (needed <= rest && wanted > needed) {
+        columns_[i].width = least[i] + (rest - needed) * (natural[i] - least[i]) / (wanted - needed);
+      } else {
+        columns_[i].width = rest * natural[i] / wanted;
+      }
+    }
+  }
+
+  void Head() {
+    const QFont title = Font(15, true);
+    const QFont info = Font(9);
+    const QFontMetricsF titleMetrics(title, &writer_);
+    const QFontMetricsF infoMetrics(info, &writer_);
+    long failed = 0;
+    for (const batch::SummaryRow& r : rows_) failed += r.status == batch::kFailed;
+    const std::string counts = std::to_string(rows_.size()) + " vigas: " +
+                               std::to_string(static_cast<long>(rows_.size()) - failed) +
+                               " calculadas, " + std::to_string(failed) + " com falha";
+    if (p_) {
+      p_->setPen(kHeadingInk);
+      p_->setFont(title);
+      p_->drawText(QRectF(0, y_, width_, titleMetrics.height()), Qt::AlignLeft,
+                   QStringLiteral("Lote de vigas - resumo"));
+    }
+    y_ += titleMetrics.height() * 1.3;
+    if (p_) {
+      p_->setFont(info);
+      p_->setPen(kInk);
+      p_->drawText(QRectF(0, y_, width_, infoMetrics.height()), Qt::AlignLeft,
+                   Q("Resultados em " + source_ + " - " + date_));
+      p_->drawText(QRectF(0, y_ + infoMetrics.height() * 1.2, width_, infoMetrics.height()),
+                   Qt::AlignLeft, Q(counts));
+    }
+    y_ += infoMetrics.height() * 3.0;
+  }
+  void Footer() {
+    if (p_) DrawFooter(*p_, writer_, date_, FooterText("Resumo do lote", page_, pages_));
+  }
+  qreal HeadingHeight() const {
+    qreal h = 0;
+    for (const Column& c : columns_) {
+      h = std::max(h, WrappedHeight(Q(c.heading), bold_, &writer_, c.width - Mm(1.5)));
+    }
+    return h + Mm(0.8);
+  }
+  void Headings() {
+    const qreal h = HeadingHeight();
+    if (p_) {
+      p_->setFont(bold_);
+      p_->setPen(kHeadingInk);
+      qreal x = 0;
+      for (const Column& c : columns_) {
+        p_->drawText(QRectF(x, y_, c.width - Mm(1.5), h), Q(c.heading), Wrapping());
+        x += c.width;
+      }
+      p_->setPen(QPen(QColor(0xb0, 0xb0, 0xb0), Mm(0.2)));
+      p_->drawLine(QPointF(0, y_ + h), QPointF(width_, y_ + h));
+    }
+    y_ += h + Mm(0.8);
+  }
+  qreal ResultsWidth() const {
+    qreal w = 0;
+    for (std::size_t i = kResults; i < columns_.size(); ++i) w += columns_[i].width;
+    return w;
+  }
+  qreal RowHeight(const batch::SummaryRow& r) const {
+    const QFontMetricsF metrics(text_, &writer_);
+    qreal h = metrics.height() * 1.35;
+    const auto cells = Cells(r);
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      if (r.status == batch::kFailed && i == kResults) {
+        return std::max(h, WrappedHeight(Q(r.failure), text_, &writer_, ResultsWidth() - Mm(1.5)) +
+                               Mm(0.8));
+      }
+      if (columns_[i].number || cells[i].empty()) continue;
+      h = std::max(h, WrappedHeight(Q(cells[i]), text_, &writer_, columns_[i].width - Mm(1.5)) +
+                          Mm(0.8));
+    }
+    return h;
+  }
+  void Row(const batch::SummaryRow& r, qreal h) {
+    if (!p_) return;
+    const bool bad = r.status == batch::kFailed;
+    p_->setFont(text_);
+    p_->setPen(bad ? kFailedInk : kInk);
+    const auto cells = Cells(r);
+    qreal x = 0;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      if (bad && i == kResults) {
+        p_->drawText(QRectF(x, y_, ResultsWidth() - Mm(1.5), h), Q(r.failure), Wrapping());
+        break;
+      }
+      p_->drawText(QRectF(x, y_, columns_[i].width - Mm(1.5), h), Q(cells[i]),
+                   columns_[i].number ? OneLine() : Wrapping());
+      x += columns_[i].width;
+    }
+    p_->setPen(QPen(QColor(0xe0, 0xe0, 0xe0), Mm(0.15)));
+    p_->drawLine(QPointF(0, y_ + h - Mm(0.4)), QPointF(width_, y_ + h - Mm(0.4)));
+  }
+
+  QPdfWriter& writer_;
+  const std::vector<batch::SummaryRow>& rows_;
+  std::string source_;
+  std::string date_;
+  QFont text_;
+  QFont bold_;
+  qreal width_ = 0;
+  qreal height_ = 0;
+  std::array<Column, 9> columns_ = {{{"Linha", true},
+                                     {"Viga", false},
+                                     {"Seção", false},
+                                     {"Estado", false},
+                                     {"Armadura", false},
+                                     {"d (m)", true},
+                                     {"Veredito de d", false},
+                                     {"wk (mm)", true},
+                                     {"Fissuração", false}}};
+  QPainter* p_ = nullptr;
+  int pages_ = 0;
+  int page_ = 1;
+  qreal y_ = 0;
+};
+
+// A beam's memorial of one window, titled with the beam.
+Memorial Titled(const batch::SummaryRow& row, const Memorial& memorial) {
+  Memorial titled = memorial;
+  titled.title =
+      memorial.title + " - viga " + (row.name.empty() ? "da linha " + row.line : row.name);
+  return titled;
+}
+
 }  // namespace
+
+std::string BeamName(const batch::SummaryRow& row) {
+  return row.name.empty() ? "Linha " + row.line : row.name;
+}
 
 struct BatchMemorialPdf::State {
   WholeFileWriter file;
   std::unique_ptr<WholeFileDevice> device;
   std::unique_ptr<QPdfWriter> writer;
+  std::unique_ptr<MemorialTypesetter> typesetter;
   QPainter painter;
-  bool anyPage = false;
+  int counted = 0;  // the beams' pages, counted
+  int pages = 0;    // the whole file's
+  int drawn = 0;    // the pages drawn so far
+  std::vector<OutlineItem> outline;
 };
 
 BatchMemorialPdf::BatchMemorialPdf() : state_(std::make_unique<State>()) {}
 
 BatchMemorialPdf::~BatchMemorialPdf() {
   if (state_->painter.isActive()) state_->painter.end();
+  state_->typesetter.reset();
   state_->writer.reset();
   // Not committed: the new file goes.
   state_->file.Abandon();
@@ -102,139 +362,53 @@ WriteResult BatchMemorialPdf::Open(const std::string& path) {
   state_->writer = std::make_unique<QPdfWriter>(state_->device.get());
   SetUpMemorialWriter(*state_->writer, "Memorial de cálculo - lote de vigas");
   if (!state_->painter.begin(state_->writer.get())) return WriteResult::Failed(FileFailure::Unknown);
+  state_->typesetter = std::make_unique<MemorialTypesetter>(*state_->writer);
   return WriteResult::Done();
+}
+
+bool BatchMemorialPdf::Count(const batch::SummaryRow& row,
+                             const std::vector<Memorial>& memorials) {
+  for (const Memorial& each : memorials) state_->counted += state_->typesetter->Pages(Titled(row, each));
+  return true;
 }
 
 bool BatchMemorialPdf::Summary(const std::vector<batch::SummaryRow>& rows,
                                const std::string& source) {
-  QPdfWriter& w = *state_->writer;
-  QPainter& p = state_->painter;
-  const QRect paint = w.pageLayout().paintRectPixels(kDpi);
-  const qreal width = paint.width();
-  const qreal height = paint.height();
-  const QFont text = Font(7.5);
-  const QFont bold = Font(7.5, true);
-  const QFontMetricsF metrics(text, &w);
-  const qreal rowHeight = metrics.height() * 1.35;
-
-  // The columns: share of the width and heading.
-  struct Column {
-    qreal share;
-    const char* heading;
-  };
-  const Column columns[] = {{0.06, "Linha"},         {0.10, "Viga"},    {0.10, "Seção"},
-                            {0.09, "Estado"},        {0.18, "Armadura"}, {0.06, "d (m)"},
-                            {0.13, "Veredito de d"}, {0.15, "wk (mm)"}, {0.13, "Fissuração"}};
-  const qreal pad = Mm(1.5);
-  const QTextOption wrapping = Wrapping();
-  // The height of a text wrapped in `cw`.
-  const auto tall = [&](const std::string& t, qreal cw) {
-    return WrappedHeight(Q(t), text, &w, cw - pad);
-  };
-
-  long failed = 0;
-  for (const batch::SummaryRow& r : rows) failed += r.status == batch::kFailed;
-  const std::string counts = std::to_string(rows.size()) + " vigas: " +
-                             std::to_string(rows.size() - static_cast<std::size_t>(failed)) +
-                             " calculadas, " + std::to_string(failed) + " com falha";
-
-  qreal y = 0;
-  int page = 1;
-  const auto footer = [&] {
-    p.setFont(Font(8));
-    p.setPen(QColor(0x20, 0x20, 0x20));
-    p.drawText(QRectF(0, height - Mm(7), width, Mm(7)), Qt::AlignRight | Qt::AlignTop,
-               QStringLiteral("Resumo do lote - página %1").arg(page));
-  };
-  const auto heading = [&] {
-    p.setFont(bold);
-    p.setPen(QColor(0x1f, 0x3f, 0x7a));
-    qreal x = 0;
-    for (const Column& c : columns) {
-      p.drawText(QRectF(x, y, c.share * width - pad, rowHeight), QString::fromUtf8(c.heading),
-                 wrapping);
-      x += c.share * width;
-    }
-    y += rowHeight;
-    p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), Mm(0.2)));
-    p.drawLine(QPointF(0, y), QPointF(width, y));
-    y += Mm(0.8);
-  };
-
-  p.setPen(QColor(0x1f, 0x3f, 0x7a));
-  p.setFont(Font(15, true));
-  const QFontMetricsF titleMetrics(p.font(), &w);
-  p.drawText(QRectF(0, y, width, titleMetrics.height()), Qt::AlignLeft,
-             QStringLiteral("Lote de vigas - resumo"));
-  y += titleMetrics.height() * 1.3;
-  p.setFont(Font(9));
-  p.setPen(QColor(0x20, 0x20, 0x20));
-  const QFontMetricsF infoMetrics(p.font(), &w);
-  p.drawText(QRectF(0, y, width, infoMetrics.height()), Qt::AlignLeft,
-             Q("Resultados em " + source + " - " + MemorialDate()));
-  y += infoMetrics.height() * 1.2;
-  p.drawText(QRectF(0, y, width, infoMetrics.height()), Qt::AlignLeft, Q(counts));
-  y += infoMetrics.height() * 1.8;
-  footer();
-  heading();
-
-  for (const batch::SummaryRow& r : rows) {
-    const bool bad = r.status == batch::kFailed;
-    const std::string cells[] = {r.line,  r.name,         r.section, r.status,      r.steel,
-                                 r.depth, r.depthVerdict, r.wk,      r.crackVerdict};
-    // A failed beam says why across the result columns.
-    constexpr std::size_t kResults = 4;
-    qreal restWidth = 0;
-    for (std::size_t i = kResults; i < std::size(columns); ++i) restWidth += columns[i].share * width;
-    qreal h = rowHeight;
-    for (std::size_t i = 0; i < std::size(columns); ++i) {
-      if (bad && i == kResults) {
-        h = std::max(h, tall(r.failure, restWidth) + Mm(0.8));
-        break;
-      }
-      h = std::max(h, tall(cells[i], columns[i].share * width) + Mm(0.8));
-    }
-    if (y + h > height - Mm(9)) {
-      if (!w.newPage()) return false;
-      ++page;
-      y = 0;
-      footer();
-      heading();
-    }
-    p.setFont(text);
-    p.setPen(bad ? QColor(0x8a, 0x1c, 0x12) : QColor(0x20, 0x20, 0x20));
-    qreal x = 0;
-    for (std::size_t i = 0; i < std::size(columns); ++i) {
-      const qreal cw = columns[i].share * width;
-      if (bad && i == kResults) {
-        p.drawText(QRectF(x, y, restWidth - pad, h), Q(r.failure), wrapping);
-        break;
-      }
-      p.drawText(QRectF(x, y, cw - pad, h), Q(cells[i]), wrapping);
-      x += cw;
-    }
-    y += h;
-    p.setPen(QPen(QColor(0xe0, 0xe0, 0xe0), Mm(0.15)));
-    p.drawLine(QPointF(0, y - Mm(0.4)), QPointF(width, y - Mm(0.4)));
-  }
-  state_->anyPage = true;
-  return true;
+  SummaryTable table(*state_->writer, rows, source);
+  const int own = table.Lay(nullptr, 0);
+  state_->pages = own + state_->counted;
+  if (table.Lay(&state_->painter, state_->pages) != own) return false;
+  state_->drawn = own;
+  state_->outline.push_back({"Resumo do lote", 0, {}});
+  return !state_->device->failed();
 }
 
 bool BatchMemorialPdf::Beam(const batch::SummaryRow& row, const std::vector<Memorial>& memorials) {
+  if (memorials.empty()) return true;
+  OutlineItem beam{BeamName(row), static_cast<std::size_t>(state_->drawn), {}};
   for (const Memorial& each : memorials) {
-    Memorial titled = each;
-    titled.title = each.title + " - viga " + (row.name.empty() ? "da linha " + row.line : row.name);
-    if (!DrawMemorial(*state_->writer, state_->painter, titled, state_->anyPage)) return false;
-    state_->anyPage = true;
+    const std::string window = WindowName(each.title);
+    const PageNumbering numbering{beam.title + " — " + window, state_->drawn + 1, state_->pages};
+    beam.children.push_back({window, static_cast<std::size_t>(state_->drawn), {}});
+    const int drawn = state_->typesetter->Draw(state_->painter, Titled(row, each), numbering, true);
+    if (drawn == 0) return false;
+    state_->drawn += drawn;
   }
+  state_->outline.push_back(std::move(beam));
   return !state_->device->failed();
 }
 
 WriteResult BatchMemorialPdf::Commit() {
   if (!state_->painter.end()) return WriteResult::Failed(FileFailure::Unknown);
+  state_->typesetter.reset();
   state_->writer.reset();
   if (state_->device->failed()) return WriteResult::Failed(state_->device->failure());
+  // Every page numbered "of N" must be there: the beams drew what they counted.
+  if (state_->drawn != state_->pages) return WriteResult::Failed(FileFailure::Unknown);
+  const std::string outline = OutlineUpdate(state_->device->scanned(), state_->outline);
+  if (!outline.empty()) {
+    if (WriteResult r = state_->file.Write(outline); !r) return r;
+  }
   return state_->file.Commit();
 }
 

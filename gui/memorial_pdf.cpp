@@ -1,6 +1,8 @@
 #include "gui/memorial_pdf.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <variant>
@@ -9,13 +11,12 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextDocument>
-#include <QAbstractTextDocumentLayout>
 
 #include "common/detailed_section.h"
 #include "common/strain.h"
@@ -82,7 +83,6 @@ qreal SpaceAbove(MemorialStyle style) {
   }
 }
 
-constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 const qreal kIndent = Mm(6);
 const qreal kWarningPad = Mm(2);
 const qreal kDrawingHeight = Mm(72);
@@ -138,194 +138,439 @@ void PaintDrawing(QPainter& p, const QRectF& area, const MemorialDrawing& d) {
   p.restore();
 }
 
-QString Escaped(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
+// The letters of a row and the smaller ones of its indices and exponents.
+enum Level { kBase, kIndex, kExponent, kLevels };
+
+Level LevelOf(TypesetRun::Level level) {
+  switch (level) {
+    case TypesetRun::Level::Index: return kIndex;
+    case TypesetRun::Level::Exponent: return kExponent;
+    case TypesetRun::Level::Base: break;
+  }
+  return kBase;
 }
 
-// A row whose symbols are typeset, as rich text: the indices lowered and the
-// exponents raised, the letters full size; blanks kept as they are.
-QString RichText(const MemorialRow& row) {
-  const std::string_view text(row.text);
-  const std::size_t symbols = std::min(row.symbols, text.size());
-  QString html = QStringLiteral("<span style=\"white-space:pre-wrap\">");
-  for (const TypesetRun& run : Typeset(text.substr(0, symbols))) {
-    switch (run.level) {
-      case TypesetRun::Level::Base: html += Escaped(run.text); break;
-      case TypesetRun::Level::Index: html += "<sub>" + Escaped(run.text) + "</sub>"; break;
-      case TypesetRun::Level::Exponent: html += "<sup>" + Escaped(run.text) + "</sup>"; break;
+// A style's fonts and measures: indices and exponents at 0,7 of the size,
+// an index's baseline lowered by a sixth of the letters' height and an
+// exponent's raised by half of it. The widths of the words met are kept.
+class Face {
+ public:
+  Face(const QFont& font, QPaintDevice& device) {
+    QFont script = font;
+    script.setPointSizeF(font.pointSizeF() * 0.7);
+    fonts_[kBase] = font;
+    fonts_[kIndex] = script;
+    fonts_[kExponent] = script;
+    for (int l = 0; l < kLevels; ++l) metrics_.emplace_back(fonts_[l], &device);
+    const qreal height = metrics_[kBase].ascent() + metrics_[kBase].descent();
+    shift_[kBase] = 0;
+    shift_[kIndex] = height / 6;
+    shift_[kExponent] = -height / 2;
+  }
+  const QFont& font(int level) const { return fonts_[level]; }
+  qreal shift(int level) const { return shift_[level]; }
+  qreal Ascent(int level) const { return metrics_[level].ascent() - shift_[level]; }
+  qreal Descent(int level) const { return metrics_[level].descent() + shift_[level]; }
+  qreal Width(int level, const QString& text) {
+    QHash<QString, qreal>& known = widths_[level];
+    if (const auto found = known.constFind(text); found != known.constEnd()) return *found;
+    if (known.size() > 20000) known.clear();  // numbers seldom come again
+    const qreal w = metrics_[level].horizontalAdvance(text);
+    known.insert(text, w);
+    return w;
+  }
+
+ private:
+  QFont fonts_[kLevels];
+  std::vector<QFontMetricsF> metrics_;
+  qreal shift_[kLevels];
+  QHash<QString, qreal> widths_[kLevels];
+};
+
+// Text set on a line: from `x`, at `level`.
+struct Fragment {
+  qreal x;
+  int level;
+  QString text;
+};
+struct TextLine {
+  qreal ascent = 0;
+  qreal descent = 0;
+  std::vector<Fragment> fragments;
+  qreal height() const { return ascent + descent; }
+};
+struct LaidText {
+  std::vector<TextLine> lines;
+  qreal Height(std::size_t begin = 0, std::size_t end = SIZE_MAX) const {
+    qreal h = 0;
+    for (std::size_t i = begin; i < std::min(end, lines.size()); ++i) h += lines[i].height();
+    return h;
+  }
+};
+
+// Sets pieces of text into lines of `width`, breaking at blanks: the
+// blanks at the start of the text are kept, those at a break dropped, and a
+// word longer than a line broken where it must.
+class LineSetter {
+ public:
+  LineSetter(Face& face, qreal width) : face_(face), width_(width) {}
+
+  void Text(int level, const QString& text) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+      const bool end = i == text.size();
+      if (!end && text[i] != u' ' && text[i] != u'\n') continue;
+      if (i > start) Piece(level, text.mid(start, i - start));
+      if (end) break;
+      if (text[i] == u'\n') {
+        FlushWord();
+        EndLine();
+        spaces_ = 0;
+      } else {
+        FlushWord();
+        spaces_ += face_.Width(level, QStringLiteral(" "));
+        spaceText_ += u' ';
+        spaceLevel_ = level;
+      }
+      start = i + 1;
     }
   }
-  html += Escaped(text.substr(symbols)) + QStringLiteral("</span>");
-  return html;
-}
+  LaidText Take() {
+    FlushWord();
+    if (!line_.fragments.empty() || laid_.lines.empty()) EndLine();
+    return std::move(laid_);
+  }
 
-// The rich text of a row laid out over `width` on `device`.
-std::unique_ptr<QTextDocument> Document(const MemorialRow& row, qreal width,
-                                        QPaintDevice& device) {
-  auto doc = std::make_unique<QTextDocument>();
-  doc->documentLayout()->setPaintDevice(&device);
-  doc->setDocumentMargin(0);
-  doc->setDefaultFont(FontOf(row.style));
-  doc->setTextWidth(width);
-  doc->setHtml(RichText(row));
-  return doc;
-}
+ private:
+  void Piece(int level, const QString& text) {
+    word_.push_back({wordWidth_, level, text});
+    wordWidth_ += face_.Width(level, text);
+  }
+  void FlushWord() {
+    if (word_.empty()) return;
+    const bool first = line_.fragments.empty();
+    // Blanks count before a word on its line, and at the very start.
+    const bool keepBlanks = !first || laid_.lines.empty();
+    qreal at = x_ + (keepBlanks ? spaces_ : 0);
+    if (!first && at + wordWidth_ > width_) {
+      EndLine();
+      at = 0;
+    }
+    if (at + wordWidth_ > width_ && wordWidth_ > width_) {
+      Broken(at);
+    } else {
+      for (std::size_t i = 0; i < word_.size(); ++i) {
+        const Join join = i > 0 ? Join::Direct : keepBlanks ? Join::AfterBlanks : Join::No;
+        Place(at + word_[i].x, word_[i].level, word_[i].text, join);
+      }
+      x_ = at + wordWidth_;
+    }
+    word_.clear();
+    wordWidth_ = 0;
+    spaces_ = 0;
+    spaceText_.clear();
+  }
+  // A word wider than a line, a character at a time.
+  void Broken(qreal at) {
+    x_ = at;
+    for (const Fragment& piece : word_) {
+      for (qsizetype i = 0; i < piece.text.size();) {
+        const qsizetype n = piece.text[i].isHighSurrogate() && i + 1 < piece.text.size() ? 2 : 1;
+        const QString c = piece.text.mid(i, n);
+        const qreal w = face_.Width(piece.level, c);
+        if (!line_.fragments.empty() && x_ + w > width_) EndLine();
+        Place(x_, piece.level, c, Join::No);
+        x_ += w;
+        i += n;
+      }
+    }
+  }
+  // Joins the fragment before when it has the same level and `join` says
+  // how they meet; else starts one at `x`.
+  enum class Join { No, Direct, AfterBlanks };
+  void Place(qreal x, int level, const QString& text, Join join) {
+    const bool joined = join != Join::No && !line_.fragments.empty() &&
+                        line_.fragments.back().level == level &&
+                        (join == Join::Direct || spaceLevel_ == level);
+    if (joined) {
+      line_.fragments.back().text += (join == Join::AfterBlanks ? spaceText_ : QString()) + text;
+    } else {
+      line_.fragments.push_back({x, level, text});
+    }
+    line_.ascent = std::max(line_.ascent, face_.Ascent(level));
+    line_.descent = std::max(line_.descent, face_.Descent(level));
+  }
+  void EndLine() {
+    if (line_.fragments.empty()) {
+      line_.ascent = face_.Ascent(kBase);
+      line_.descent = face_.Descent(kBase);
+    }
+    laid_.lines.push_back(std::move(line_));
+    line_ = TextLine{};
+    x_ = 0;
+  }
 
-// One row placed on a page: its text box, or its drawing's caption and area.
+  Face& face_;
+  qreal width_;
+  LaidText laid_;
+  TextLine line_;
+  qreal x_ = 0;
+  std::vector<Fragment> word_;  // x from the word's start
+  qreal wordWidth_ = 0;
+  qreal spaces_ = 0;
+  QString spaceText_;
+  int spaceLevel_ = kBase;
+};
+
+// One row, or the lines of it that fall on one page: its text from
+// `at` (the top left of its first line), a drawing's area.
 struct Placed {
   const MemorialRow* row;
   int page;
-  QRectF box;      // the text (the caption for a drawing)
-  QRectF picture;  // a drawing's area
+  QPointF at;
+  LaidText text;
+  qreal width = 0;  // of the row's room
+  QRectF picture;
 };
 
-class Layout {
+// The room of a writer's pages and the faces of the styles, made when
+// first needed.
+class Setter {
  public:
-  Layout(QPaintDevice& device, qreal width, qreal height)
-      : device_(device), width_(width), height_(height - kFooter) {}
+  explicit Setter(QPdfWriter& w) : writer(w) {
+    const QRect paint = w.pageLayout().paintRectPixels(kDpi);
+    width = paint.width();
+    height = paint.height() - kFooter;
+  }
+  Face& FaceOf(MemorialStyle style) {
+    const auto i = static_cast<std::size_t>(style);
+    if (faces.size() <= i) faces.resize(i + 1);
+    if (!faces[i]) faces[i] = std::make_unique<Face>(FontOf(style), writer);
+    return *faces[i];
+  }
+  LaidText Lay(const MemorialRow& row, qreal room) {
+    LineSetter setter(FaceOf(row.style), room);
+    const std::string_view text(row.text);
+    const std::size_t symbols = std::min(row.symbols, text.size());
+    for (const TypesetRun& run : Typeset(text.substr(0, symbols))) {
+      setter.Text(LevelOf(run.level), QString::fromStdString(run.text));
+    }
+    const std::string_view prose = text.substr(symbols);
+    setter.Text(kBase, QString::fromUtf8(prose.data(), static_cast<qsizetype>(prose.size())));
+    return setter.Take();
+  }
+
+  QPdfWriter& writer;
+  qreal width = 0;
+  qreal height = 0;  // above the footer
+  std::vector<std::unique_ptr<Face>> faces;
+};
+
+const qreal kRuleRow = Mm(2.5);
+const qreal kMinDrawingHeight = Mm(40);
+const qreal kCaptionGap = Mm(1.5);
+
+// Lays the rows out on pages.
+class Pager {
+ public:
+  explicit Pager(Setter& set) : set_(set) {}
 
   std::vector<Placed> Place(const std::vector<MemorialRow>& rows) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      const MemorialRow& row = rows[i];
-      if (row.style == MemorialStyle::Drawing) {
+    for (std::size_t i = 0; i < rows.size();) {
+      if (rows[i].style == MemorialStyle::Drawing) {
         // Two drawings share a line.
         const bool pair = i + 1 < rows.size() && rows[i + 1].style == MemorialStyle::Drawing;
-        PlaceDrawings(&row, pair ? &rows[i + 1] : nullptr);
-        if (pair) ++i;
+        PlaceDrawings(&rows[i], pair ? &rows[i + 1] : nullptr);
+        i += pair ? 2 : 1;
         continue;
       }
-      // A heading or a step's head goes with what follows it.
-      const qreal keep = Height(row) + SpaceAbove(row.style) + Following(rows, i);
-      if (y_ > 0 && y_ + keep > height_ && keep <= height_) NewPage();
-      if (y_ > 0) y_ += SpaceAbove(row.style);
-      if (y_ > 0 && y_ + Height(row) > height_) NewPage();
-      const qreal x = row.indent * kIndent;
-      Placed placed{&row, page_, QRectF(x, y_, width_ - x, TextHeight(row)), QRectF()};
-      if (row.style == MemorialStyle::Warning) placed.box.translate(kWarningPad, kWarningPad);
-      y_ += Height(row);
-      placed_.push_back(placed);
+      const std::size_t end = BlockEnd(rows, i);
+      PlaceBlock(rows, i, end);
+      i = end;
     }
     return std::move(placed_);
   }
   int pages() const { return page_ + 1; }
 
  private:
+  // A row at the first levels heads a block; the rows further in go with it
+  // (a step's formulas, a list's lines, the inputs under their head).
+  static std::size_t BlockEnd(const std::vector<MemorialRow>& rows, std::size_t i) {
+    std::size_t end = i + 1;
+    if (rows[i].style == MemorialStyle::Heading || rows[i].indent >= 2) return end;
+    while (end < rows.size() && rows[end].indent >= 2 &&
+           rows[end].style != MemorialStyle::Drawing) {
+      ++end;
+    }
+    return end;
+  }
+  qreal Room(const MemorialRow& row) const {
+    qreal w = set_.width - row.indent * kIndent;
+    if (row.style == MemorialStyle::Warning) w -= 2 * kWarningPad;
+    return w;
+  }
+  LaidText Lay(const MemorialRow& row) {
+    if (row.rule) return LaidText{};
+    return set_.Lay(row, Room(row));
+  }
+  static qreal Extra(const MemorialRow& row) {
+    return row.style == MemorialStyle::Warning ? 2 * kWarningPad : 0;
+  }
+  qreal RowHeight(const MemorialRow& row, const LaidText& text) const {
+    return (row.rule ? kRuleRow : text.Height()) + Extra(row);
+  }
+  qreal Above(const MemorialRow& row) const { return y_ > 0 ? SpaceAbove(row.style) : 0; }
+  // The height a block takes from the top of a page.
+  qreal BlockHeight(const std::vector<MemorialRow>& rows, std::size_t begin, std::size_t end,
+                    std::vector<LaidText>* laid) {
+    qreal h = 0;
+    for (std::size_t j = begin; j < end; ++j) {
+      laid->push_back(Lay(rows[j]));
+      h += (j > begin ? SpaceAbove(rows[j].style) : 0) + RowHeight(rows[j], laid->back());
+    }
+    return h;
+  }
+  // What must share the page with a heading: the block after it (its first
+  // row when the block is longer than a page), or a drawing's least room.
+  qreal KeptWithHeading(const std::vector<MemorialRow>& rows, std::size_t next) {
+    if (next >= rows.size()) return 0;
+    const MemorialRow& row = rows[next];
+    if (row.style == MemorialStyle::Drawing) {
+      return SpaceAbove(row.style) + Lay(row).Height() + kCaptionGap + kMinDrawingHeight;
+    }
+    std::vector<LaidText> laid;
+    const qreal block = BlockHeight(rows, next, BlockEnd(rows, next), &laid);
+    const qreal first = RowHeight(row, laid.front());
+    return SpaceAbove(row.style) + (block <= set_.height ? block : first);
+  }
+  void PlaceBlock(const std::vector<MemorialRow>& rows, std::size_t begin, std::size_t end) {
+    std::vector<LaidText> laid;
+    qreal keep = BlockHeight(rows, begin, end, &laid);
+    if (rows[begin].style == MemorialStyle::Heading) keep += KeptWithHeading(rows, end);
+    // A block that fits on a page is not split.
+    if (y_ > 0 && y_ + SpaceAbove(rows[begin].style) + keep > set_.height && keep <= set_.height) {
+      NewPage();
+    }
+    for (std::size_t j = begin; j < end; ++j) PlaceRow(rows[j], std::move(laid[j - begin]));
+  }
+  void PlaceRow(const MemorialRow& row, LaidText text) {
+    y_ += Above(row);
+    if (y_ > 0 && y_ + RowHeight(row, text) > set_.height) NewPage();
+    const qreal x = row.indent * kIndent + (row.style == MemorialStyle::Warning ? kWarningPad : 0);
+    if (row.rule) {
+      placed_.push_back({&row, page_, QPointF(x, y_), {}, Room(row), QRectF()});
+      y_ += kRuleRow;
+      return;
+    }
+    // A row longer than a page goes on over the next.
+    std::size_t line = 0;
+    while (line < text.lines.size()) {
+      std::size_t end = line;
+      qreal h = Extra(row);
+      while (end < text.lines.size() &&
+             (end == line || y_ + h + text.lines[end].height() <= set_.height)) {
+        h += text.lines[end++].height();
+      }
+      LaidText part;
+      part.lines.assign(std::make_move_iterator(text.lines.begin() + static_cast<long>(line)),
+                        std::make_move_iterator(text.lines.begin() + static_cast<long>(end)));
+      placed_.push_back({&row, page_, QPointF(x, y_ + Extra(row) / 2), std::move(part),
+                         Room(row), QRectF()});
+      y_ += h;
+      line = end;
+      if (line < text.lines.size()) NewPage();
+    }
+  }
+  // One drawing, or two side by side, each with its caption above; a
+  // drawing takes the room left on the page down to its least height.
+  void PlaceDrawings(const MemorialRow* first, const MemorialRow* second) {
+    const qreal gap = Mm(6);
+    const qreal slot = second ? (set_.width - gap) / 2 : set_.width;
+    LaidText captions[2] = {set_.Lay(*first, slot), second ? set_.Lay(*second, slot) : LaidText{}};
+    const qreal caption = std::max(captions[0].Height(), captions[1].Height());
+    y_ += Above(*first);
+    qreal room = set_.height - y_ - caption - kCaptionGap;
+    if (room < kMinDrawingHeight) {
+      NewPage();
+      room = set_.height - caption - kCaptionGap;
+    }
+    const qreal tall = std::min(kDrawingHeight, room);
+    qreal x = 0;
+    int at = 0;
+    for (const MemorialRow* row : {first, second}) {
+      if (!row) break;
+      const QSize hint = DrawingHint(*row->drawing);
+      const qreal w = std::min(slot, tall * hint.width() / std::max(1, hint.height()));
+      placed_.push_back({row, page_, QPointF(x, y_), std::move(captions[at++]), slot,
+                         QRectF(x, y_ + caption + kCaptionGap, w, tall)});
+      x += slot + gap;
+    }
+    y_ += caption + kCaptionGap + tall;
+  }
   void NewPage() {
     ++page_;
     y_ = 0;
   }
-  qreal TextWidth(const MemorialRow& row) const {
-    qreal w = width_ - row.indent * kIndent;
-    if (row.style == MemorialStyle::Warning) w -= 2 * kWarningPad;
-    return w;
-  }
-  qreal TextHeight(const MemorialRow& row, qreal width = 0) const {
-    if (row.symbols > 0) {
-      return Document(row, width > 0 ? width : TextWidth(row), device_)->size().height();
-    }
-    const QFontMetricsF metrics(FontOf(row.style), &device_);
-    const QString text = QString::fromStdString(row.text);
-    const QRectF room(0, 0, width > 0 ? width : TextWidth(row), 1e9);
-    return metrics.boundingRect(room, kTextFlags, text).height();
-  }
-  qreal Height(const MemorialRow& row) const {
-    qreal h = TextHeight(row);
-    if (row.style == MemorialStyle::Warning) h += 2 * kWarningPad;
-    if (row.style == MemorialStyle::Drawing) h += Mm(1.5) + kDrawingHeight;
-    return h;
-  }
-  // One drawing, or two side by side, each with its caption above.
-  void PlaceDrawings(const MemorialRow* first, const MemorialRow* second) {
-    const qreal gap = Mm(6);
-    const qreal slot = second ? (width_ - gap) / 2 : width_;
-    qreal caption = TextHeight(*first, slot);
-    if (second) caption = std::max(caption, TextHeight(*second, slot));
-    const qreal h = caption + Mm(1.5) + kDrawingHeight;
-    if (y_ > 0) y_ += SpaceAbove(MemorialStyle::Drawing);
-    if (y_ > 0 && y_ + h > height_) NewPage();
-    qreal x = 0;
-    for (const MemorialRow* row : {first, second}) {
-      if (!row) break;
-      const QSize hint = DrawingHint(*row->drawing);
-      const qreal w = std::min(slot, kDrawingHeight * hint.width() / hint.height());
-      placed_.push_back(Placed{row, page_, QRectF(x, y_, slot, caption),
-                               QRectF(x, y_ + caption + Mm(1.5), w, kDrawingHeight)});
-      x += slot + gap;
-    }
-    y_ += h;
-  }
-  // The height of the rows that must share a page with row `i`.
-  qreal Following(const std::vector<MemorialRow>& rows, std::size_t i) const {
-    qreal h = 0;
-    if (rows[i].style == MemorialStyle::StepHead) {
-      for (std::size_t j = i + 1; j < rows.size() && rows[j].style == MemorialStyle::Formula;
-           ++j) {
-        h += Height(rows[j]) + SpaceAbove(rows[j].style);
-      }
-    } else if (rows[i].style == MemorialStyle::Heading && i + 1 < rows.size()) {
-      h = Height(rows[i + 1]) + SpaceAbove(rows[i + 1].style);
-      if (rows[i + 1].style == MemorialStyle::StepHead) h += Following(rows, i + 1);
-    }
-    return h;
-  }
 
-  QPaintDevice& device_;
-  qreal width_;
-  qreal height_;
+  Setter& set_;
   qreal y_ = 0;
   int page_ = 0;
   std::vector<Placed> placed_;
 };
 
-void Draw(QPainter& p, const Placed& placed) {
+void DrawText(QPainter& p, Face& face, QPointF at, const LaidText& text) {
+  int level = -1;
+  for (const TextLine& line : text.lines) {
+    const qreal baseline = at.y() + line.ascent;
+    for (const Fragment& f : line.fragments) {
+      if (f.level != level) {
+        level = f.level;
+        p.setFont(face.font(level));
+      }
+      p.drawText(QPointF(at.x() + f.x, baseline + face.shift(level)), f.text);
+    }
+    at.ry() += line.height();
+  }
+}
+
+void DrawPlaced(QPainter& p, Face& face, const Placed& placed) {
   const MemorialRow& row = *placed.row;
-  const QString text = QString::fromStdString(row.text);
+  if (row.rule) {
+    p.setPen(QPen(kRule, Mm(0.2)));
+    const qreal y = placed.at.y() + kRuleRow / 2;
+    const qreal w = std::min(placed.width, face.Width(kBase, QString::fromStdString(row.text)));
+    p.drawLine(QPointF(placed.at.x(), y), QPointF(placed.at.x() + w, y));
+    return;
+  }
   if (row.style == MemorialStyle::Warning) {
     p.setPen(QPen(kWarningInk, Mm(0.3)));
     p.setBrush(kWarningFill);
-    p.drawRect(placed.box.adjusted(-kWarningPad, -kWarningPad, kWarningPad, kWarningPad));
+    p.drawRect(QRectF(placed.at, QSizeF(placed.width, placed.text.Height()))
+                   .adjusted(-kWarningPad, -kWarningPad, kWarningPad, kWarningPad));
+    p.setBrush(Qt::NoBrush);
   }
-  p.setFont(FontOf(row.style));
   p.setPen(InkOf(row.style));
-  p.setBrush(Qt::NoBrush);
-  if (row.symbols > 0) {
-    const std::unique_ptr<QTextDocument> doc =
-        Document(row, placed.box.width(), *p.device());
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, InkOf(row.style));
-    p.save();
-    p.translate(placed.box.topLeft());
-    doc->documentLayout()->draw(&p, context);
-    p.restore();
-  } else {
-    p.drawText(placed.box, kTextFlags, text);
-  }
+  DrawText(p, face, placed.at, placed.text);
   if (row.style == MemorialStyle::Heading) {
     p.setPen(QPen(kRule, Mm(0.25)));
-    const qreal y = placed.box.bottom() + Mm(0.6);
-    p.drawLine(QPointF(placed.box.left(), y), QPointF(placed.box.right(), y));
+    const qreal y = placed.at.y() + placed.text.Height() + Mm(0.6);
+    p.drawLine(QPointF(placed.at.x(), y), QPointF(placed.at.x() + placed.width, y));
   }
   if (row.style == MemorialStyle::Drawing) {
     p.setPen(QPen(kRule, Mm(0.2)));
     p.drawRect(placed.picture);
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     PaintDrawing(p, placed.picture.adjusted(Mm(2), Mm(2), -Mm(2), -Mm(2)), *row.drawing);
+    p.restore();
   }
 }
 
-void DrawFooter(QPainter& p, const Memorial& memorial, int page, int pages, qreal width,
-                qreal height) {
+QFont FooterFont() {
   QFont f(QStringLiteral("Sans Serif"));
+  f.setStyleHint(QFont::SansSerif);
   f.setPointSizeF(8);
-  p.setFont(f);
-  p.setPen(kRule);
-  p.drawLine(QPointF(0, height - kFooter + Mm(2)), QPointF(width, height - kFooter + Mm(2)));
-  p.setPen(kInk);
-  const QRectF box(0, height - kFooter + Mm(3), width, kFooter - Mm(3));
-  p.drawText(box, Qt::AlignLeft | Qt::AlignTop,
-             QString::fromStdString("DORVA - Memorial de cálculo - " + memorial.date));
-  p.drawText(box, Qt::AlignRight | Qt::AlignTop,
-             QStringLiteral("Página %1 de %2").arg(page).arg(pages));
+  return f;
 }
 
 }  // namespace
@@ -338,28 +583,83 @@ void SetUpMemorialWriter(QPdfWriter& writer, const std::string& title) {
   writer.setCreator(QStringLiteral("DORVA"));
 }
 
-bool DrawMemorial(QPdfWriter& writer, QPainter& p, const Memorial& memorial, bool newPage) {
+std::string WindowName(const std::string& title) {
+  constexpr std::string_view kProgram = "dorva";
+  const bool named =
+      title.size() > kProgram.size() &&
+      std::equal(kProgram.begin(), kProgram.end(), title.begin(), [](char a, char b) {
+        return a == static_cast<char>(std::tolower(static_cast<unsigned char>(b)));
+      });
+  if (!named) return title;
+  const std::size_t name = title.find_first_not_of(" -", kProgram.size());
+  if (name == kProgram.size() || name == std::string::npos) return title;
+  return title.substr(name);
+}
+
+std::string FooterText(const std::string& owner, int page, int pages) {
+  return owner + " — página " + std::to_string(page) + " de " + std::to_string(pages);
+}
+
+void DrawFooter(QPainter& p, QPdfWriter& writer, const std::string& date,
+                const std::string& text) {
   const QRect paint = writer.pageLayout().paintRectPixels(kDpi);
   const qreal width = paint.width();
   const qreal height = paint.height();
+  const QFont font = FooterFont();
+  p.setFont(font);
+  p.setPen(QPen(kRule, Mm(0.2)));
+  p.drawLine(QPointF(0, height - kFooter + Mm(2)), QPointF(width, height - kFooter + Mm(2)));
+  p.setPen(kInk);
+  const QRectF box(0, height - kFooter + Mm(3), width, kFooter - Mm(3));
+  const QString right = QString::fromStdString(text);
+  const QString left = QString::fromStdString(
+      date.empty() ? "Memorial de cálculo" : date);
+  const QFontMetricsF metrics(font, &writer);
+  if (metrics.horizontalAdvance(left) + Mm(8) + metrics.horizontalAdvance(right) <= width) {
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop, left);
+  }
+  p.drawText(box, Qt::AlignRight | Qt::AlignTop, right);
+}
 
+struct MemorialTypesetter::Impl {
+  explicit Impl(QPdfWriter& w) : set(w) {}
+  Setter set;
+};
+
+MemorialTypesetter::MemorialTypesetter(QPdfWriter& writer)
+    : impl_(std::make_unique<Impl>(writer)) {}
+MemorialTypesetter::~MemorialTypesetter() = default;
+
+int MemorialTypesetter::Pages(const Memorial& memorial) {
+  Pager pager(impl_->set);
+  pager.Place(MemorialRows(memorial));
+  return pager.pages();
+}
+
+int MemorialTypesetter::Draw(QPainter& p, const Memorial& memorial,
+                             const PageNumbering& numbering, bool newPage) {
+  QPdfWriter& writer = impl_->set.writer;
   const std::vector<MemorialRow> rows = MemorialRows(memorial);
-  Layout layout(writer, width, height);
-  const std::vector<Placed> placed = layout.Place(rows);
+  Pager pager(impl_->set);
+  const std::vector<Placed> placed = pager.Place(rows);
+  const int pages = numbering.pages > 0 ? numbering.pages : pager.pages();
 
-  if (newPage && !writer.newPage()) return false;
+  if (newPage && !writer.newPage()) return 0;
   p.setRenderHint(QPainter::TextAntialiasing);
   int page = 0;
-  DrawFooter(p, memorial, 1, layout.pages(), width, height);
+  const auto footer = [&] {
+    DrawFooter(p, writer, memorial.date, FooterText(numbering.owner, numbering.first + page, pages));
+  };
+  footer();
   for (const Placed& each : placed) {
     while (page < each.page) {
-      if (!writer.newPage()) return false;
+      if (!writer.newPage()) return 0;
       ++page;
-      DrawFooter(p, memorial, page + 1, layout.pages(), width, height);
+      footer();
     }
-    Draw(p, each);
+    DrawPlaced(p, impl_->set.FaceOf(each.row->style), each);
   }
-  return true;
+  return pager.pages();
 }
 
 bool RenderMemorialPdf(const Memorial& memorial, QByteArray* pdf) {
@@ -370,7 +670,8 @@ bool RenderMemorialPdf(const Memorial& memorial, QByteArray* pdf) {
   SetUpMemorialWriter(writer, "Memorial de cálculo - " + memorial.title);
   QPainter p;
   if (!p.begin(&writer)) return false;
-  if (!DrawMemorial(writer, p, memorial, false)) return false;
+  MemorialTypesetter typesetter(writer);
+  if (typesetter.Draw(p, memorial, {WindowName(memorial.title), 1, 0}, false) == 0) return false;
   if (!p.end()) return false;
   return !pdf->isEmpty();
 }

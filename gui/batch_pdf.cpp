@@ -1,5 +1,7 @@
 #include "gui/batch_pdf.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 
@@ -19,13 +21,25 @@ namespace dorva::gui {
 
 namespace {
 
-// The PDF writer's output, into the new file.
+// The PDF writer's output, into the new file: its many small writes
+// gathered into pieces of a few pages, the structure read as they pass.
 class WholeFileDevice final : public QIODevice {
  public:
-  explicit WholeFileDevice(WholeFileWriter& file) : file_(file) {}
+  explicit WholeFileDevice(WholeFileWriter& file) : file_(file) { pending_.reserve(kPiece); }
   FileFailure failure() const { return failure_; }
   bool failed() const { return failed_; }
   const PdfStructureScanner& scanned() const { return scanned_; }
+  // Writes what is gathered; false when the file would not take it.
+  bool Flush() {
+    if (failed_) return false;
+    const WriteResult r = file_.Write(pending_);
+    pending_.clear();
+    if (!r) {
+      failed_ = true;
+      failure_ = r.failure;
+    }
+    return !failed_;
+  }
 
  protected:
   qint64 readData(char*, qint64) override { return -1; }
@@ -33,17 +47,15 @@ class WholeFileDevice final : public QIODevice {
     if (failed_) return -1;
     const std::string_view bytes(data, static_cast<std::size_t>(size));
     scanned_.Feed(bytes);
-    const WriteResult r = file_.Write(bytes);
-    if (!r) {
-      failed_ = true;
-      failure_ = r.failure;
-      return -1;
-    }
+    pending_.append(bytes);
+    if (pending_.size() >= kPiece && !Flush()) return -1;
     return size;
   }
 
  private:
+  static constexpr std::size_t kPiece = 256 * 1024;
   WholeFileWriter& file_;
+  std::string pending_;
   bool failed_ = false;
   FileFailure failure_ = FileFailure::Unknown;
   PdfStructureScanner scanned_;
@@ -356,6 +368,13 @@ BatchMemorialPdf::~BatchMemorialPdf() {
 }
 
 WriteResult BatchMemorialPdf::Open(const std::string& path) {
+#ifdef __GLIBC__
+  // Qt's writer compresses every page, and the memory that takes would
+  // otherwise go back to the system after each page and come again for the
+  // next: a third of the time of a long memorial. The heap keeps it.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
   if (WriteResult r = state_->file.Open(path); !r) return r;
   state_->device = std::make_unique<WholeFileDevice>(state_->file);
   state_->device->open(QIODevice::WriteOnly);
@@ -402,7 +421,7 @@ WriteResult BatchMemorialPdf::Commit() {
   if (!state_->painter.end()) return WriteResult::Failed(FileFailure::Unknown);
   state_->typesetter.reset();
   state_->writer.reset();
-  if (state_->device->failed()) return WriteResult::Failed(state_->device->failure());
+  if (!state_->device->Flush()) return WriteResult::Failed(state_->device->failure());
   // Every page numbered "of N" must be there: the beams drew what they counted.
   if (state_->drawn != state_->pages) return WriteResult::Failed(FileFailure::Unknown);
   const std::string outline = OutlineUpdate(state_->device->scanned(), state_->outline);

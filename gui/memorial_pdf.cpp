@@ -150,27 +150,30 @@ Level LevelOf(TypesetRun::Level level) {
   return kBase;
 }
 
-// A style's fonts and measures: indices and exponents at 0,7 of the size,
-// an index's baseline lowered by a sixth of the letters' height and an
-// exponent's raised by half of it. The widths of the words met are kept.
+// A style's fonts and measures: indices and exponents at two thirds of
+// the size in whole points, an index's baseline lowered by a sixth of its
+// own height and an exponent's raised by half of it; a line makes room for
+// an exponent, not for an index. The widths of the words met are kept.
 class Face {
  public:
   Face(const QFont& font, QPaintDevice& device) {
     QFont script = font;
-    script.setPointSizeF(font.pointSizeF() * 0.7);
+    script.setPointSize(std::max(1, font.pointSize() * 2 / 3));
     fonts_[kBase] = font;
     fonts_[kIndex] = script;
     fonts_[kExponent] = script;
     for (int l = 0; l < kLevels; ++l) metrics_.emplace_back(fonts_[l], &device);
-    const qreal height = metrics_[kBase].ascent() + metrics_[kBase].descent();
+    const qreal height = metrics_[kIndex].ascent() + metrics_[kIndex].descent();
     shift_[kBase] = 0;
     shift_[kIndex] = height / 6;
     shift_[kExponent] = -height / 2;
   }
   const QFont& font(int level) const { return fonts_[level]; }
   qreal shift(int level) const { return shift_[level]; }
-  qreal Ascent(int level) const { return metrics_[level].ascent() - shift_[level]; }
-  qreal Descent(int level) const { return metrics_[level].descent() + shift_[level]; }
+  qreal Ascent(int level) const {
+    return level == kIndex ? Ascent(kBase) : metrics_[level].ascent() - shift_[level];
+  }
+  qreal Descent(int level) const { return level == kIndex ? Descent(kBase) : metrics_[level].descent(); }
   qreal Width(int level, const QString& text) {
     QHash<QString, qreal>& known = widths_[level];
     if (const auto found = known.constFind(text); found != known.constEnd()) return *found;
@@ -367,7 +370,7 @@ class Setter {
 };
 
 const qreal kRuleRow = Mm(2.5);
-const qreal kMinDrawingHeight = Mm(40);
+const qreal kMinDrawingHeight = Mm(34);
 const qreal kCaptionGap = Mm(1.5);
 
 // Lays the rows out on pages.

@@ -452,9 +452,32 @@ class Pager {
     if (rows[begin].style == MemorialStyle::Heading) keep += KeptWithHeading(rows, end);
     // A block that fits on a page is not split.
     if (y_ > 0 && y_ + SpaceAbove(rows[begin].style) + keep > set_.height && keep <= set_.height) {
-      NewPage();
+      // The drawings come last: rather than stand alone on a page, they
+      // take the section before them along when both fit there.
+      const bool drawings = end < rows.size() && rows[end].style == MemorialStyle::Drawing;
+      if (!drawings || !CarrySection(SpaceAbove(rows[begin].style) + keep)) NewPage();
+    }
+    if (rows[begin].style == MemorialStyle::Heading) {
+      section_ = placed_.size();
+      sectionTop_ = y_ + Above(rows[begin]);
+      sectionPage_ = page_;
     }
     for (std::size_t j = begin; j < end; ++j) PlaceRow(rows[j], std::move(laid[j - begin]));
+  }
+  // Moves the section placed last to the top of a new page, when it does
+  // not start a page and fits there with `more` below it.
+  bool CarrySection(qreal more) {
+    if (section_ >= placed_.size() || sectionPage_ != page_ || sectionTop_ <= 0) return false;
+    const qreal bottom = y_ - sectionTop_;
+    if (bottom + more > set_.height) return false;
+    NewPage();
+    for (std::size_t i = section_; i < placed_.size(); ++i) {
+      placed_[i].page = page_;
+      placed_[i].at.ry() -= sectionTop_;
+      placed_[i].picture.translate(0, -sectionTop_);
+    }
+    y_ = bottom;
+    return true;
   }
   void PlaceRow(const MemorialRow& row, LaidText text) {
     y_ += Above(row);
@@ -519,6 +542,10 @@ class Pager {
   qreal y_ = 0;
   int page_ = 0;
   std::vector<Placed> placed_;
+  // The section placed last: its first row, top and page.
+  std::size_t section_ = SIZE_MAX;
+  qreal sectionTop_ = 0;
+  int sectionPage_ = -1;
 };
 
 void DrawText(QPainter& p, Face& face, QPointF at, const LaidText& text) {

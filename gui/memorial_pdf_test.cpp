@@ -9,15 +9,24 @@
 
 #include <cstdio>
 #include <ctime>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <QByteArray>
+#include <QString>
+
 #include "common/errors.h"
 #include "common/memorial.h"
+#include "gui/batch_pdf.h"
 #include "gui/memorial_pdf.h"
+#include "gui/pdf_outline.h"
 
 #include "common/symbols.h"
 #include "gui/screenshot.h"
@@ -54,16 +63,50 @@ std::string Normalized(const std::string& text) {
   return out;
 }
 
-// The text of a PDF as pdftotext extracts it, in the order it was written
-// (the memorial writes in reading order).
-std::string PdfText(const std::string& pdf) {
-  const std::string command = "pdftotext -raw -enc UTF-8 '" + pdf + "' - 2>&1";
+// What a command prints.
+std::string Output(const std::string& command) {
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   if (!pipe) return {};
   std::string text;
   char buffer[4096];
   while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get())) text.append(buffer, n);
   return text;
+}
+// The text of a PDF as pdftotext extracts it, in the order it was written
+// (the memorial writes in reading order).
+std::string PdfText(const std::string& pdf) {
+  return Output("pdftotext -raw -enc UTF-8 '" + pdf + "' - 2>&1");
+}
+
+
+// The text of page `page` (from 1) of a PDF.
+std::string PageText(const std::string& pdf, int page) {
+  return Output("pdftotext -raw -enc UTF-8 -f " + std::to_string(page) + " -l " +
+                std::to_string(page) + " '" + pdf + "' - 2>&1");
+}
+
+// The page count pdfinfo reads, 0 when it cannot.
+int PdfPages(const std::string& pdf) {
+  const std::string info = Output("pdfinfo '" + pdf + "' 2>&1");
+  const std::size_t at = info.find("\nPages:");
+  return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 8);
+}
+
+// Every page of a window's memorial is numbered in the whole document, no
+// page holds the drawings alone, and the separator lines of a list are
+// rules, not text.
+void ExpectPagesLaidOut(const std::string& pdf) {
+  const int pages = PdfPages(pdf);
+  ASSERT_GT(pages, 0);
+  const std::regex drawingsFirst(R"(^\d+\. Desenhos)");
+  for (int page = 1; page <= pages; ++page) {
+    const std::string text = Normalized(PageText(pdf, page));
+    EXPECT_NE(text.find(" — página " + std::to_string(page) + " de " + std::to_string(pages)),
+              std::string::npos)
+        << "page " << page << ":\n" << text;
+    EXPECT_FALSE(std::regex_search(text, drawingsFirst)) << "page " << page << ":\n" << text;
+    EXPECT_EQ(text.find("==="), std::string::npos) << "page " << page;
+  }
 }
 
 std::string Today() {
@@ -159,7 +202,7 @@ TEST_P(MemorialPdfTest, TheTextOfEachPageSaysWhatTheWindowComputedAndShows) {
   const std::string text = Normalized(PdfText(pdf));
   ASSERT_FALSE(text.empty());
   const std::vector<std::string> heading = {"Memorial de cálculo", "Data: " + Today(),
-                                            "Página 1 de"};
+                                            "página 1 de"};
   std::size_t at = 0;
   for (const std::vector<std::string>* list : {&heading, &c.inOrder}) {
     for (const std::string& raw : *list) {
@@ -184,6 +227,7 @@ TEST_P(MemorialPdfTest, TheTextOfEachPageSaysWhatTheWindowComputedAndShows) {
   }
   // No step was recorded wrongly.
   EXPECT_EQ(text.find("erro interno do programa"), std::string::npos);
+  ExpectPagesLaidOut(pdf);
 }
 
 // The rectangular section of the worked cases: bw = 0,20 m, d = 0,45 m,
@@ -885,12 +929,251 @@ TEST(MemorialPdfWriteTest, ALongMemorialBreaksIntoNumberedPagesWithEveryRow) {
     ASSERT_NE(found, std::string::npos) << want;
     at = found + want.size();
   }
-  const std::size_t pages = text.find("Página 1 de ");
-  ASSERT_NE(pages, std::string::npos);
-  const int count = std::stoi(text.substr(pages + 12));
+  const int count = PdfPages(pdf);
   EXPECT_GE(count, 3);
-  EXPECT_NE(text.find("Página " + std::to_string(count) + " de " + std::to_string(count)),
-            std::string::npos);
+  for (int page = 1; page <= count; ++page) {
+    EXPECT_NE(Normalized(PageText(pdf, page))
+                  .find("Teste — página " + std::to_string(page) + " de " + std::to_string(count)),
+              std::string::npos)
+        << page;
+  }
+}
+
+
+// --- A table's memorial ---
+
+// A bookmark read back from a PDF: its title, the page it opens (from 1)
+// and those under it.
+struct Bookmark {
+  std::string title;
+  int page = 0;
+  std::vector<Bookmark> kids;
+};
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The outline of a PDF whose outline objects are written plainly, each
+// "N 0 obj ... endobj" (as the memorial appends them), read by hand: the
+// page objects in order from the page tree, the outline from the catalog
+// written last.
+class OutlineReader {
+ public:
+  explicit OutlineReader(const std::string& pdf) : bytes_(FileBytes(pdf)) {
+    const std::size_t kids = bytes_.find("/Type /Pages\n/Kids \n[\n");
+    if (kids == std::string::npos) return;
+    std::istringstream list(bytes_.substr(kids + 22, bytes_.find(']', kids) - kids - 22));
+    for (long number, zero; list >> number >> zero;) {
+      std::string r;
+      list >> r;
+      pages_.push_back(number);
+    }
+  }
+  std::vector<Bookmark> Read() {
+    const std::size_t catalog = bytes_.rfind("/Type /Catalog");
+    if (catalog == std::string::npos) return {};
+    const long root = Ref(bytes_.substr(catalog, 200), "/Outlines");
+    return Items(Ref(Object(root), "/First"));
+  }
+  std::size_t pages() const { return pages_.size(); }
+
+ private:
+  std::string Object(long number) {
+    const std::string head = "\n" + std::to_string(number) + " 0 obj\n";
+    const std::size_t at = bytes_.rfind(head);
+    if (at == std::string::npos || number <= 0) return {};
+    return bytes_.substr(at + head.size(), bytes_.find("endobj", at) - at - head.size());
+  }
+  static long Ref(const std::string& body, const std::string& key) {
+    const std::size_t at = body.find(key + " ");
+    return at == std::string::npos ? -1 : std::atol(body.c_str() + at + key.size() + 1);
+  }
+  static std::string Title(const std::string& body) {
+    const std::size_t at = body.find("/Title <FEFF");
+    if (at == std::string::npos) return {};
+    std::u16string units;
+    for (std::size_t i = at + 12; i + 4 <= body.size() && body[i] != '>'; i += 4) {
+      units += static_cast<char16_t>(std::stoi(body.substr(i, 4), nullptr, 16));
+    }
+    return QString::fromStdU16String(units).toStdString();
+  }
+  std::vector<Bookmark> Items(long first) {
+    std::vector<Bookmark> items;
+    for (long at = first; at > 0 && items.size() < 100000;) {
+      const std::string body = Object(at);
+      Bookmark b;
+      b.title = Title(body);
+      const long dest = std::atol(body.c_str() + body.find("/Dest [") + 7);
+      const auto page = std::find(pages_.begin(), pages_.end(), dest);
+      b.page = page == pages_.end() ? 0 : static_cast<int>(page - pages_.begin()) + 1;
+      b.kids = Items(Ref(body, "/First"));
+      items.push_back(std::move(b));
+      at = Ref(body, "/Next");
+    }
+    return items;
+  }
+
+  std::string bytes_;
+  std::vector<long> pages_;
+};
+
+// A table run with its memorial into `dir`.
+batch::RunReport RunWithMemorial(const std::string& table, const std::string& pdf) {
+  BatchMemorialPdf sink;
+  EXPECT_TRUE(sink.Open(pdf));
+  batch::RunOptions options;
+  options.keepSummary = true;
+  return batch::RunTableFile(table, pdf + ".csv", &sink, options);
+}
+
+// Every page of the example table's memorial names what it belongs to and
+// its page in the whole file; the bookmarks list the summary, then every
+// beam in the order of the table with its windows, each opening the page
+// whose footer names it.
+TEST(TableMemorialTest, FootersAndBookmarksNameEveryBeamAndWindowWithTheFilesPageCount) {
+  if (!HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  EnsureQtApplication();
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "table_pdf";
+  std::filesystem::create_directories(dir);
+  const std::string pdf = (dir / "vigas.pdf").string();
+  const batch::RunReport report = RunWithMemorial(DORVA_EXAMPLE_TABLE, pdf);
+  ASSERT_EQ(report.outcome, batch::Outcome::AllComputed) << report.message;
+  const int pages = PdfPages(pdf);
+  ASSERT_GT(pages, 1);
+
+  OutlineReader reader(pdf);
+  EXPECT_EQ(reader.pages(), static_cast<std::size_t>(pages));
+  const std::vector<Bookmark> outline = reader.Read();
+  ASSERT_EQ(outline.size(), report.summary.size() + 1);
+  EXPECT_EQ(outline[0].title, "Resumo do lote");
+  EXPECT_EQ(outline[0].page, 1);
+  // Whose each page is, as the bookmarks say.
+  std::vector<std::string> owner(static_cast<std::size_t>(pages) + 1, "Resumo do lote");
+  int last = 1;
+  for (std::size_t i = 1; i < outline.size(); ++i) {
+    const Bookmark& beam = outline[i];
+    EXPECT_EQ(beam.title, report.summary[i - 1].name);
+    const std::vector<std::string> windows = {"Dimensionamento", "Detalhamento",
+                                              "ELS Verificação Abertura de Fissura"};
+    ASSERT_EQ(beam.kids.size(), windows.size()) << beam.title;
+    EXPECT_EQ(beam.page, beam.kids[0].page);
+    for (std::size_t w = 0; w < windows.size(); ++w) {
+      const Bookmark& window = beam.kids[w];
+      EXPECT_EQ(window.title.rfind(windows[w], 0), 0u) << window.title;
+      ASSERT_GT(window.page, last) << window.title;
+      for (int p = window.page; p <= pages; ++p) owner[p] = beam.title + " — " + window.title;
+      last = window.page;
+    }
+  }
+  for (int page = 1; page <= pages; ++page) {
+    const std::string want =
+        owner[page] + " — página " + std::to_string(page) + " de " + std::to_string(pages);
+    EXPECT_NE(Normalized(PageText(pdf, page)).find(want), std::string::npos)
+        << "page " << page << " should say " << want;
+  }
+  if (std::system("command -v qpdf > /dev/null 2>&1") == 0) {
+    EXPECT_EQ(std::system(("qpdf --check '" + pdf + "' > /dev/null 2>&1").c_str()), 0);
+  }
+}
+
+// The summary sizes its columns from what they hold: a long number stays
+// on one line however long the texts beside it, and a name too long for its
+// column wraps at its blanks.
+TEST(TableMemorialTest, ASummaryNumberIsNeverBrokenOverLines) {
+  if (!HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  EnsureQtApplication();
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "summary_pdf";
+  std::filesystem::create_directories(dir);
+  const std::string pdf = (dir / "resumo.pdf").string();
+  std::vector<batch::SummaryRow> rows;
+  for (int i = 0; i < 3; ++i) {
+    batch::SummaryRow r;
+    r.line = std::to_string(100000 + i);
+    r.name = "Viga do pavimento térreo entre os eixos A e B número " + std::to_string(i);
+    r.section = "retangular";
+    r.status = batch::kComputed;
+    r.steel = "12 barras de 12,5 mm em três camadas (14,73cm²)";
+    r.depth = "0,4412345678";
+    r.depthVerdict = "Redimensionar com d real, a altura útil real é menor que a de cálculo";
+    r.wk = "0,19911571709005" + std::to_string(i);
+    r.crackVerdict = "ELS-W não está verificado para a classe de agressividade escolhida";
+    rows.push_back(r);
+  }
+  {
+    BatchMemorialPdf sink;
+    ASSERT_TRUE(sink.Open(pdf));
+    ASSERT_TRUE(sink.Summary(rows, "resultados.csv"));
+    ASSERT_TRUE(sink.Commit());
+  }
+  const std::string text = Normalized(PdfText(pdf));
+  for (const batch::SummaryRow& r : rows) {
+    for (const std::string* number : {&r.line, &r.depth, &r.wk}) {
+      EXPECT_NE(text.find(" " + *number + " "), std::string::npos) << *number << "\n" << text;
+    }
+  }
+  EXPECT_NE(text.find("Resumo do lote — página 1 de 1"), std::string::npos) << text;
+}
+
+// The bookmarks are appended to the writer's own document after reading its
+// structure as it passes, in pieces of any size; a document read in part
+// gets none.
+TEST(PdfOutlineTest, TheStructureIsReadInPiecesOfAnySizeAndOnlyWhole) {
+  EnsureQtApplication();
+  Memorial memorial;
+  memorial.title = "DORVA - Teste";
+  memorial.date = "01/01/2025 00:00";
+  memorial.sections.push_back({"Seção", {}});
+  for (int i = 0; i < 150; ++i) {
+    MemorialLine line;
+    line.kind = MemorialLineKind::Note;
+    line.result = "Linha " + std::to_string(i);
+    memorial.sections[0].lines.push_back(line);
+  }
+  QByteArray pdf;
+  ASSERT_TRUE(RenderMemorialPdf(memorial, &pdf));
+  const std::string_view bytes(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+  const std::vector<OutlineItem> items = {{"Um", 0, {{"Dois", 1, {}}}}, {"Três", 2, {}}};
+
+  PdfStructureScanner whole;
+  whole.Feed(bytes);
+  ASSERT_TRUE(whole.Complete());
+  EXPECT_EQ(whole.pages(), 3u);
+  const std::string update = OutlineUpdate(whole, items);
+  ASSERT_FALSE(update.empty());
+  for (std::size_t piece : {1, 7, 4096}) {
+    PdfStructureScanner scanned;
+    for (std::size_t at = 0; at < bytes.size(); at += piece) scanned.Feed(bytes.substr(at, piece));
+    EXPECT_EQ(OutlineUpdate(scanned, items), update) << piece;
+  }
+  PdfStructureScanner part;
+  part.Feed(bytes.substr(0, bytes.size() - 40));
+  EXPECT_FALSE(part.Complete());
+  EXPECT_TRUE(OutlineUpdate(part, items).empty());
+  // A bookmark past the last page is refused.
+  EXPECT_TRUE(OutlineUpdate(whole, {{"Longe", 3, {}}}).empty());
+
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "outline_pdf";
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "marcado.pdf").string();
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes << update;
+  }
+  OutlineReader reader(path);
+  const std::vector<Bookmark> read = reader.Read();
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].title, "Um");
+  EXPECT_EQ(read[0].page, 1);
+  ASSERT_EQ(read[0].kids.size(), 1u);
+  EXPECT_EQ(read[0].kids[0].title, "Dois");
+  EXPECT_EQ(read[0].kids[0].page, 2);
+  EXPECT_EQ(read[1].title, "Três");
+  EXPECT_EQ(read[1].page, 3);
+  if (std::system("command -v qpdf > /dev/null 2>&1") == 0) {
+    EXPECT_EQ(std::system(("qpdf --check '" + path + "' > /dev/null 2>&1").c_str()), 0);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QList>
+#include <QTextLayout>
 #include <QHash>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -156,7 +159,7 @@ Level LevelOf(TypesetRun::Level level) {
 // an exponent, not for an index. The widths of the words met are kept.
 class Face {
  public:
-  Face(const QFont& font, QPaintDevice& device) {
+  Face(const QFont& font, QPaintDevice& device) : device_(device) {
     QFont script = font;
     script.setPointSize(std::max(1, font.pointSize() * 2 / 3));
     fonts_[kBase] = font;
@@ -182,8 +185,28 @@ class Face {
     known.insert(text, w);
     return w;
   }
+  // The glyphs of `text` as shaped once, placed from the top of its line;
+  // the texts met are kept, as their widths are.
+  struct Shaped {
+    QList<QGlyphRun> runs;
+    qreal ascent = 0;
+  };
+  const Shaped& Glyphs(int level, const QString& text) {
+    QHash<QString, Shaped>& known = glyphs_[level];
+    if (const auto found = known.constFind(text); found != known.constEnd()) return *found;
+    if (known.size() > 20000) known.clear();
+    QTextLayout layout(text, fonts_[level], &device_);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    Shaped shaped{layout.glyphRuns(), line.isValid() ? line.ascent() : 0};
+    return *known.insert(text, std::move(shaped));
+  }
 
  private:
+  QPaintDevice& device_;
+  QHash<QString, Shaped> glyphs_[kLevels];
   QFont fonts_[kLevels];
   std::vector<QFontMetricsF> metrics_;
   qreal shift_[kLevels];
@@ -549,15 +572,12 @@ class Pager {
 };
 
 void DrawText(QPainter& p, Face& face, QPointF at, const LaidText& text) {
-  int level = -1;
   for (const TextLine& line : text.lines) {
     const qreal baseline = at.y() + line.ascent;
     for (const Fragment& f : line.fragments) {
-      if (f.level != level) {
-        level = f.level;
-        p.setFont(face.font(level));
-      }
-      p.drawText(QPointF(at.x() + f.x, baseline + face.shift(level)), f.text);
+      const Face::Shaped& shaped = face.Glyphs(f.level, f.text);
+      const QPointF origin(at.x() + f.x, baseline + face.shift(f.level) - shaped.ascent);
+      for (const QGlyphRun& run : shaped.runs) p.drawGlyphRun(origin, run);
     }
     at.ry() += line.height();
   }

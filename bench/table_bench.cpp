@@ -94,11 +94,12 @@ std::string ExampleTable(int beams) {
   return path;
 }
 
-// The example table with its memorial (range 1) or without (0).
+// The example table with its memorial (range 1) or without (0); random
+// beams, every number new, with their memorial (2).
 void BM_TableMemorial(benchmark::State& state) {
   constexpr int kBeams = 200;
   const bool memorial = state.range(0) != 0;
-  const std::string in = ExampleTable(kBeams);
+  const std::string in = state.range(0) == 2 ? TableFile(kBeams) : ExampleTable(kBeams);
   const std::string out = in + ".resultados.csv";
   const std::string pdf = in + ".pdf";
   double peak = 0;
@@ -111,7 +112,8 @@ void BM_TableMemorial(benchmark::State& state) {
     }
     const batch::RunReport r = batch::RunTableFile(in, out, memorial ? &sink : nullptr, {});
     peak = std::max(peak, PeakMiB());
-    if (r.beams != kBeams || r.outcome != batch::Outcome::AllComputed) {
+    if (r.beams != kBeams || r.outcome == batch::Outcome::Unreadable ||
+        r.outcome == batch::Outcome::NotWritten || r.outcome == batch::Outcome::Cancelled) {
       state.SkipWithError(("the table did not run: " + r.message).c_str());
       break;
     }
@@ -123,7 +125,7 @@ void BM_TableMemorial(benchmark::State& state) {
   std::remove(out.c_str());
   std::remove(pdf.c_str());
 }
-BENCHMARK(BM_TableMemorial)->ArgName("memorial")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_TableMemorial)->ArgName("memorial")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "gui/batch_pdf.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <array>
 
@@ -368,13 +366,6 @@ BatchMemorialPdf::~BatchMemorialPdf() {
 }
 
 WriteResult BatchMemorialPdf::Open(const std::string& path) {
-#ifdef __GLIBC__
-  // Qt's writer compresses every page, and the memory that takes would
-  // otherwise go back to the system after each page and come again for the
-  // next: a third of the time of a long memorial. The heap keeps it.
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);
-#endif
   if (WriteResult r = state_->file.Open(path); !r) return r;
   state_->device = std::make_unique<WholeFileDevice>(state_->file);
   state_->device->open(QIODevice::WriteOnly);

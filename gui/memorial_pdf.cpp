@@ -194,7 +194,9 @@ class Face {
   const Shaped& Glyphs(int level, const QString& text) {
     QHash<QString, Shaped>& known = glyphs_[level];
     if (const auto found = known.constFind(text); found != known.constEnd()) return *found;
-    if (known.size() > 20000) known.clear();
+    // A formula's lines come again beam after beam, their numbers seldom:
+    // a few thousand lines kept hold the first, in little memory.
+    if (known.size() > 3000) known.clear();
     QTextLayout layout(text, fonts_[level], &device_);
     layout.setCacheEnabled(true);
     layout.beginLayout();

@@ -172,8 +172,11 @@ class SummaryTable {
     const qreal pad = Mm(1.5);
     std::array<qreal, 9> natural{};
     std::array<qreal, 9> least{};
+    // A number's heading is short and stays on one line; a text's wraps.
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-      least[i] = natural[i] = WidestWord(Q(columns_[i].heading), headMetrics);
+      const QString heading = Q(columns_[i].heading);
+      least[i] = natural[i] = columns_[i].number ? headMetrics.horizontalAdvance(heading)
+                                                 : WidestWord(heading, headMetrics);
     }
     for (const batch::SummaryRow& r : rows_) {
       const auto cells = Cells(r);

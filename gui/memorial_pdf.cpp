@@ -377,15 +377,48 @@ class Setter {
     return *faces[i];
   }
   LaidText Lay(const MemorialRow& row, qreal room) {
-    LineSetter setter(FaceOf(row.style), room);
+    Face& face = FaceOf(row.style);
+    std::vector<Fragment> runs;  // x: the run's width
     const std::string_view text(row.text);
     const std::size_t symbols = std::min(row.symbols, text.size());
     for (const TypesetRun& run : Typeset(text.substr(0, symbols))) {
-      setter.Text(LevelOf(run.level), QString::fromStdString(run.text));
+      runs.push_back({0, LevelOf(run.level), QString::fromStdString(run.text)});
     }
     const std::string_view prose = text.substr(symbols);
-    setter.Text(kBase, QString::fromUtf8(prose.data(), static_cast<qsizetype>(prose.size())));
+    if (!prose.empty()) {
+      runs.push_back(
+          {0, kBase, QString::fromUtf8(prose.data(), static_cast<qsizetype>(prose.size()))});
+    }
+    if (LaidText one; OneLine(face, room, runs, &one)) return one;
+    LineSetter setter(face, room);
+    for (const Fragment& run : runs) setter.Text(run.level, run.text);
     return setter.Take();
+  }
+  // Most rows fit on a line: their runs are set as they are, measured
+  // whole rather than word by word.
+  static bool OneLine(Face& face, qreal room, std::vector<Fragment>& runs, LaidText* laid) {
+    qreal x = 0;
+    for (Fragment& run : runs) {
+      if (run.text.contains(u'\n')) return false;
+      run.x = x;
+      x += face.Width(run.level, run.text);
+      if (x > room) return false;
+    }
+    TextLine line;
+    line.ascent = face.Ascent(kBase);
+    line.descent = face.Descent(kBase);
+    for (Fragment& run : runs) {
+      if (run.text.isEmpty()) continue;
+      line.ascent = std::max(line.ascent, face.Ascent(run.level));
+      line.descent = std::max(line.descent, face.Descent(run.level));
+      if (!line.fragments.empty() && line.fragments.back().level == run.level) {
+        line.fragments.back().text += run.text;
+      } else {
+        line.fragments.push_back(std::move(run));
+      }
+    }
+    laid->lines.push_back(std::move(line));
+    return true;
   }
 
   QPdfWriter& writer;

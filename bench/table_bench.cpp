@@ -125,7 +125,12 @@ void BM_TableMemorial(benchmark::State& state) {
   std::remove(out.c_str());
   std::remove(pdf.c_str());
 }
-BENCHMARK(BM_TableMemorial)->ArgName("memorial")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_TableMemorial)
+    ->ArgName("memorial")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 }  // namespace

@@ -210,7 +210,8 @@ class SummaryTable {
       if (wanted <= rest) {
         columns_[i].width = natural[i] + (rest - wanted) * natural[i] / wanted;
       } else if (needed <= rest && wanted > needed) {
-        columns_[i].width = least[i] + (rest - needed) * (natural[i] - least[i]) / (wanted - needed);
+        columns_[i].width =
+            least[i] + (rest - needed) * (natural[i] - least[i]) / (wanted - needed);
       } else {
         columns_[i].width = rest * natural[i] / wanted;
       }
@@ -374,19 +375,25 @@ WriteResult BatchMemorialPdf::Open(const std::string& path) {
   state_->device->open(QIODevice::WriteOnly);
   state_->writer = std::make_unique<QPdfWriter>(state_->device.get());
   SetUpMemorialWriter(*state_->writer, "Memorial de cálculo - lote de vigas");
-  if (!state_->painter.begin(state_->writer.get())) return WriteResult::Failed(FileFailure::Unknown);
+  if (!state_->painter.begin(state_->writer.get())) {
+    return WriteResult::Failed(FileFailure::Unknown);
+  }
   state_->typesetter = std::make_unique<MemorialTypesetter>(*state_->writer);
   return WriteResult::Done();
 }
 
 bool BatchMemorialPdf::Count(const batch::SummaryRow& row,
                              const std::vector<Memorial>& memorials) {
-  for (const Memorial& each : memorials) state_->counted += state_->typesetter->Pages(Titled(row, each));
+  if (!state_->typesetter) return false;  // not open
+  for (const Memorial& each : memorials) {
+    state_->counted += state_->typesetter->Pages(Titled(row, each));
+  }
   return true;
 }
 
 bool BatchMemorialPdf::Summary(const std::vector<batch::SummaryRow>& rows,
                                const std::string& source) {
+  if (!state_->typesetter) return false;
   SummaryTable table(*state_->writer, rows, source);
   const int own = table.Lay(nullptr, 0);
   state_->pages = own + state_->counted;
@@ -397,6 +404,7 @@ bool BatchMemorialPdf::Summary(const std::vector<batch::SummaryRow>& rows,
 }
 
 bool BatchMemorialPdf::Beam(const batch::SummaryRow& row, const std::vector<Memorial>& memorials) {
+  if (!state_->typesetter) return false;
   if (memorials.empty()) return true;
   OutlineItem beam{BeamName(row), static_cast<std::size_t>(state_->drawn), {}};
   for (const Memorial& each : memorials) {
@@ -412,6 +420,7 @@ bool BatchMemorialPdf::Beam(const batch::SummaryRow& row, const std::vector<Memo
 }
 
 WriteResult BatchMemorialPdf::Commit() {
+  if (!state_->typesetter) return WriteResult::Failed(FileFailure::Unknown);
   if (!state_->painter.end()) return WriteResult::Failed(FileFailure::Unknown);
   state_->typesetter.reset();
   state_->writer.reset();

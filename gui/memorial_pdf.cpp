@@ -176,7 +176,9 @@ class Face {
   qreal Ascent(int level) const {
     return level == kIndex ? Ascent(kBase) : metrics_[level].ascent() - shift_[level];
   }
-  qreal Descent(int level) const { return level == kIndex ? Descent(kBase) : metrics_[level].descent(); }
+  qreal Descent(int level) const {
+    return level == kIndex ? Descent(kBase) : metrics_[level].descent();
+  }
   qreal Width(int level, const QString& text) {
     QHash<QString, qreal>& known = widths_[level];
     if (const auto found = known.constFind(text); found != known.constEnd()) return *found;
@@ -733,7 +735,8 @@ int MemorialTypesetter::Draw(QPainter& p, const Memorial& memorial,
   p.setRenderHint(QPainter::TextAntialiasing);
   int page = 0;
   const auto footer = [&] {
-    DrawFooter(p, writer, memorial.date, FooterText(numbering.owner, numbering.first + page, pages));
+    DrawFooter(p, writer, memorial.date,
+               FooterText(numbering.owner, numbering.first + page, pages));
   };
   footer();
   for (const Placed& each : placed) {

@@ -50,7 +50,9 @@ std::optional<long long> KeyReference(std::string_view s, std::string_view key) 
   return Reference(s.substr(key.size() + 1), "R");
 }
 
-bool StartsWith(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
+bool StartsWith(std::string_view s, std::string_view head) {
+  return s.substr(0, head.size()) == head;
+}
 
 }  // namespace
 

@@ -29,7 +29,7 @@ set(DORVA_LAYERS common ${DORVA_WINDOWS} app batch)
 #   engineering  traced steps several windows share
 set(DORVA_COMMON_PARTS text memorial files forms engineering)
 set(DORVA_COMMON_text errors ext utf8 number symbols)
-set(DORVA_COMMON_memorial term memorial strain section_sketch detailed_section)
+set(DORVA_COMMON_memorial term choices memorial strain section_sketch detailed_section)
 set(DORVA_COMMON_files file_read file_write data_file)
 set(DORVA_COMMON_forms controls form form_data hints host session calc_trace person)
 set(DORVA_COMMON_engineering reinforcement)

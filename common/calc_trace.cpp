@@ -64,6 +64,14 @@ std::string CutDecimals(const std::string& text, int decimals) {
   return cut;
 }
 
+// A line as the memorial prints its numbers (common/term.h Typographic).
+MemorialLine Printed(MemorialLine line) {
+  for (std::string* text : {&line.formula, &line.substituted, &line.result, &line.shown}) {
+    *text = Typographic(*text);
+  }
+  return line;
+}
+
 // The value of a text as the memorial wrote it ("29,333"), to tell whether
 // it is exact; NaN when it cannot be read.
 long double ReadNumberOr(const std::string& text, char32_t separator) {
@@ -84,7 +92,7 @@ void CalcTrace::Begin(std::string heading, char32_t separator, std::vector<Input
   drawings_.clear();
   pending_.reset();
   read_.clear();
-  parts_.push_back(Part{std::move(heading), {}, {}, {}, {}, false});
+  parts_.push_back(Part{std::move(heading), {}, {}, {}, {}, {}, false});
   current_ = 0;
   Take(parts_.back(), std::move(inputs));
   running_ = true;
@@ -100,12 +108,13 @@ void CalcTrace::Continue(std::string heading, std::vector<Input> inputs) {
     if (parts_[i].heading == heading) current_ = i;
   }
   if (current_ == parts_.size()) {
-    parts_.push_back(Part{std::move(heading), {}, {}, {}, {}, false});
+    parts_.push_back(Part{std::move(heading), {}, {}, {}, {}, {}, false});
   }
   Part& part = parts_[current_];
   part.inputs.clear();
   part.lines.clear();
   part.values.clear();
+  part.formulas.clear();
   part.stopped.reset();
   part.stepped = false;
   // What the replaced run wrote goes with it: the window may still show it,
@@ -146,11 +155,18 @@ CalcTrace::Part* CalcTrace::Running() {
   return &parts_[current_];
 }
 
-void CalcTrace::Add(MemorialLine line, Ext value) {
+void CalcTrace::Add(MemorialLine line, Ext value, std::optional<Term> formula) {
   if (Part* part = Running()) {
     part->lines.push_back(std::move(line));
     part->values.push_back(value);
+    part->formulas.push_back(std::move(formula));
   }
+}
+
+void CalcTrace::Substitute(MemorialLine& line, const Term& formula) const {
+  line.substituted = Local(Render(formula.numbers(), DigitsToCheck(formula, line.result, separator_)));
+  // A formula that is a single name or number says nothing more.
+  if (line.substituted == line.formula) line.substituted.clear();
 }
 
 std::string CalcTrace::Show(Ext value) const { return Present(value, separator_); }
@@ -165,7 +181,7 @@ void CalcTrace::Read(const Control& field) const {
 
 Term CalcTrace::In(std::string symbol, Ext value) const {
   if (!Writing()) return Term::Named({}, value, {});
-  return Term::Named(std::move(symbol), value, Present(value, U'.'));
+  return Term::Substituted(std::move(symbol), value);
 }
 
 void CalcTrace::Pending(const std::string& symbol, const std::string& what) {
@@ -185,13 +201,11 @@ Term CalcTrace::Record(std::string symbol, std::string what, std::string unit,
   line.name = symbol;
   line.what = std::move(what);
   line.formula = Local(value.symbols());
-  line.substituted = Local(value.numbers());
-  // A formula that is a single name or number says nothing more.
-  if (line.substituted == line.formula) line.substituted.clear();
   line.result = Show(value.value());
+  Substitute(line, value);
   line.unit = std::move(unit);
   if (Part* part = Running()) part->stepped = true;
-  Add(std::move(line), value.value());
+  Add(std::move(line), value.value(), value);
   // Storing may overflow: the step is recorded, and still the one that fails.
   const Ext kept = store ? Ext(Store(value.value())) : value.value();
   pending_.reset();
@@ -239,6 +253,7 @@ void CalcTrace::Shown(std::string_view symbol, Ext value, std::string how, std::
       line.result = line.shown;
       line.shownHow = std::move(how);
       if (!unit.empty()) line.unit = std::move(unit);
+      if (part->formulas[i]) Substitute(line, *part->formulas[i]);
       return;
     }
     // The value shown is the window's text.
@@ -265,6 +280,7 @@ void CalcTrace::Shown(std::string_view symbol, Ext value, std::string how, std::
         static_cast<double>(back) != static_cast<double>(raw.value())) {
       line.result += "…";
     }
+    if (part->formulas[i]) Substitute(line, *part->formulas[i]);
     return;
   }
   Fault("um valor mostrado antes do seu passo: " + std::string(symbol));
@@ -293,6 +309,15 @@ void CalcTrace::Note(std::string text) {
   MemorialLine line;
   line.kind = MemorialLineKind::Note;
   line.result = std::move(text);
+  Add(std::move(line));
+}
+
+void CalcTrace::Choose(Choice choice) {
+  if (!Writing()) return;
+  MemorialLine line;
+  line.kind = MemorialLineKind::Choice;
+  line.name = std::to_string(static_cast<int>(choice));
+  line.result = ChoiceLine(choice);
   Add(std::move(line));
 }
 
@@ -343,6 +368,7 @@ void CalcTrace::Stop(const std::string& message, const Control* badField) {
   line.result = "O cálculo parou aqui, " + how;
   part.lines.push_back(std::move(line));
   part.values.push_back(Ext());
+  part.formulas.emplace_back();
   part.stopped = how;
   // Only what this part read before it stopped counts as its input.
   std::vector<Taken> kept;
@@ -378,6 +404,17 @@ Memorial CalcTrace::Build(std::string title, std::string date) const {
   Memorial m;
   m.title = std::move(title);
   m.date = std::move(date);
+  m.code = kCodeEdition;
+  for (const Part& part : parts_) {
+    for (const MemorialLine& line : part.lines) {
+      if (line.kind != MemorialLineKind::Choice) continue;
+      const auto choice = static_cast<Choice>(std::stoi(line.name));
+      if (std::find(m.choices.begin(), m.choices.end(), choice) == m.choices.end()) {
+        m.choices.push_back(choice);
+      }
+    }
+  }
+  std::sort(m.choices.begin(), m.choices.end());
   if (fault_) {
     m.warnings.push_back("o registro deste cálculo falhou por um erro interno do programa (" +
                          *fault_ + "): este memorial pode estar incompleto.");
@@ -432,11 +469,11 @@ Memorial CalcTrace::Build(std::string title, std::string date) const {
         line.result = *t.input.value;
         if (t.text != *t.input.value) line.what = "a lista mostra " + Quoted(t.text);
       } else {
-        line.result = t.text;
+        line.result = Typographic(t.text);
       }
       section.lines.push_back(std::move(line));
     }
-    for (const MemorialLine& line : part.lines) section.lines.push_back(line);
+    for (const MemorialLine& line : part.lines) section.lines.push_back(Printed(line));
     m.sections.push_back(std::move(section));
   }
 
@@ -445,7 +482,7 @@ Memorial CalcTrace::Build(std::string title, std::string date) const {
     MemorialLine line;
     line.kind = out.verdict ? MemorialLineKind::Verdict : MemorialLineKind::Result;
     line.name = out.name;
-    line.result = text;
+    line.result = Typographic(text);
     line.unit = out.unit;
     return line;
   };

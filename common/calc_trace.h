@@ -144,6 +144,9 @@ class CalcTrace {
   // `conclusion` only when the condition holds; returns whether it does.
   bool When(const Condition& condition, std::string conclusion);
   void Note(std::string text);
+  // A deliberate choice acts at this step: the memorial says so here, and
+  // lists it on its first page.
+  void Choose(Choice choice);
 
   // How a value shown follows from its step.
   static constexpr const char* kRounded2 = "arredondado a 2 casas";
@@ -198,6 +201,9 @@ class CalcTrace {
     std::vector<Taken> inputs;
     std::vector<MemorialLine> lines;
     std::vector<Ext> values;  // each line's value, unrounded (Step lines)
+    // Each line's formula as evaluated (Step lines with a formula), for its
+    // numbers to be written with the digits its result, as shown, needs.
+    std::vector<std::optional<Term>> formulas;
     std::optional<std::string> stopped;  // how the part stopped, if it did
     bool stepped = false;  // a step ran: the lists' values were taken
   };
@@ -210,7 +216,9 @@ class CalcTrace {
   void Take(Part& part, std::vector<Input> inputs);
   // The part running (null, and a fault, when none runs).
   Part* Running();
-  void Add(MemorialLine line, Ext value = Ext());
+  void Add(MemorialLine line, Ext value = Ext(), std::optional<Term> formula = {});
+  // A step's numbers written to check by hand against its result as stated.
+  void Substitute(MemorialLine& line, const Term& formula) const;
   void Pending(const std::string& symbol, const std::string& what);
   Term Record(std::string symbol, std::string what, std::string unit, const Term& value,
               bool store);

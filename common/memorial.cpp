@@ -117,6 +117,9 @@ class Rows {
         Add(MemorialStyle::Verdict, 1, line.name + ": " + line.result, line.name.size());
         break;
       case MemorialLineKind::Warning: Add(MemorialStyle::Warning, 1, line.result); break;
+      case MemorialLineKind::Choice:
+        Add(MemorialStyle::Case, 1, line.result, line.result.size());
+        break;
     }
   }
   std::vector<MemorialRow> Take() { return std::move(rows_); }
@@ -155,6 +158,20 @@ std::vector<MemorialRow> MemorialRows(const Memorial& memorial) {
   rows.Add(MemorialStyle::Title, 0, "Memorial de cálculo");
   rows.Add(MemorialStyle::Subtitle, 0, memorial.title);
   rows.Add(MemorialStyle::Subtitle, 0, "Data: " + memorial.date);
+  if (!memorial.code.empty()) {
+    std::string basis = "Cálculo segundo a " + memorial.code + ".";
+    if (!memorial.choices.empty()) {
+      basis += std::string(" Escolhas deliberadas deste cálculo, explicadas no manual (\"") +
+               kChoicesChapter + "\", item a item):";
+      const char* sep = " ";
+      for (const Choice c : memorial.choices) {
+        basis += sep + std::string("(") + std::to_string(static_cast<int>(c)) + ") " + Brief(c);
+        sep = "; ";
+      }
+      basis += ".";
+    }
+    rows.Add(MemorialStyle::Text, 0, basis, basis.size());
+  }
   for (const std::string& warning : memorial.warnings) {
     rows.Add(MemorialStyle::Warning, 0, "Atenção: " + warning);
   }

@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/choices.h"
 #include "common/detailed_section.h"
 #include "common/section_sketch.h"
 #include "common/strain.h"
@@ -33,6 +34,8 @@ enum class MemorialLineKind {
   Result,   // name = result unit, as the window shows it
   Verdict,  // name: result, as the window shows it
   Warning,  // result: the run stopped, or its inputs changed
+  Choice,   // result: a deliberate choice acting at this step (common/choices.h);
+            // name: its item in the manual's list
 };
 
 struct MemorialLine {
@@ -75,6 +78,8 @@ struct MemorialDrawing {
 struct Memorial {
   std::string title;  // the window's caption
   std::string date;   // "dd/mm/aaaa hh:mm", local time
+  std::string code;              // the edition of the code followed
+  std::vector<Choice> choices;   // the deliberate choices that acted, in the manual's order
   std::vector<std::string> warnings;
   std::vector<MemorialSection> sections;
   std::vector<MemorialDrawing> drawings;

@@ -20,8 +20,10 @@ bool XiLimOfItem(const std::string& text, Real& xilim) {
 Term TraceSigmaCompression(CalcTrace& trace, const Term& epsl, const Term& fyk) {
   trace.Branch(Yields<Term>(epsl), "a armadura de compressão escoa: σ's = fyk",
                "a armadura de compressão não escoa: σ's = Es·ε's");
-  return trace.Step("σ's", "Tensão na armadura de compressão", "kN/cm²",
-                    [&] { return SigmaCompression<Term>(epsl, fyk); });
+  const Term sigma = trace.Step("σ's", "Tensão na armadura de compressão", "kN/cm²",
+                                [&] { return SigmaCompression<Term>(epsl, fyk); });
+  trace.Choose(Choice::CompressionStress);
+  return sigma;
 }
 
 }  // namespace dorva::reinforcement

@@ -23,8 +23,10 @@
 // wants no memorial (a table of beams) is spared the texts.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -47,8 +49,20 @@ class WritingOff {
   bool was_;
 };
 
+// How many significant digits a long value takes where a formula
+// substitutes it: the fewest that let the line be checked by hand (the
+// numbers as written give the result to the digits shown), from four up.
+inline constexpr int kFewestDigits = 4;
+inline constexpr int kMostDigits = 15;
+inline constexpr int kDigitLevels = kMostDigits - kFewestDigits + 1;
+
 class Term {
  public:
+  // The value the formula gives over its numbers as written with each
+  // number of significant digits (kFewestDigits + i at i): what a reader
+  // checking it by hand finds. Unchecked (a root of a negative is NaN).
+  using Hands = std::array<long double, kDigitLevels>;
+
   // A constant, written by its value ("0.85", "1000").
   Term(Ext value);          // NOLINT: constants read as in a formula
   Term(long double value);  // NOLINT
@@ -58,26 +72,61 @@ class Term {
   // A named quantity: `symbol` in the formula, `numbers` (its value as the
   // memorial writes it) in the substitution.
   static Term Named(std::string symbol, Ext value, std::string numbers);
+  // A named quantity whose value the memorial substitutes with as many
+  // digits as the line it stands in needs (Present at each level).
+  static Term Substituted(std::string symbol, Ext value);
 
   Ext value() const { return value_; }
   const std::string& symbols() const { return symbols_; }
+  // The numbers, with a mark for each value written as the line needs it:
+  // Render writes them.
   const std::string& numbers() const { return numbers_; }
+  const Hands& hands() const { return hands_; }
 
   // How tightly the text binds, for parentheses: a sum, a product or
   // quotient, a negation, an atom (a name, a number, a power, a root).
   enum class Rank { Sum, Product, Negation, Atom };
   Rank rank() const { return rank_; }
+  // Whether it is a quotient a/b: a product or quotient taking it writes it
+  // in parentheses, "(a/b)·c", so that no reader takes it for a/(b·c).
+  bool quotient() const { return quotient_; }
 
-  // A term evaluated from `value` and written as the texts given.
+  // A term evaluated from `value` and written as the texts given (the
+  // numbers may hold other terms' numbers, marks and all); by hand it gives
+  // `hands`, or the value itself when they are not given.
   static Term Written(Ext value, std::string symbols, std::string numbers, Rank rank);
+  static Term Written(Ext value, std::string symbols, std::string numbers, Rank rank,
+                      const Hands& hands);
 
  private:
   Term() = default;
   Ext value_;
   std::string symbols_;
   std::string numbers_;
+  Hands hands_{};
   Rank rank_ = Rank::Atom;
+  bool quotient_ = false;
+  friend Term operator/(const Term& a, const Term& b);
 };
+
+// The hands of a value that has no long number in it: the value at every
+// level.
+Term::Hands Exactly(Ext value);
+// f applied level by level to the hands of `terms`.
+template <class F, class... T>
+Term::Hands HandsOf(F f, const T&... terms) {
+  Term::Hands out{};
+  for (int i = 0; i < kDigitLevels; ++i) out[i] = f(terms.hands()[i]...);
+  return out;
+}
+
+// `numbers` with each marked value written with `digits` significant digits
+// (as Present does), a negative one in parentheses with its minus sign.
+std::string Render(std::string_view numbers, int digits);
+// The fewest digits with which `term`'s numbers give `result` (as the
+// memorial writes it, '.' or `separator` as its decimal point, "…" when
+// cut) to the digits it shows; kMostDigits when none does.
+int DigitsToCheck(const Term& term, const std::string& result, char32_t separator);
 
 Term operator+(const Term& a, const Term& b);
 Term operator-(const Term& a, const Term& b);
@@ -132,9 +181,9 @@ class Condition {
   };
   // A comparison's operands, for chaining.
   struct Sides {
-    Wording left;
+    Term left;
     Op op;
-    Wording right;
+    Term right;
   };
   Condition(bool holds, Wording stated, Wording negated)
       : holds_(holds), stated_(std::move(stated)), negated_(std::move(negated)) {}
@@ -165,6 +214,11 @@ Condition AtLeast(const Term& a, const Term& b);
 Condition Equal(const Term& a, const Term& b);
 Condition Unequal(const Term& a, const Term& b);
 
+// c·a^(p/q), evaluated as `evaluated` (the value the calculation takes, by
+// whatever route it takes it) and written as the power it is.
+inline Ext WrittenAsPower(Ext, Ext, int, int, Ext evaluated) { return evaluated; }
+Term WrittenAsPower(const Term& c, const Term& a, int p, int q, const Term& evaluated);
+
 // --- writing a formula once, over V = Ext or V = Term -------------------
 // A parameter of such a formula: V, without taking part in deducing V, so
 // that a call with Real or double arguments evaluates over Ext (the default).
@@ -187,11 +241,17 @@ V Fraction(int a, int b) {
 template <>
 Term Fraction<Term>(int a, int b);
 
+// `text` as a memorial prints it: a number in powers of ten with its power
+// raised ("1E-8" → "10⁻⁸", "2,5E20" → "2,5·10²⁰"), and a minus sign in front
+// of a number the typographic one ("-3971" → "−3971"); words untouched.
+std::string Typographic(std::string_view text);
+
 // A number as the memorial writes a value it substitutes: as it is when it
 // has at most six significant digits (a value typed, a constant, a value the
-// window rounded), else with four; beyond the double's range too. `separator`
+// window rounded), else with `digits` (never fewer than the whole part
+// has); beyond the double's range too. `separator`
 // is the decimal separator.
-std::string Present(Ext value, char32_t separator);
+std::string Present(Ext value, char32_t separator, int digits = kFewestDigits);
 // `value` with `digits` significant digits, in the general format of
 // ShowNumber (trailing zeros dropped); any finite extended value.
 std::string ShowSignificant(Ext value, int digits, char32_t separator);

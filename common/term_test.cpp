@@ -43,6 +43,9 @@ TEST(Term, WritesTheGroupingThatDecidesTheOrder) {
       {"product of a sum", [&] { return (a + b) * c; }, "(a + b)·c", "(2 + 3)·(−4)"},
       {"quotient of a product", [&] { return a / (b * c); }, "a/(b·c)", "2/(3·(−4))"},
       {"product then quotient", [&] { return a * b / c; }, "a·b/c", "2·3/(−4)"},
+      {"quotient then product", [&] { return a / b * c; }, "(a/b)·c", "(2/3)·(−4)"},
+      {"quotient then quotient", [&] { return a / b / c; }, "(a/b)/c", "(2/3)/(−4)"},
+      {"a quotient in a sum", [&] { return a / b + c; }, "a/b + c", "2/3 + (−4)"},
       {"square of a sum", [&] { return Square(a - b); }, "(a − b)²", "(2 − 3)²"},
       {"root of a quotient", [&] { return Sqrt(a / b); }, "√(a/b)", "√(2/3)"},
       {"root of a name", [&] { return Sqrt(b); }, "√b", "√3"},
@@ -179,7 +182,9 @@ TEST(Present, ShortValuesAsTheyAreLongOnesWithFourDigits) {
   };
   const Case cases[] = {
       {0.45L, "0,45"},         {25.0L, "25"},
-      {0.6283L, "0,6283"},     {6.71999999999999L, "6,72"},
+      {0.6283L, "0,6283"},     {6.71999999999999L, "6,720"},
+      // A rounding keeps its zeros: 16,00 is not 16.
+      {15.99709L, "16,00"},    {0.0400004567L, "0,04000"},
       {0.19456789L, "0,1946"}, {-1234567.4L, "-1234567"},
       {17857.142857L, "17857"},   {1.5e20L, "1,5E20"},
       {1e400L, "1E400"},       {-2.5e-600L, "-2,5E-600"},
@@ -191,6 +196,64 @@ TEST(Present, ShortValuesAsTheyAreLongOnesWithFourDigits) {
   for (const Case& c : cases) {
     EXPECT_EQ(Present(c.value, U','), c.shown) << static_cast<double>(c.value);
   }
+}
+
+// A line of the memorial checks by hand: its numbers, as written, give its
+// result to the digits shown, with as few digits as that takes.
+TEST(Substitution, TakesTheDigitsThatReproduceTheResult) {
+  const Term kz = Term::Substituted("KZ", 0.94352123456L);
+  const Term d = Term::Named("d", 0.45, "0.45");
+  const Term fyd = Term::Named("fyd", 50.0L / 1.15L, "50/1.15");
+  const Term xi = Term::Substituted("KX", 0.30995123L);
+  struct Case {
+    const char* name;
+    Term formula;
+    std::string result;  // as the memorial states it
+    const char* numbers;
+  };
+  const Term as = 56 / (kz * d * fyd);
+  const Case cases[] = {
+      // Four digits do: 1 − 0,4·0,3100 = 0,8760.
+      {"four digits", 1 - 0.4L * xi, "0,8760", "1 − 0.4·0.3100"},
+      // 56/(0,9435·0,45·43,478) = 3,0336, not the 3,0335… stated: one more.
+      {"one more", as, "3,0335…", "56/(0.94352·0.45·50/1.15)"},
+      {"rounded result", as, "3,034", "56/(0.9435·0.45·50/1.15)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Render(c.formula.numbers(), DigitsToCheck(c.formula, c.result, U',')), c.numbers);
+  }
+}
+
+TEST(Substitution, AConditionShowsTheDigitsThatDecideIt) {
+  const Term a = Term::Substituted("a", 0.3757123L);
+  const Term b = Term::Substituted("b", 0.3757456L);
+  EXPECT_EQ(Less(a, b).numbers(), "0.37571 < 0.37575");
+  EXPECT_EQ((!Less(a, b)).numbers(), "0.37571 ≥ 0.37575");
+  const Term c = Term::Substituted("c", 0.9123456L);
+  EXPECT_EQ(Less(a, c).numbers(), "0.3757 < 0.9123");
+  // A chain writes its middle term once, with the digits both sides need.
+  EXPECT_EQ(Both(AtMost(Term(0), a), Less(a, b)).numbers(), "0 ≤ 0.37571 < 0.37575");
+  // A negative value stands in parentheses with its minus sign.
+  const Term n = Term::Substituted("n", -3215.4567L);
+  EXPECT_EQ(Render((a - n).numbers(), 4), "0.3757 − (−3215)");
+}
+
+TEST(Typographic, PowersOfTenRaisedAndMinusSignsTypeset) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"α·fct,m·1000·I_I·1E-8/(yi_I/100)", "α·fct,m·1000·I_I·10⁻⁸/(yi_I/100)"},
+      {"2,5E20", "2,5·10²⁰"},
+      {"-2,5E-600", "−2,5·10⁻⁶⁰⁰"},
+      {"-3971", "−3971"},
+      // Words keep their hyphens and letters.
+      {"II- Moderada", "II- Moderada"},
+      {"ELS-W está verificado", "ELS-W está verificado"},
+      {"Sub-domínio 2a", "Sub-domínio 2a"},
+      {"x2-3", "x2-3"},
+      {"3E", "3E"},
+      {"1E5x", "1E5x"},
+  };
+  for (const auto& [text, printed] : cases) EXPECT_EQ(Typographic(text), printed) << text;
 }
 
 }  // namespace

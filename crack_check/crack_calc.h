@@ -79,10 +79,20 @@ auto Cracks(Of<V> Md, Of<V> Mr) {
   return AtLeast(Md, Mr);
 }
 
-// A_φ = φ²·3.1415/4 [mm²]: area of one bar of diameter φ (mm).
+// π as the bar area takes it, written "π" in a formula.
+template <class V = Ext>
+V Pi() {
+  return V(kPi);
+}
+template <>
+inline Term Pi<Term>() {
+  return Term::Named("π", kPi, "3.1415");
+}
+
+// A_φ = φ²·π/4 [mm²], π = 3.1415: area of one bar of diameter φ (mm).
 template <class V = Ext>
 V BarArea(Of<V> phi) {
-  return Square(phi) * V(kPi) / 4;
+  return Square(phi) * Pi<V>() / 4;
 }
 
 // ρr = A_φ / (φ²·225) [-]: the bar area over the concrete square of side

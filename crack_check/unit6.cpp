@@ -36,9 +36,10 @@ void TForm6::Button2Click() {
   u_.n = crack::kSteelStressRatio;
   t.Constant("n", "Razão entre os módulos tomada para a tensão no aço", u_.n);
   u_.phi = Num(edtFIB);
-  u_.Aphi = t.Step("Aφ", "Área de uma barra, com π = 3,1415", "mm²", [&] {
+  u_.Aphi = t.Step("Aφ", "Área de uma barra", "mm²", [&] {
                return crack::BarArea<Term>(t.In("φ", u_.phi));
              }).value();
+  t.Choose(Choice::Pi);
   u_.Md = Num(edtMD);
   u_.Mg1 = Num(edtmg1);
   u_.Mg2 = Num(edtmg2);
@@ -48,6 +49,7 @@ void TForm6::Button2Click() {
   if (!t.Branch(crack::Cracks<Term>(t.In("Md", u_.Md), t.In("Mr", u_.Mr)),
                 "a seção fissura: verifica-se a abertura das fissuras",
                 "a seção não fissura: não há abertura a verificar")) {
+    t.Choose(Choice::CrackingDecision);
     edtNOTA1.setText(crack::kUncracked);
     // No crack width, limit or verdict of an earlier check may stay beside
     // this note.
@@ -56,6 +58,7 @@ void TForm6::Button2Click() {
     edtNOTA2.setText("");
     return;
   }
+  t.Choose(Choice::CrackingDecision);
   edtNOTA1.setText(crack::kCracked);
   CheckCrackWidth();
 }
@@ -131,6 +134,7 @@ void TForm6::CheckCrackWidth() {
   u_.rhoR = t.Step("ρr", "Taxa de armadura na área de concreto de lado 15·φ em torno da barra",
                    "", [&] { return crack::RhoR<Term>(t.In("Aφ", u_.Aphi), phi); })
                 .value();
+  t.Choose(Choice::CrackArea);
   u_.sigmaS = t.Step("σs", "Tensão no aço sob Mg1 + Mg2 + ψ1·Mq", "MPa", [&] {
                  return crack::SigmaS<Term>(t.In("Mg1", u_.Mg1), t.In("Mg2", u_.Mg2),
                                             t.In("ψ1", u_.psi1), t.In("Mq", u_.Mq),
@@ -139,6 +143,7 @@ void TForm6::CheckCrackWidth() {
                                                  u_.ys_Ih),
                                             t.In("n", u_.n));
                }).value();
+  t.Choose(Choice::CrackSteelStress);
   const Term sigmaS = t.In("σs", u_.sigmaS);
   u_.w1 = t.Step("w1", "Primeira estimativa da abertura (28,125 = 12,5·2,25)", "mm", [&] {
              return crack::W1<Term>(sigmaS, phi, Es, t.In("fct,m", u_.fctm));

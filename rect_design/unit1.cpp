@@ -134,6 +134,7 @@ void TForm1::Button1Click() {
   const Term xilim = t.In("ξlim", u_.xilim);
   const Term KMDlim = t.Step("KMDlim", "Momento adimensional no limite x/d = ξlim", "",
                              [&] { return rect::KMDlim<Term>(xilim); });
+  t.Choose(Choice::XdLimits);
   u_.Mdmax = t.Step(kStepMdmax, "Maior momento com armadura simples", "kN.m", [&] {
                 return rect::Mdmax<Term>(t.In("d", u_.d), KMDlim, t.In("fck", u_.fck),
                                          t.In("γc", u_.gc), t.In("bw", u_.bw));

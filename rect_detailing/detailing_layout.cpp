@@ -58,6 +58,7 @@ void DetailingWindow::Button1Click() {
                         return detailing::AsMin<Term>(area(), t.In("fck", fck),
                                                       t.In("γs", gs), t.In("γc", gc));
                       }).value();
+  t.Choose(Choice::MinimumSteel);
   const Real AsMax = t.Step("As,máx", "Armadura máxima", "cm²", [&] {
                         return detailing::AsMax<Term>(area());
                       }).value();
@@ -70,7 +71,7 @@ void DetailingWindow::Button1Click() {
   const Real ah = t.Step("ah,mín", "Espaçamento horizontal livre mínimo", "mm", [&] {
                     return detailing::MinSpacingH<Term>(t.In("φ", phi), t.In("dmáx", u_.dmax));
                   }).value();
-  const Real c = t.Step("c", "Cobrimento, a soma guardada antes de passar a mm", "mm", [&] {
+  const Real c = t.Step("c", "Cobrimento nominal, em mm (cmín e Δc em m)", "mm", [&] {
                    return detailing::Cover<Term>(t.In("cmín", u_.cmin), t.In("Δc", u_.dc));
                  }).value();
   const Real av = t.Step("av,mín", "Espaçamento vertical livre mínimo", "mm", [&] {

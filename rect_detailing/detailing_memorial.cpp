@@ -126,7 +126,7 @@ detailing::Centroid DetailingWindow::TraceCentroid(Real c, Real phit, Real av,
   }
   cg.remainder = static_cast<int>(IntMod(option.bars, a.m));
   cg.ycg = t.Step("ycg",
-                  "Centro de gravidade das barras de tração, a soma guardada a cada camada",
+                  "Centro de gravidade das barras de tração, medido da face tracionada",
                   "cm", [&] {
                     std::vector<Term> n;
                     for (int i = 1; i <= a.L; ++i) {

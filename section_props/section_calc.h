@@ -38,11 +38,12 @@ V AlphaE(Of<V> Es, Of<V> Ecs) {
   return Es / Ecs;
 }
 
-// fct,m = 0.3·fck^(2/3) [MPa], evaluated as exp((2/3)·ln fck + ln 0.3):
-// mean tensile strength of the concrete; fck in MPa.
+// fct,m = 0.3·fck^(2/3) [MPa], evaluated as exp((2/3)·ln fck + ln 0.3)
+// and written as the power: mean tensile strength of the concrete; fck in
+// MPa.
 template <class V = Ext>
 V Fctm(Of<V> fck) {
-  return Exp(Fraction<V>(2, 3) * Ln(fck) + Ln(V(0.3L)));
+  return WrittenAsPower(V(0.3L), fck, 2, 3, Exp(Fraction<V>(2, 3) * Ln(fck) + Ln(V(0.3L))));
 }
 
 // --- Gross section (Stage I) ----------------------------------------------
@@ -134,12 +135,14 @@ V I_Ih(Of<V> bw, Of<V> h, Of<V> bf, Of<V> hf, Of<V> d, Of<V> dLinha, Of<V> alpha
 
 // --- Cracked section (Stage II) --------------------------------------------
 
-// The root (√(b² − 4·a·c) + (0 − b)) / (2·a) of a·x² + b·x + c = 0, always
-// with the plus sign: "Floating point division by zero" for a = 0 (b ≠ 0),
-// "Invalid floating point operation" for a negative discriminant.
+// The root (√(b² − 4·a·c) − b) / (2·a) of a·x² + b·x + c = 0, always with
+// the plus sign: "Floating point division by zero" for a = 0 (b ≠ 0),
+// "Invalid floating point operation" for a negative discriminant. (The sum
+// √… + (0 − b) of the formula as first written is this very difference:
+// 0 − b is −b exactly, and adding −b is subtracting b.)
 template <class V = Ext>
 V PositiveRoot(Of<V> a, Of<V> b, Of<V> c) {
-  return (Sqrt(Square(b) - 4 * a * c) + (0 - b)) / (2 * a);
+  return (Sqrt(Square(b) - 4 * a * c) - b) / (2 * a);
 }
 
 // The coefficients of the balance of first moments about the neutral axis

@@ -13,8 +13,10 @@ Named::Named(const CalcTrace& t, const Shape& s)
       flangeInTension(s.flangeInTension) {}
 
 Term StepEcs(CalcTrace& t, Real fck) {
-  return t.Step("Ecs", "Módulo de elasticidade secante do concreto", "MPa",
-                [&] { return Ecs<Term>(t.In("fck", fck)); });
+  const Term ecs = t.Step("Ecs", "Módulo de elasticidade secante do concreto", "MPa",
+                          [&] { return Ecs<Term>(t.In("fck", fck)); });
+  t.Choose(Choice::Ecs);
+  return ecs;
 }
 
 Term StepAlphaE(CalcTrace& t, Real Es, Real Ecs) {
@@ -23,10 +25,10 @@ Term StepAlphaE(CalcTrace& t, Real Es, Real Ecs) {
 }
 
 Term StepFctm(CalcTrace& t, Real fck) {
-  return t.Step("fct,m",
-                "Resistência média do concreto à tração, 0,3·fck^(2/3), calculada como "
-                "exp((2/3)·ln fck + ln 0,3)",
-                "MPa", [&] { return Fctm<Term>(t.In("fck", fck)); });
+  const Term fctm = t.Step("fct,m", "Resistência média do concreto à tração", "MPa",
+                           [&] { return Fctm<Term>(t.In("fck", fck)); });
+  t.Choose(Choice::CrackingMomentFctm);
+  return fctm;
 }
 
 Term StepA_I(CalcTrace& t, const Named& s) {

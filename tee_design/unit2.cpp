@@ -144,6 +144,7 @@ void TForm2::RectangleSteps() {
   // it the steel would not yield and As worked out with fyd would be unsafe.
   const Real limit = FlangeLimit(u_.KXLIM);
   const bool chosen = u_.KXLIM.value() != 0.0;
+  t.Choose(Choice::XdLimits);
   if (t.When(Greater(t.In("KX", u_.KX), chosen ? t.In("KXLIM", limit) : Term(limit)),
              chosen ? "x/d passa do limite escolhido: aumente d ou dimensione para armadura "
                       "dupla"
@@ -238,6 +239,7 @@ void TForm2::Button2Click() {
   u_.As = t.Step(kStepAs, "Armadura de tração", "cm²", [&] {
              return AsDouble<Term>(mlim, kxlim, d, fyd, Md, dl);
            }).value();
+  t.Choose(Choice::TeeDoubleWithoutFlange);
   const Term epsLinha = t.Step("ε's", "Encurtamento da armadura de compressão", "", [&] {
     return reinforcement::EpsCompression<Term>(kxlim, d, dl);
   });

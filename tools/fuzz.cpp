@@ -8,6 +8,7 @@
 
 #include "app/program.h"
 #include "app/unit4.h"
+#include "common/term.h"
 #include "common/data_file.h"
 #include "common/errors.h"
 #include "common/file_write.h"
@@ -284,7 +285,7 @@ void Driver::CheckResults(const Form& form, const Memorial& memorial) {
       // Two results of one name (the detailing's two notes): the line is
       // the one whose text it gives, when one of them shows it.
       for (std::size_t other = k; other < outputs.size(); ++other) {
-        if (same(other) && outputs[other].field->text() == line.result) {
+        if (same(other) && Typographic(outputs[other].field->text()) == line.result) {
           k = other;
           break;
         }
@@ -292,7 +293,9 @@ void Driver::CheckResults(const Form& form, const Memorial& memorial) {
       next = k + 1;
       const Control& c = *outputs[k].field;
       if (!earlier) listed.push_back(&c);
-      if (c.text() != line.result) {
+      // The memorial prints the window's text with its minus signs and
+      // powers of ten typeset, the number unchanged.
+      if (Typographic(c.text()) != line.result) {
         return bad("the result " + line.name + " is not the text " + c.name() + " shows",
                    "memorial " + QuoteText(line.result) + ", window " + QuoteText(c.text()));
       }

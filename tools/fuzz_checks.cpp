@@ -62,7 +62,7 @@ bool ContainsNoCase(const std::string& text, const char* word) {
 // no number.
 std::string WithoutWords(std::string text) {
   for (char& c : text) c = Lower(c);
-  for (const char* word : {"inferior", "informa", "influ", "discriminant"}) {
+  for (const char* word : {"inferior", "informa", "influ", "discriminant", "fctk,inf"}) {
     for (std::size_t at; (at = text.find(word)) != std::string::npos;) {
       text.erase(at, std::strlen(word));
     }
@@ -234,6 +234,7 @@ std::optional<std::pair<std::string, std::string>> MemorialPlaceholder(
           break;
         case LK::Note:
         case LK::Warning:
+        case LK::Choice:
           if (blank(line.result)) return empty("note", section.heading);
           break;
       }

@@ -938,6 +938,65 @@ TEST(MemorialPdfWriteTest, ALongMemorialBreaksIntoNumberedPagesWithEveryRow) {
 }
 
 
+// A step and a list are kept on one page when they fit there: the rows of
+// every step, and the lines of a list that comes where a page is nearly
+// full, are read on the same page.
+TEST(MemorialPdfWriteTest, AStepOrAListIsNotSplitAcrossPages) {
+  if (!HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  EnsureQtApplication();
+  Memorial memorial;
+  memorial.title = "DORVA - Teste";
+  memorial.date = "01/01/2025 00:00";
+  MemorialSection section{"Passos e listas", {}};
+  for (int i = 1; i <= 60; ++i) {
+    MemorialLine step;
+    step.kind = MemorialLineKind::Step;
+    step.name = "q" + std::to_string(i);
+    step.what = "Passo " + std::to_string(i);
+    step.formula = "a + b";
+    step.substituted = std::to_string(i) + " + 1";
+    step.result = "fim" + std::to_string(i);
+    section.lines.push_back(step);
+    if (i % 7 == 0) {
+      MemorialLine list;
+      list.kind = MemorialLineKind::Result;
+      list.name = "Lista " + std::to_string(i);
+      for (int k = 1; k <= 9; ++k) {
+        list.result += (k > 1 ? "\n" : "") + std::string(k % 3 ? "item " : "=========") +
+                       (k % 3 ? std::to_string(i) + "." + std::to_string(k) : "");
+      }
+      section.lines.push_back(list);
+    }
+  }
+  memorial.sections.push_back(section);
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "memorial_keep";
+  std::filesystem::create_directories(dir);
+  const std::string pdf = (dir / "keep.pdf").string();
+  ASSERT_TRUE(WriteMemorialPdf(memorial, pdf));
+  const int pages = PdfPages(pdf);
+  ASSERT_GE(pages, 3);
+  std::vector<std::string> text;
+  for (int page = 1; page <= pages; ++page) text.push_back(Normalized(PageText(pdf, page)) + " ");
+  const auto pageOf = [&](const std::string& what) {
+    for (std::size_t p = 0; p < text.size(); ++p) {
+      if (text[p].find(what) != std::string::npos) return static_cast<int>(p) + 1;
+    }
+    return 0;
+  };
+  for (int i = 1; i <= 60; ++i) {
+    const std::string n = std::to_string(i);
+    const int head = pageOf(n + ". q" + n + ": Passo " + n + " ");
+    ASSERT_GT(head, 0) << i;
+    EXPECT_EQ(pageOf("= fim" + n + " "), head) << "step " << i;
+    if (i % 7 == 0) {
+      const int list = pageOf("Lista " + n + ":");
+      ASSERT_GT(list, 0) << i;
+      EXPECT_EQ(pageOf("item " + n + ".8 "), list) << "list " << i;
+    }
+  }
+  for (const std::string& page : text) EXPECT_EQ(page.find("==="), std::string::npos);
+}
+
 // --- A table's memorial ---
 
 // A bookmark read back from a PDF: its title, the page it opens (from 1)

@@ -333,12 +333,9 @@ class SummaryTable {
   qreal y_ = 0;
 };
 
-// A beam's memorial of one window, titled with the beam.
-Memorial Titled(const batch::SummaryRow& row, const Memorial& memorial) {
-  Memorial titled = memorial;
-  titled.title =
-      memorial.title + " - viga " + (row.name.empty() ? "da linha " + row.line : row.name);
-  return titled;
+// The title of a beam's memorial of one window: the window's, with the beam.
+std::string Titled(const batch::SummaryRow& row, const Memorial& memorial) {
+  return memorial.title + " - viga " + (row.name.empty() ? "da linha " + row.line : row.name);
 }
 
 }  // namespace
@@ -386,7 +383,8 @@ bool BatchMemorialPdf::Count(const batch::SummaryRow& row,
                              const std::vector<Memorial>& memorials) {
   if (!state_->typesetter) return false;  // not open
   for (const Memorial& each : memorials) {
-    state_->counted += state_->typesetter->Pages(Titled(row, each));
+    const std::string title = Titled(row, each);
+    state_->counted += state_->typesetter->Pages(each, &title);
   }
   return true;
 }
@@ -411,7 +409,8 @@ bool BatchMemorialPdf::Beam(const batch::SummaryRow& row, const std::vector<Memo
     const std::string window = WindowName(each.title);
     const PageNumbering numbering{beam.title + " — " + window, state_->drawn + 1, state_->pages};
     beam.children.push_back({window, static_cast<std::size_t>(state_->drawn), {}});
-    const int drawn = state_->typesetter->Draw(state_->painter, Titled(row, each), numbering, true);
+    const std::string title = Titled(row, each);
+    const int drawn = state_->typesetter->Draw(state_->painter, each, numbering, true, &title);
     if (drawn == 0) return false;
     state_->drawn += drawn;
   }

@@ -653,6 +653,13 @@ void DrawPlaced(QPainter& p, Face& face, const Placed& placed) {
   }
 }
 
+// The rows of `memorial`, its subtitle naming the window `title` when given.
+std::vector<MemorialRow> RowsOf(const Memorial& memorial, const std::string* title) {
+  std::vector<MemorialRow> rows = MemorialRows(memorial);
+  if (title && rows.size() > 1 && rows[1].style == MemorialStyle::Subtitle) rows[1].text = *title;
+  return rows;
+}
+
 QFont FooterFont() {
   QFont f(QStringLiteral("Sans Serif"));
   f.setStyleHint(QFont::SansSerif);
@@ -717,16 +724,17 @@ MemorialTypesetter::MemorialTypesetter(QPdfWriter& writer)
     : impl_(std::make_unique<Impl>(writer)) {}
 MemorialTypesetter::~MemorialTypesetter() = default;
 
-int MemorialTypesetter::Pages(const Memorial& memorial) {
+int MemorialTypesetter::Pages(const Memorial& memorial, const std::string* title) {
   Pager pager(impl_->set);
-  pager.Place(MemorialRows(memorial));
+  pager.Place(RowsOf(memorial, title));
   return pager.pages();
 }
 
 int MemorialTypesetter::Draw(QPainter& p, const Memorial& memorial,
-                             const PageNumbering& numbering, bool newPage) {
+                             const PageNumbering& numbering, bool newPage,
+                             const std::string* title) {
   QPdfWriter& writer = impl_->set.writer;
-  const std::vector<MemorialRow> rows = MemorialRows(memorial);
+  const std::vector<MemorialRow> rows = RowsOf(memorial, title);
   Pager pager(impl_->set);
   const std::vector<Placed> placed = pager.Place(rows);
   const int pages = numbering.pages > 0 ? numbering.pages : pager.pages();

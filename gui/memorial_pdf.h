@@ -55,13 +55,14 @@ class MemorialTypesetter {
   MemorialTypesetter(const MemorialTypesetter&) = delete;
   MemorialTypesetter& operator=(const MemorialTypesetter&) = delete;
 
-  // The pages `memorial` takes, laid out and not drawn.
-  int Pages(const Memorial& memorial);
+  // The pages `memorial` takes, laid out and not drawn; `title`, when
+  // given, stands for the memorial's own under its heading.
+  int Pages(const Memorial& memorial, const std::string* title = nullptr);
   // Draws `memorial` with `painter` (begun on the writer), from a new page
   // when `newPage`; how many pages it drew, or 0 when a page could not be
   // added.
   int Draw(QPainter& painter, const Memorial& memorial, const PageNumbering& numbering,
-           bool newPage);
+           bool newPage, const std::string* title = nullptr);
 
  private:
   struct Impl;

@@ -129,10 +129,14 @@ class Rows {
       Add(MemorialStyle::Formula, 2, s.name + " = " + result);
       return;
     }
-    Add(MemorialStyle::Formula, 2, s.name + " = " + s.formula);
-    if (s.substituted != s.formula && s.substituted != s.result) {
-      Add(MemorialStyle::Formula, 2, "= " + s.substituted);
+    // A formula without numbers of its own (a single quantity: KX = ξ)
+    // reads on one row with its value.
+    if (s.substituted.empty() || s.substituted == s.formula || s.substituted == s.result) {
+      Add(MemorialStyle::Formula, 2, s.name + " = " + s.formula + " = " + result);
+      return;
     }
+    Add(MemorialStyle::Formula, 2, s.name + " = " + s.formula);
+    Add(MemorialStyle::Formula, 2, "= " + s.substituted);
     Add(MemorialStyle::Formula, 2, "= " + result);
   }
 

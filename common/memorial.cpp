@@ -154,8 +154,9 @@ std::vector<MemorialRow> MemorialRows(const Memorial& memorial) {
   if (!memorial.code.empty()) {
     std::string basis = "Cálculo segundo a " + memorial.code + ".";
     if (!memorial.choices.empty()) {
-      basis += std::string(" Escolhas deliberadas deste cálculo, explicadas no manual (\"") +
-               kChoicesChapter + "\", item a item):";
+      basis += std::string(" Escolhas deliberadas deste cálculo, explicadas item a item no "
+                           "manual (\"") +
+               kChoicesChapter + "\"):";
       const char* sep = " ";
       for (const Choice c : memorial.choices) {
         basis += sep + std::string("(") + std::to_string(static_cast<int>(c)) + ") " + Brief(c);

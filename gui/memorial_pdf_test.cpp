@@ -140,6 +140,50 @@ std::string AsTypeset(const std::string& plain) {
   return out;
 }
 
+// No wording of a program where an engineer writes a formula: each of
+// these was once in a memorial.
+void ExpectEngineeringWording(const std::string& text) {
+  for (const char* wording : {"raiz de", "exp(", "ln(", "E-8", "1E", "(0 − b)", "guardada",
+                              "calculada como", "=====", "π = 3,1415"}) {
+    EXPECT_EQ(text.find(wording), std::string::npos) << "says \"" << wording << "\"";
+  }
+  // A minus sign in front of a number is the typographic one.
+  for (std::size_t at = text.find('-'); at != std::string::npos; at = text.find('-', at + 1)) {
+    const bool number = at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9';
+    const bool word = at > 0 && std::isalnum(static_cast<unsigned char>(text[at - 1]));
+    EXPECT_FALSE(number && !word) << "a hyphen for a minus: " << text.substr(at, 12);
+  }
+}
+
+// A value rounded for the window ("→ 3,03") is the value the results list.
+void ExpectRoundingsAsListed(const std::string& text) {
+  const std::size_t results = text.find("Resultados");
+  ASSERT_NE(results, std::string::npos);
+  const std::string listed = text.substr(results);
+  static const std::string kArrow = "→ ";
+  for (std::size_t at = text.find(kArrow); at != std::string::npos && at < results;
+       at = text.find(kArrow, at + 1)) {
+    const std::size_t start = at + kArrow.size();
+    const std::string value = text.substr(start, text.find(' ', start) - start);
+    EXPECT_NE(listed.find("= " + value + " "), std::string::npos)
+        << "rounded to " << value << ", which the results do not list";
+  }
+}
+
+// Each deliberate choice said at a step is listed, by its item, on the
+// first page.
+void ExpectChoicesListedOnTheFirstPage(const std::string& text) {
+  const std::size_t firstSection = text.find("1. ");
+  ASSERT_NE(text.find("Cálculo segundo a ABNT NBR 6118:2003."), std::string::npos);
+  static const std::string kItem = "deliberadamente\", item ";
+  for (std::size_t at = text.find(kItem); at != std::string::npos;
+       at = text.find(kItem, at + 1)) {
+    const std::size_t start = at + kItem.size();
+    const std::string item = text.substr(start, text.find(')', start) - start);
+    EXPECT_LT(text.find("(" + item + ") "), firstSection) << "item " << item << " not listed";
+  }
+}
+
 TEST_P(MemorialPdfTest, TheTextOfEachPageSaysWhatTheWindowComputedAndShows) {
   if (!HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   const MemorialCase& c = GetParam();
@@ -184,6 +228,9 @@ TEST_P(MemorialPdfTest, TheTextOfEachPageSaysWhatTheWindowComputedAndShows) {
   }
   // No step was recorded wrongly.
   EXPECT_EQ(text.find("erro interno do programa"), std::string::npos);
+  ExpectEngineeringWording(text);
+  ExpectRoundingsAsListed(text);
+  ExpectChoicesListedOnTheFirstPage(text);
 }
 
 // The rectangular section of the worked cases: bw = 0,20 m, d = 0,45 m,

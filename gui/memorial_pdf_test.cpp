@@ -590,6 +590,45 @@ dump
       {"edtNOTA2", "Verificação", nullptr}},
      {"Atenção", "Desenhos"}},
 
+    {"tee_crack_negative_cracked", R"scn(click Button3
+set ComboBox8 "Momento negativo"
+set edtps1 "0,4"
+set edtmq "40"
+set edtmg2 "10"
+set edtFCK "25"
+set edtGAMAC "1,4"
+set edtFIB "12,5"
+set edtBf "0,8"
+set edtmg1 "60"
+set edtH "0,5"
+set edtMD "160"
+set edtAS "12"
+set edtes "210000"
+set edtBw "0,2"
+set edtD "0,45"
+set edtHf "0,1"
+pick ComboBox7 "II-  Moderada"
+click Button2
+expect edtNOTA2 "ELS-W está verificado"
+save-as "@PDF@"
+click btnMemorial
+expect-no-message
+dump
+)scn",
+     {"Cálculo segundo a ABNT NBR 6118:2003.", "(4) σs com ys,Ih", "(9) a seção fissura",
+      "(10) ρr sobre o quadrado", "(11) π tomado como 3,1415",
+      "= −4765 cm³", "x_II = (√(b² − 4·a·c) − b)/(2·a)", "α = 1,2",
+      "Mr = α·fct,m·1000·I_I·10⁻⁸/(ys_I/100)", "= 63,9042… → 63,9 kN.m (arredondado a 2 casas)",
+      "Aφ = φ²·π/4 = 12,5²·3,1415/4", "item 11", "Como Md ≥ Mr (160 ≥ 63,9)", "item 9",
+      "ρr = Aφ/(φ²·225) = 122,715/(12,5²·225)", "item 10",
+      "σs = ((Mg1 + Mg2 + ψ1·Mq)/I_II)·(d − yi_Ih)·n·1000", "item 4",
+      "Como w1 < w2 (0,04286 < 0,3317)", "Como wk < wk,máx (0,04286 < 0,3)",
+      "Resultados, como a janela os mostra"},
+     {{"edtmr", "Mr", "kN.m"},
+      {"edtwk", "wk", "mm"},
+      {"edtNOTA2", "Verificação", nullptr}},
+     {"Atenção"}},
+
     {"crack_uncracked", R"scn(click Button2
 set edtmg1 "30"
 set edtmg2 "10"

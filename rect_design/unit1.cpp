@@ -127,6 +127,10 @@ void TForm1::Button1Click() {
                                              t.In("Mq", u_.Mq), t.In("γf,q", u_.gfq));
            }).value();
   u_.MdCalc = u_.Md;
+  // The lists offer no 0: a factor of 0 is one never chosen.
+  if (u_.gfg1.value() == 0 || u_.gfg2.value() == 0 || u_.gfq.value() == 0) {
+    t.Choose(Choice::GammaNeverChosen);
+  }
 
   ResetDisplay();
 

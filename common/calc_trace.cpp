@@ -164,6 +164,12 @@ void CalcTrace::Add(MemorialLine line, Ext value, std::optional<Term> formula) {
 }
 
 void CalcTrace::Substitute(MemorialLine& line, const Term& formula) const {
+  // A formula that is a single quantity (KX = ξ) is its result: its value,
+  // written again, says nothing more.
+  if (IsOneValue(formula.numbers())) {
+    line.substituted.clear();
+    return;
+  }
   line.substituted = Local(Render(formula.numbers(), DigitsToCheck(formula, line.result, separator_)));
   // A formula that is a single name or number says nothing more.
   if (line.substituted == line.formula) line.substituted.clear();

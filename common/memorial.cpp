@@ -140,10 +140,14 @@ class Rows {
       Add(MemorialStyle::Formula, 2, s.name + " = " + result);
       return;
     }
-    Add(MemorialStyle::Formula, 2, s.name + " = " + s.formula);
-    if (s.substituted != s.formula && s.substituted != s.result) {
-      Add(MemorialStyle::Formula, 2, "= " + s.substituted);
+    // A formula without numbers of its own (a single quantity: KX = ξ)
+    // reads on one row with its value.
+    if (s.substituted.empty() || s.substituted == s.formula || s.substituted == s.result) {
+      Add(MemorialStyle::Formula, 2, s.name + " = " + s.formula + " = " + result);
+      return;
     }
+    Add(MemorialStyle::Formula, 2, s.name + " = " + s.formula);
+    Add(MemorialStyle::Formula, 2, "= " + s.substituted);
     Add(MemorialStyle::Formula, 2, "= " + result);
   }
 
@@ -161,8 +165,9 @@ std::vector<MemorialRow> MemorialRows(const Memorial& memorial) {
   if (!memorial.code.empty()) {
     std::string basis = "Cálculo segundo a " + memorial.code + ".";
     if (!memorial.choices.empty()) {
-      basis += std::string(" Escolhas deliberadas deste cálculo, explicadas no manual (\"") +
-               kChoicesChapter + "\", item a item):";
+      basis += std::string(" Escolhas deliberadas deste cálculo, explicadas item a item no "
+                           "manual (\"") +
+               kChoicesChapter + "\"):";
       const char* sep = " ";
       for (const Choice c : memorial.choices) {
         basis += sep + std::string("(") + std::to_string(static_cast<int>(c)) + ") " + Brief(c);

@@ -20,6 +20,9 @@ namespace dorva::reinforcement {
 
 // Characteristic yield strength of CA-50 steel, kN/cm².
 inline constexpr double kFyk = 50.0;
+// How the memorials name fyk: the kN/cm² the formulas take, with its MPa.
+inline constexpr const char* kFykWhat =
+    "Resistência característica do aço CA-50 (500 MPa; 1 kN/cm² = 10 MPa)";
 // Modulus of the steel, kN/cm².
 inline constexpr long double kEs = 21000.0L;
 // Strain from which the compression steel is taken as yielded.

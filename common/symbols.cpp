@@ -41,6 +41,21 @@ constexpr std::array kKnown = {
     Known{"ρr", "ρ", "r"},          Known{"ρri", "ρ", "ri"},
     Known{"wk,lim", "w", "k,lim"},  Known{"Asmin", "A", "s,mín"},
     Known{"Asmax", "A", "s,máx"},   Known{"dreal", "d", "real"},
+    Known{"As,mín", "A", "s,mín"},  Known{"As,máx", "A", "s,máx"},
+    Known{"As,opção", "A", "s,opção"}, Known{"As',opção", "A'", "s,opção"},
+    Known{"ah,mín", "a", "h,mín"},  Known{"av,mín", "a", "v,mín"},
+    Known{"ah", "a", "h"},          Known{"av", "a", "v"},
+    Known{"dmáx", "d", "máx"},      Known{"dmín", "d", "mín"},
+    Known{"cmín", "c", "mín"},      Known{"Δc", "Δ", "c"},
+    Known{"Md,máx", "M", "d,máx"},  Known{"ycg", "y", "cg"},
+    Known{"y1", "y", "1"},          Known{"y2", "y", "2"},
+    Known{"Aφ", "A", "φ"},          Known{"fctk,inf", "f", "ctk,inf"},
+    Known{"ys,Ih", "y", "s,Ih"},    Known{"wk,máx", "w", "k,máx"},
+    Known{"y3", "y", "3"},          Known{"y4", "y", "4"},
+    Known{"y5", "y", "5"},          Known{"y6", "y", "6"},
+    Known{"n1", "n", "1"},          Known{"n2", "n", "2"},
+    Known{"n3", "n", "3"},          Known{"n4", "n", "4"},
+    Known{"n5", "n", "5"},          Known{"n6", "n", "6"},
 };
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

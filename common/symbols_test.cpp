@@ -34,6 +34,11 @@ TEST(Typeset, IndicesAndExponentsAsAReviewerWritesThem) {
       {"I_II", "I_{II}"},
       {"a_h,mín = 22,8 mm", "a_{h,mín} = 22,8 mm"},
       {"As' = ΔM/((d − d')·σ's/γs)", "A'_{s} = ΔM/((d − d')·σ'_{s}/γ_{s})"},
+      {"As,mín ≤ As,opção e As,opção + As',opção ≤ As,máx",
+       "A_{s,mín} ≤ A_{s,opção} e A_{s,opção} + A'_{s,opção} ≤ A_{s,máx}"},
+      {"ah,mín = máx(20; φ; 1,2·dmáx)", "a_{h,mín} = máx(20; φ; 1,2·d_{máx})"},
+      {"c = (cmín + Δc)·1000", "c = (c_{mín} + Δ_{c})·1000"},
+      {"ycg = y1·(A/N)·n1/As,opção", "y_{cg} = y_{1}·(A/N)·n_{1}/A_{s,opção}"},
       {"Como 0 ≤ KMD ≤ 0,1041667 (0 ≤ 0,1946 ≤ 0,1041667)",
        "Como 0 ≤ KMD ≤ 0,1041667 (0 ≤ 0,1946 ≤ 0,1041667)"},
       // Numbers, units and plain words stay on the baseline.

@@ -491,6 +491,11 @@ std::string Render(std::string_view numbers, int digits) {
   return out;
 }
 
+bool IsOneValue(std::string_view numbers) {
+  return numbers.size() > 2 && numbers.front() == kMarkOpen && numbers.back() == kMarkClose &&
+         numbers.find(kMarkOpen, 1) == std::string_view::npos;
+}
+
 namespace {
 
 // Whether `hand` gives `result` to the digits it shows: cut at its decimals

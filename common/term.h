@@ -123,6 +123,8 @@ Term::Hands HandsOf(F f, const T&... terms) {
 // `numbers` with each marked value written with `digits` significant digits
 // (as Present does), a negative one in parentheses with its minus sign.
 std::string Render(std::string_view numbers, int digits);
+// Whether `numbers` are a single marked value and nothing else.
+bool IsOneValue(std::string_view numbers);
 // The fewest digits with which `term`'s numbers give `result` (as the
 // memorial writes it, '.' or `separator` as its decimal point, "…" when
 // cut) to the digits it shows; kMostDigits when none does.

@@ -23,6 +23,7 @@
 #include <functional>
 
 #include "app/program.h"
+#include "common/choices.h"
 #include "app/unit4.h"
 #include "gui/testing/modal.h"
 #include "gui/binding.h"
@@ -102,6 +103,7 @@ class ManualTest : public QObject {
   void f1OpensTheWindowsChapter();
   void menuOpensTheIndexAndF1TheMainChapter();
   void manualTakesInputBesideTheModalWindow();
+  void deliberateChoicesAreTheManualsItems();
 };
 
 void ManualTest::pagesAreBuiltIn_data() {
@@ -392,6 +394,41 @@ void ManualTest::manualTakesInputBesideTheModalWindow() {
   QVERIFY2(after > before, "the manual's scroll bar took no click");
   QVERIFY(mainBlocked);
   QVERIFY(typed);
+}
+
+// A memorial cites a deliberate choice by its item in the manual's list: the
+// list has one item per choice, in the same order.
+void ManualTest::deliberateChoicesAreTheManualsItems() {
+  QFile file(":/manual/deliberado.html");
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QString page = QString::fromUtf8(file.readAll());
+  const qsizetype open = page.indexOf("<ol>");
+  const qsizetype close = page.indexOf("</ol>", open);
+  QVERIFY(open >= 0 && close > open);
+  QStringList items = page.mid(open, close - open).split("<li>");
+  items.removeFirst();
+  using dorva::Choice;
+  const std::pair<Choice, const char*> fragments[] = {
+      {Choice::MinimumSteel, "0,15 %"},
+      {Choice::CompressionStress, "0,00207"},
+      {Choice::TeeDoubleWithoutFlange, "deixa a mesa de fora"},
+      {Choice::CrackSteelStress, "= 15"},
+      {Choice::CrackingMomentFctm, "ctk,inf"},
+      {Choice::GammaNeverChosen, "nunca escolhido vale 0"},
+      {Choice::XdLimits, "0,6283"},
+      {Choice::Ecs, "4760"},
+      {Choice::CrackingDecision, "digitado"},
+      {Choice::CrackArea, "15·φ"},
+      {Choice::Pi, "3,1415"},
+  };
+  QCOMPARE(items.size(), static_cast<qsizetype>(std::size(fragments)));
+  for (const auto& [choice, fragment] : fragments) {
+    const int item = static_cast<int>(choice);
+    QVERIFY2(items[item - 1].contains(QString::fromUtf8(fragment)),
+             qPrintable(QString("item %1 lacks \"%2\"").arg(item).arg(fragment)));
+    // The memorial's line cites that item.
+    QVERIFY(dorva::ChoiceLine(choice).find("item " + std::to_string(item)) != std::string::npos);
+  }
 }
 
 QTEST_MAIN(ManualTest)

@@ -183,6 +183,50 @@ std::string AsTypeset(const std::string& plain) {
   return out;
 }
 
+// No wording of a program where an engineer writes a formula: each of
+// these was once in a memorial.
+void ExpectEngineeringWording(const std::string& text) {
+  for (const char* wording : {"raiz de", "exp(", "ln(", "E-8", "1E", "(0 − b)", "guardada",
+                              "calculada como", "=====", "π = 3,1415"}) {
+    EXPECT_EQ(text.find(wording), std::string::npos) << "says \"" << wording << "\"";
+  }
+  // A minus sign in front of a number is the typographic one.
+  for (std::size_t at = text.find('-'); at != std::string::npos; at = text.find('-', at + 1)) {
+    const bool number = at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9';
+    const bool word = at > 0 && std::isalnum(static_cast<unsigned char>(text[at - 1]));
+    EXPECT_FALSE(number && !word) << "a hyphen for a minus: " << text.substr(at, 12);
+  }
+}
+
+// A value rounded for the window ("→ 3,03") is the value the results list.
+void ExpectRoundingsAsListed(const std::string& text) {
+  const std::size_t results = text.find("Resultados");
+  ASSERT_NE(results, std::string::npos);
+  const std::string listed = text.substr(results);
+  static const std::string kArrow = "→ ";
+  for (std::size_t at = text.find(kArrow); at != std::string::npos && at < results;
+       at = text.find(kArrow, at + 1)) {
+    const std::size_t start = at + kArrow.size();
+    const std::string value = text.substr(start, text.find(' ', start) - start);
+    EXPECT_NE(listed.find("= " + value + " "), std::string::npos)
+        << "rounded to " << value << ", which the results do not list";
+  }
+}
+
+// Each deliberate choice said at a step is listed, by its item, on the
+// first page.
+void ExpectChoicesListedOnTheFirstPage(const std::string& text) {
+  const std::size_t firstSection = text.find("1. ");
+  ASSERT_NE(text.find("Cálculo segundo a ABNT NBR 6118:2003."), std::string::npos);
+  static const std::string kItem = "deliberadamente\", item ";
+  for (std::size_t at = text.find(kItem); at != std::string::npos;
+       at = text.find(kItem, at + 1)) {
+    const std::size_t start = at + kItem.size();
+    const std::string item = text.substr(start, text.find(')', start) - start);
+    EXPECT_LT(text.find("(" + item + ") "), firstSection) << "item " << item << " not listed";
+  }
+}
+
 TEST_P(MemorialPdfTest, TheTextOfEachPageSaysWhatTheWindowComputedAndShows) {
   if (!HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   const MemorialCase& c = GetParam();
@@ -227,6 +271,9 @@ TEST_P(MemorialPdfTest, TheTextOfEachPageSaysWhatTheWindowComputedAndShows) {
   }
   // No step was recorded wrongly.
   EXPECT_EQ(text.find("erro interno do programa"), std::string::npos);
+  ExpectEngineeringWording(text);
+  ExpectRoundingsAsListed(text);
+  ExpectChoicesListedOnTheFirstPage(text);
   ExpectPagesLaidOut(pdf);
 }
 
@@ -586,6 +633,45 @@ dump
       {"edtwklim", "wk,máx", "mm"},
       {"edtNOTA2", "Verificação", nullptr}},
      {"Atenção", "Desenhos"}},
+
+    {"tee_crack_negative_cracked", R"scn(click Button3
+set ComboBox8 "Momento negativo"
+set edtps1 "0,4"
+set edtmq "40"
+set edtmg2 "10"
+set edtFCK "25"
+set edtGAMAC "1,4"
+set edtFIB "12,5"
+set edtBf "0,8"
+set edtmg1 "60"
+set edtH "0,5"
+set edtMD "160"
+set edtAS "12"
+set edtes "210000"
+set edtBw "0,2"
+set edtD "0,45"
+set edtHf "0,1"
+pick ComboBox7 "II-  Moderada"
+click Button2
+expect edtNOTA2 "ELS-W está verificado"
+save-as "@PDF@"
+click btnMemorial
+expect-no-message
+dump
+)scn",
+     {"Cálculo segundo a ABNT NBR 6118:2003.", "(4) σs com ys,Ih", "(9) a seção fissura",
+      "(10) ρr sobre o quadrado", "(11) π tomado como 3,1415",
+      "= −4765 cm³", "x_II = (√(b² − 4·a·c) − b)/(2·a)", "α = 1,2",
+      "Mr = α·fct,m·1000·I_I·10⁻⁸/(ys_I/100)", "= 63,9042… → 63,9 kN.m (arredondado a 2 casas)",
+      "Aφ = φ²·π/4 = 12,5²·3,1415/4", "item 11", "Como Md ≥ Mr (160 ≥ 63,9)", "item 9",
+      "ρr = Aφ/(φ²·225) = 122,715/(12,5²·225)", "item 10",
+      "σs = ((Mg1 + Mg2 + ψ1·Mq)/I_II)·(d − yi_Ih)·n·1000", "item 4",
+      "Como w1 < w2 (0,04286 < 0,3317)", "Como wk < wk,máx (0,04286 < 0,3)",
+      "Resultados, como a janela os mostra"},
+     {{"edtmr", "Mr", "kN.m"},
+      {"edtwk", "wk", "mm"},
+      {"edtNOTA2", "Verificação", nullptr}},
+     {"Atenção"}},
 
     {"crack_uncracked", R"scn(click Button2
 set edtmg1 "30"

@@ -120,13 +120,17 @@ void TForm1::Button1Click() {
   u_.gs = Num(edtGAMAS);
   sectionRead_ = true;
   u_.fyk = reinforcement::kFyk;
-  t.Constant("fyk", "Resistência característica do aço CA-50", u_.fyk, "kN/cm²");
+  t.Constant("fyk", reinforcement::kFykWhat, u_.fyk, "kN/cm²");
   u_.Md = t.Step(kStepMd, "Momento de cálculo", "kN.m", [&] {
              return rect::DesignMoment<Term>(t.In("Mg1", u_.Mg1), t.In("γf,g1", u_.gfg1),
                                              t.In("Mg2", u_.Mg2), t.In("γf,g2", u_.gfg2),
                                              t.In("Mq", u_.Mq), t.In("γf,q", u_.gfq));
            }).value();
   u_.MdCalc = u_.Md;
+  // The lists offer no 0: a factor of 0 is one never chosen.
+  if (u_.gfg1.value() == 0 || u_.gfg2.value() == 0 || u_.gfq.value() == 0) {
+    t.Choose(Choice::GammaNeverChosen);
+  }
 
   ResetDisplay();
 

@@ -82,8 +82,8 @@ Term TForm1::TraceXi(rect::Domain domain, const Term& KMD, bool atLimit) {
                 "x/d em que KMD(ξ) = KMD, por bisseção em " + bracket +
                     " até a diferença ficar abaixo de 10⁻⁷",
                 "", [&] {
-                  return Term::Written(xi, "ξ tal que " + kmd.symbols() + " = " + KMD.symbols(),
-                                       "ξ tal que " + kmd.symbols() + " = " + KMD.numbers(),
+                  return Term::Written(xi, "solução de " + kmd.symbols() + " = " + KMD.symbols(),
+                                       "solução de " + kmd.symbols() + " = " + KMD.numbers(),
                                        Term::Rank::Sum);
                 });
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -215,6 +216,19 @@ TEST_F(RectWindow, NoFactorChosenGivesZeroMoment) {
   EXPECT_EQ(Text("edtMD"), "0");
   EXPECT_EQ(Text("edtNOTA"), "Sub-domínio 2a");
   EXPECT_EQ(Text("edtKZ"), "1");
+  // The memorial says the choice where the moment takes the factors, and
+  // lists it first.
+  const Memorial m = form->MemorialOf();
+  EXPECT_NE(std::find(m.choices.begin(), m.choices.end(), Choice::GammaNeverChosen),
+            m.choices.end());
+}
+
+TEST_F(RectWindow, FactorsChosenSayNoChoiceOfZero) {
+  Run(Inputs{});
+  const Memorial m = form->MemorialOf();
+  EXPECT_EQ(std::find(m.choices.begin(), m.choices.end(), Choice::GammaNeverChosen),
+            m.choices.end());
+  EXPECT_NE(std::find(m.choices.begin(), m.choices.end(), Choice::XdLimits), m.choices.end());
 }
 
 // Md equal to Mdmax rounded (230,95 below the exact 230,9513) stays in domain 3.

@@ -51,7 +51,7 @@ void TForm2::ReadSection() {
   u_.gs = Num(edtGAMAS);
   sectionRead_ = true;
   u_.fyk = reinforcement::kFyk;
-  Trace().Constant("fyk", "Resistência característica do aço CA-50", u_.fyk, "kN/cm²");
+  Trace().Constant("fyk", reinforcement::kFykWhat, u_.fyk, "kN/cm²");
 }
 
 void TForm2::Button1Click() {

@@ -56,16 +56,14 @@ std::vector<CalcTrace::Input> TForm2::DoubleInputs() const {
 
 Term TForm2::TraceFcd() {
   CalcTrace& t = Trace();
-  return t.Held("fcd", "Resistência de cálculo do concreto", "kN/m²", [&] {
-    return tee::Fcd<Term>(t.In("fck", u_.fck), t.In("γc", u_.gc));
-  });
+  return t.Held("fcd", "Resistência de cálculo do concreto, em kN/m² (1 MPa = 1000 kN/m²)",
+                "kN/m²", [&] { return tee::Fcd<Term>(t.In("fck", u_.fck), t.In("γc", u_.gc)); });
 }
 
 Term TForm2::TraceFyd() {
   CalcTrace& t = Trace();
-  return t.Held("fyd", "Resistência de cálculo do aço", "kN/cm²", [&] {
-    return tee::Fyd<Term>(t.In("fyk", u_.fyk), t.In("γs", u_.gs));
-  });
+  return t.Held("fyd", "Resistência de cálculo do aço, em kN/cm² (1 kN/cm² = 10 MPa)",
+                "kN/cm²", [&] { return tee::Fyd<Term>(t.In("fyk", u_.fyk), t.In("γs", u_.gs)); });
 }
 
 Term TForm2::TraceMlim(const Term& fcd) {

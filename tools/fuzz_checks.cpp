@@ -219,7 +219,9 @@ std::optional<std::pair<std::string, std::string>> MemorialPlaceholder(
         case LK::Step:
           if (blank(line.name)) return empty("step symbol", line.what);
           if (blank(line.result)) return empty("step value", about);
-          if (!blank(line.formula) && blank(line.substituted)) {
+          // A formula of one quantity (KX = ξ) has no numbers of its own.
+          if (!blank(line.formula) && blank(line.substituted) &&
+              line.formula.find_first_of(" ()·/+^√²") != std::string::npos) {
             return empty("substitution", about);
           }
           break;

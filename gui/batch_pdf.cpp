@@ -13,6 +13,7 @@
 
 #include "common/file_write.h"
 #include "gui/memorial_pdf.h"
+#include "gui/pdf_deflate.h"
 #include "gui/pdf_outline.h"
 
 namespace dorva::gui {
@@ -345,6 +346,8 @@ std::string BeamName(const batch::SummaryRow& row) {
 }
 
 struct BatchMemorialPdf::State {
+  // Thousands of pages: deflated at zlib's fastest level (gui/pdf_deflate.h).
+  FastPageCompression fastPages;
   WholeFileWriter file;
   std::unique_ptr<WholeFileDevice> device;
   std::unique_ptr<QPdfWriter> writer;

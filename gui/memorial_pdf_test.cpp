@@ -7,6 +7,8 @@
 // warnings of a run that stopped or whose inputs changed.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <cstdio>
 #include <ctime>
 #include <algorithm>
@@ -26,6 +28,7 @@
 #include "common/memorial.h"
 #include "gui/batch_pdf.h"
 #include "gui/memorial_pdf.h"
+#include "gui/pdf_deflate.h"
 #include "gui/pdf_outline.h"
 
 #include "common/symbols.h"
@@ -1262,6 +1265,44 @@ TEST(TableMemorialTest, ASummaryNumberIsNeverBrokenOverLines) {
 // The bookmarks are appended to the writer's own document after reading its
 // structure as it passes, in pieces of any size; a document read in part
 // gets none.
+// A table's memorial deflates its pages at zlib's fastest level: the same
+// document, larger; outside one, Qt's own level holds.
+TEST(PdfDeflateTest, PagesDeflateFasterOnlyWhileAskedAndReadTheSame) {
+  if (!HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  EnsureQtApplication();
+  Memorial memorial;
+  memorial.title = "DORVA - Teste";
+  memorial.date = "01/01/2025 00:00";
+  memorial.sections.push_back({"Seção", {}});
+  for (int i = 0; i < 200; ++i) {
+    MemorialLine line;
+    line.kind = MemorialLineKind::Note;
+    line.result = "Linha " + std::to_string(i) + " de um texto que se repete muito";
+    memorial.sections[0].lines.push_back(line);
+  }
+  const auto render = [&](const char* name) {
+    QByteArray pdf;
+    EXPECT_TRUE(RenderMemorialPdf(memorial, &pdf));
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
+    QFile file(QString::fromStdString(path));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
+    file.close();
+    return std::pair{pdf.size(), PdfText(path)};
+  };
+  const auto before = render("deflate_default.pdf");
+  std::pair<qsizetype, std::string> fast;
+  {
+    const FastPageCompression fastPages;
+    EXPECT_TRUE(FastPageCompressionOn());
+    fast = render("deflate_fast.pdf");
+  }
+  EXPECT_FALSE(FastPageCompressionOn());
+  const auto after = render("deflate_after.pdf");
+  EXPECT_GT(fast.first, before.first);
+  EXPECT_EQ(after.first, before.first);
+  EXPECT_EQ(fast.second, before.second);
+}
+
 TEST(PdfOutlineTest, TheStructureIsReadInPiecesOfAnySizeAndOnlyWhole) {
   EnsureQtApplication();
   Memorial memorial;

@@ -146,10 +146,18 @@ class Rows {
       Add(MemorialStyle::Formula, 2, s.name + " = " + s.formula + " = " + result);
       return;
     }
+    // A short one, as a hand writes it: "L = ⌈N/m⌉ = ⌈6/5⌉ = 2".
+    const std::string whole = s.name + " = " + s.formula + " = " + s.substituted + " = " + result;
+    if (whole.size() <= kShortStep) {
+      Add(MemorialStyle::Formula, 2, whole);
+      return;
+    }
     Add(MemorialStyle::Formula, 2, s.name + " = " + s.formula);
     Add(MemorialStyle::Formula, 2, "= " + s.substituted);
     Add(MemorialStyle::Formula, 2, "= " + result);
   }
+  // The bytes of a step that reads on one row.
+  static constexpr std::size_t kShortStep = 40;
 
   std::vector<MemorialRow> rows_;
   int steps_ = 0;

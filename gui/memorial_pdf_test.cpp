@@ -893,7 +893,7 @@ const PathCase kPaths[] = {
       "Seção T, como lida"}},
     {"section_tee_within_flange", SECTION_TEE("2") "click Button1\n" SAVE,
      {"Como x_II,T ≤ hf", "a zona comprimida é um retângulo de largura bf",
-      "a = bf/2\n= 80/2", "b = (bf − bf)·0 + (αe − 1)·As' + αe·As\n= (80 − 80)·0",
+      "a = bf/2 = 80/2 = 40 cm", "b = (bf − bf)·0 + (αe − 1)·As' + αe·As\n= (80 − 80)·0",
       "x_II: Profundidade da linha neutra no Estádio II (seção fissurada), retângulo de "
       "largura bf",
       "I_II = x_II²·(bf·x_II)/3"}},

@@ -63,6 +63,8 @@ TEST_F(MainWindowTest, EveryButtonAndMenuEntryOpensItsWindow) {
       {"SeoT2", "TForm7", "DORVA - Detalhamento da Seção T"},
       {"SeoRetangular3", "TForm5", "DORVA - Características da Seção"},
       {"SeoT3", "TForm5", "DORVA - Características da Seção"},
+      {"FissuraRetangular1", "TForm6", "Dorva - ELS Verificação Abertura de Fissura"},
+      {"FissuraTe1", "TForm8", "Dorva - ELS Verificação Abertura de Fissura da Seção T"},
       {"Manual1", "", ""},
   };
   for (const Case& c : cases) {

@@ -37,6 +37,8 @@ TForm4::TForm4(Program& program)
   SeoT2.handler = [this] { SeoT2Click(); };
   SeoRetangular3.handler = [this] { SeoRetangular3Click(); };
   SeoT3.handler = [this] { SeoT3Click(); };
+  FissuraRetangular1.handler = [this] { FissuraRetangular1Click(); };
+  FissuraTe1.handler = [this] { FissuraTe1Click(); };
   Fechar1.handler = [this] { Fechar1Click(); };
   Abrir1.handler = [this] { Abrir1Click(); };
   Abrir1.setTip("Abre um arquivo de dados na janela a que ele pertence");
@@ -111,9 +113,17 @@ void TForm4::SeoRetangular1Click() { program_.Open<TForm1>(); }
 void TForm4::SeoT1Click() { program_.Open<TForm2>(); }
 void TForm4::SeoRetangular2Click() { program_.Open<TForm3>(); }
 void TForm4::SeoT2Click() { program_.Open<TForm7>(); }
-// "Verificação": the section characteristics, as both columns' buttons.
-void TForm4::SeoRetangular3Click() { program_.Open<TForm5>(); }
-void TForm4::SeoT3Click() { program_.Open<TForm5>(); }
+// "Verificação": the section characteristics with the menu's section type
+// already chosen (the columns' buttons open it unchosen), and the two crack
+// width checks, as the columns' buttons.
+void TForm4::SeoRetangular3Click() {
+  program_.Open<TForm5>([](TForm5& f) { f.Pick(f.ComboBox2, TForm5::kRectangular); });
+}
+void TForm4::SeoT3Click() {
+  program_.Open<TForm5>([](TForm5& f) { f.Pick(f.ComboBox2, TForm5::kTee); });
+}
+void TForm4::FissuraRetangular1Click() { program_.Open<TForm6>(); }
+void TForm4::FissuraTe1Click() { program_.Open<TForm8>(); }
 void TForm4::Fechar1Click() { Close(); }
 
 void TForm4::Abrir1Click() {

@@ -81,6 +81,9 @@ class TForm4 : public Form {
   MenuEntry Verificao1{*this, "Verificao1", nullptr, "Verificação"};
   MenuEntry SeoRetangular3{*this, "SeoRetangular3", &Verificao1, "Seção Retangular"};
   MenuEntry SeoT3{*this, "SeoT3", &Verificao1, "Seção Tê"};
+  MenuEntry FissuraRetangular1{*this, "FissuraRetangular1", &Verificao1,
+                               "ELS - Abertura de Fissura, Seção Retangular"};
+  MenuEntry FissuraTe1{*this, "FissuraTe1", &Verificao1, "ELS - Abertura de Fissura, Seção Tê"};
   MenuEntry Manual1{*this, "Manual1", nullptr, "Manual"};
   MenuEntry Fechar1{*this, "Fechar1", nullptr, "Fechar"};
 
@@ -100,6 +103,8 @@ class TForm4 : public Form {
   void SeoT2Click();
   void SeoRetangular3Click();
   void SeoT3Click();
+  void FissuraRetangular1Click();
+  void FissuraTe1Click();
   void Fechar1Click();
   void Abrir1Click();
 

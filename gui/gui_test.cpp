@@ -289,6 +289,8 @@ void GuiTest::opensWindowModally_data() {
   QTest::newRow("menu SeoT2") << "SeoT2" << true << teeDetail << 7;
   QTest::newRow("menu SeoRetangular3") << "SeoRetangular3" << true << props << 5;
   QTest::newRow("menu SeoT3") << "SeoT3" << true << props << 5;
+  QTest::newRow("menu FissuraRetangular1") << "FissuraRetangular1" << true << crack << 6;
+  QTest::newRow("menu FissuraTe1") << "FissuraTe1" << true << crack + " da Seção T" << 8;
 }
 
 void GuiTest::opensWindowModally() {

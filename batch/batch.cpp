@@ -189,6 +189,13 @@ SummaryRow SummaryOf(const BeamResult& r) {
   return row;
 }
 
+std::string CountsText(long beams, long failed) {
+  const long computed = beams - failed;
+  return std::to_string(beams) + (beams == 1 ? " viga: " : " vigas: ") + std::to_string(computed) +
+         (computed == 1 ? " calculada, " : " calculadas, ") + std::to_string(failed) +
+         " com falha";
+}
+
 int ExitStatus(Outcome outcome) {
   switch (outcome) {
     case Outcome::AllComputed: return 0;
@@ -228,7 +235,10 @@ RunReport RunTable(std::istream& input, std::optional<long long> size,
     report.message = FileMessage("não foi possível gravar os resultados", r.failure);
     return false;
   };
-  if (!written(out.Write(CsvLine({kOutputNames.begin(), kOutputNames.end()}, dialect)))) {
+  // The semicolon dialect is a Portuguese spreadsheet's: the byte-order
+  // mark makes it open the file as UTF-8 ("Domínio", "cm²", "εc (‰)").
+  const std::string mark = dialect == Dialect::Semicolon ? kByteOrderMark : "";
+  if (!written(out.Write(mark + CsvLine({kOutputNames.begin(), kOutputNames.end()}, dialect)))) {
     return report;
   }
 

@@ -48,6 +48,9 @@ enum class Outcome {
 };
 // The exit status of the command for each outcome.
 int ExitStatus(Outcome outcome);
+// How many beams ran and how they ended, each count agreeing in number:
+// "1 viga: 1 calculada, 0 com falha", "5 vigas: 4 calculadas, 1 com falha".
+std::string CountsText(long beams, long failed);
 
 struct RunReport {
   Outcome outcome = Outcome::AllComputed;

@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "batch/testing/random_beams.h"
 #include "common/testing/named_rows.h"
@@ -181,7 +182,22 @@ TEST(BeamRoad, ListCellsAreChoicesInEitherDialect) {
       EXPECT_EQ(row[kOutAvisos], "") << row[kOutNome];
     }
     EXPECT_EQ(rows[0][kOutMd], "140");
+    // A Portuguese spreadsheet opens the semicolon table as UTF-8 only with
+    // the byte-order mark; the comma table goes without.
+    const std::string out = ReadFile(folder / "out.csv");
+    EXPECT_EQ(out.rfind(kByteOrderMark, 0) == 0, dialect == Dialect::Semicolon);
   }
+}
+
+TEST(BatchRun, CountsAgreeInNumber) {
+  const std::tuple<long, long, const char*> cases[] = {
+      {1, 0, "1 viga: 1 calculada, 0 com falha"},
+      {1, 1, "1 viga: 0 calculadas, 1 com falha"},
+      {2, 1, "2 vigas: 1 calculada, 1 com falha"},
+      {5, 0, "5 vigas: 5 calculadas, 0 com falha"},
+      {0, 0, "0 vigas: 0 calculadas, 0 com falha"},
+  };
+  for (const auto& [beams, failed, text] : cases) EXPECT_EQ(CountsText(beams, failed), text);
 }
 
 // A T beam under a negative moment: the sign goes down the road, the bars

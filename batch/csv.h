@@ -22,6 +22,9 @@ namespace dorva::batch {
 
 // The cell separator and, with it, the decimal separator of the numbers.
 enum class Dialect { Semicolon, Comma };
+// The UTF-8 byte-order mark: skipped when read, written at the start of a
+// semicolon-dialect table.
+inline constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 char Delimiter(Dialect dialect);
 char32_t DecimalSeparator(Dialect dialect);
 

@@ -133,6 +133,13 @@ foreach(mark IN LISTS files)
     message(FATAL_ERROR "${IN}: no file ${name}")
   endif()
   file(READ "${TABLES}/${name}" content)
+  # A results table starts with the UTF-8 byte-order mark a spreadsheet
+  # needs (U+FEFF, between the quotes below); the page shows the text after
+  # it.
+  string(FIND "${content}" "﻿" mark_at)
+  if(mark_at EQUAL 0)
+    string(SUBSTRING "${content}" 3 -1 content)
+  endif()
   html_escape(content "${content}")
   string(REPLACE "${mark}" "<pre class=\"arquivo\">${content}</pre>" page "${page}")
 endforeach()

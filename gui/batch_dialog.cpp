@@ -304,11 +304,8 @@ void BatchDialog::ShowOutcome() {
   switch (r.outcome) {
     case Outcome::AllComputed:
     case Outcome::SomeFailed: {
-      QString text = QStringLiteral("%1 vigas: %2 calculadas, %3 com falha.\nResultados salvos em %4")
-                         .arg(r.beams)
-                         .arg(r.beams - r.failed)
-                         .arg(r.failed)
-                         .arg(output_->text());
+      QString text = QString::fromStdString(batch::CountsText(r.beams, r.failed)) +
+                     QStringLiteral(".\nResultados salvos em %1").arg(output_->text());
       if (withMemorial_->isChecked()) {
         text += QStringLiteral("\nMemorial salvo em %1").arg(Q(WithPdfSuffix(Path(memorial_->text()))));
       }

@@ -226,9 +226,8 @@ class SummaryTable {
     const QFontMetricsF infoMetrics(info, &writer_);
     long failed = 0;
     for (const batch::SummaryRow& r : rows_) failed += r.status == batch::kFailed;
-    const std::string counts = std::to_string(rows_.size()) + " vigas: " +
-                               std::to_string(static_cast<long>(rows_.size()) - failed) +
-                               " calculadas, " + std::to_string(failed) + " com falha";
+    const std::string counts =
+        batch::CountsText(static_cast<long>(rows_.size()), static_cast<long>(failed));
     if (p_) {
       p_->setPen(kHeadingInk);
       p_->setFont(title);

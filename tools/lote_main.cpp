@@ -171,8 +171,8 @@ int main(int argc, char** argv) {
       return 128 + static_cast<int>(stopSignal);
     case Outcome::AllComputed:
     case Outcome::SomeFailed:
-      std::cerr << report.beams << " vigas: " << report.beams - report.failed << " calculadas, "
-                << report.failed << " com falha (" << static_cast<long>(seconds * 1000)
+      std::cerr << dorva::batch::CountsText(report.beams, report.failed) << " ("
+                << static_cast<long>(seconds * 1000)
                 << " ms); resultados em " << *output
                 << (memorial ? ", memorial em " + dorva::WithPdfSuffix(*memorial) : "") << "\n";
       break;

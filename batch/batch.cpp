@@ -189,6 +189,22 @@ SummaryRow SummaryOf(const BeamResult& r) {
   return row;
 }
 
+std::string TableCell(std::string text, Dialect dialect) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::size_t end = text.size();
+  while (end > 0 && blank(text[end - 1])) --end;
+  std::size_t start = 0;
+  while (start < end && blank(text[start])) ++start;
+  text = text.substr(start, end - start);
+  if (dialect == Dialect::Semicolon) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+      if (text[i] == '.' && digit(text[i - 1]) && digit(text[i + 1])) text[i] = ',';
+    }
+  }
+  return text;
+}
+
 std::string CountsText(long beams, long failed) {
   const long computed = beams - failed;
   return std::to_string(beams) + (beams == 1 ? " viga: " : " vigas: ") + std::to_string(computed) +
@@ -251,6 +267,7 @@ RunReport RunTable(std::istream& input, std::optional<long long> size,
     ++report.beams;
     if (r.failed) ++report.failed;
     cells.assign(r.cells.begin(), r.cells.end());
+    for (std::string& cell : cells) cell = TableCell(std::move(cell), dialect);
     text += CsvLine(cells, dialect);
     if (keep) report.summary.push_back(SummaryOf(r));
     return true;

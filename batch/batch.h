@@ -51,6 +51,10 @@ int ExitStatus(Outcome outcome);
 // How many beams ran and how they ended, each count agreeing in number:
 // "1 viga: 1 calculada, 0 com falha", "5 vigas: 4 calculadas, 1 com falha".
 std::string CountsText(long beams, long failed);
+// A window's text as a results cell: without the blanks around it (a
+// spreadsheet shows a leading one), and in the semicolon dialect with a
+// number inside it written with the decimal comma ("y = 0,8x").
+std::string TableCell(std::string text, Dialect dialect);
 
 struct RunReport {
   Outcome outcome = Outcome::AllComputed;

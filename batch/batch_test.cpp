@@ -189,6 +189,19 @@ TEST(BeamRoad, ListCellsAreChoicesInEitherDialect) {
   }
 }
 
+TEST(BatchRun, ACellHasNoBlankAroundItAndTheTablesDecimalSeparator) {
+  const std::tuple<const char*, Dialect, const char*> cases[] = {
+      {" MD > Mr, logo a seção fissura", Dialect::Semicolon, "MD > Mr, logo a seção fissura"},
+      {"Seção Retangular, y < Hf, y = 0.8x", Dialect::Semicolon,
+       "Seção Retangular, y < Hf, y = 0,8x"},
+      {"Seção Retangular, y < Hf, y = 0.8x", Dialect::Comma, "Seção Retangular, y < Hf, y = 0.8x"},
+      {"fim. 2", Dialect::Semicolon, "fim. 2"},
+      {"  ", Dialect::Semicolon, ""},
+      {"8,28", Dialect::Semicolon, "8,28"},
+  };
+  for (const auto& [text, dialect, cell] : cases) EXPECT_EQ(TableCell(text, dialect), cell);
+}
+
 TEST(BatchRun, CountsAgreeInNumber) {
   const std::tuple<long, long, const char*> cases[] = {
       {1, 0, "1 viga: 1 calculada, 0 com falha"},

@@ -956,12 +956,38 @@ expect-enabled btnMemorial no
   EXPECT_EQ(runner.Run(), ScenarioRunner::Outcome::Passed) << out.str();
 }
 
-TEST(MemorialPdfWriteTest, AFileThatCannotBeWrittenIsRefusedAndTheRunnerShowsTheMessage) {
-  EnsureQtApplication();
+// A memorial of the tests below: titled and dated, with one section of
+// `heading` when there is one.
+Memorial TestMemorial(const std::string& heading = {}) {
   Memorial memorial;
   memorial.title = "DORVA - Teste";
   memorial.date = "01/01/2025 00:00";
-  EXPECT_FALSE(WriteMemorialPdf(memorial, "/nonexistent-folder/memorial.pdf"));
+  if (!heading.empty()) memorial.sections.push_back({heading, {}});
+  return memorial;
+}
+
+// Step q`i`: "a + b" with "`i` + 1" substituted, giving `result`.
+MemorialLine TestStep(int i, const std::string& what, const std::string& result) {
+  MemorialLine line;
+  line.kind = MemorialLineKind::Step;
+  line.name = "q" + std::to_string(i);
+  line.what = what;
+  line.formula = "a + b";
+  line.substituted = std::to_string(i) + " + 1";
+  line.result = result;
+  return line;
+}
+
+MemorialLine TestNote(const std::string& text) {
+  MemorialLine line;
+  line.kind = MemorialLineKind::Note;
+  line.result = text;
+  return line;
+}
+
+TEST(MemorialPdfWriteTest, AFileThatCannotBeWrittenIsRefusedAndTheRunnerShowsTheMessage) {
+  EnsureQtApplication();
+  EXPECT_FALSE(WriteMemorialPdf(TestMemorial(), "/nonexistent-folder/memorial.pdf"));
 
   const std::string scenario = RECT_SECTION("1,15") R"scn(set edtmg1 "20"
 set edtmg2 "10"
@@ -986,21 +1012,11 @@ expect-no-message
 TEST(MemorialPdfWriteTest, ALongMemorialBreaksIntoNumberedPagesWithEveryRow) {
   if (!HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   EnsureQtApplication();
-  Memorial memorial;
-  memorial.title = "DORVA - Teste";
-  memorial.date = "01/01/2025 00:00";
-  MemorialSection section{"Muitos passos", {}};
+  Memorial memorial = TestMemorial("Muitos passos");
   for (int i = 1; i <= 120; ++i) {
-    MemorialLine line;
-    line.kind = MemorialLineKind::Step;
-    line.name = "q" + std::to_string(i);
-    line.what = "Passo número " + std::to_string(i);
-    line.formula = "a + b";
-    line.substituted = std::to_string(i) + " + 1";
-    line.result = std::to_string(i + 1);
-    section.lines.push_back(line);
+    memorial.sections[0].lines.push_back(
+        TestStep(i, "Passo número " + std::to_string(i), std::to_string(i + 1)));
   }
-  memorial.sections.push_back(section);
   const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "memorial_long";
   std::filesystem::create_directories(dir);
   const std::string pdf = (dir / "long.pdf").string();
@@ -1033,19 +1049,10 @@ TEST(MemorialPdfWriteTest, ALongMemorialBreaksIntoNumberedPagesWithEveryRow) {
 TEST(MemorialPdfWriteTest, AStepOrAListIsNotSplitAcrossPages) {
   if (!HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   EnsureQtApplication();
-  Memorial memorial;
-  memorial.title = "DORVA - Teste";
-  memorial.date = "01/01/2025 00:00";
-  MemorialSection section{"Passos e listas", {}};
+  Memorial memorial = TestMemorial("Passos e listas");
+  MemorialSection& section = memorial.sections[0];
   for (int i = 1; i <= 60; ++i) {
-    MemorialLine step;
-    step.kind = MemorialLineKind::Step;
-    step.name = "q" + std::to_string(i);
-    step.what = "Passo " + std::to_string(i);
-    step.formula = "a + b";
-    step.substituted = std::to_string(i) + " + 1";
-    step.result = "fim" + std::to_string(i);
-    section.lines.push_back(step);
+    section.lines.push_back(TestStep(i, "Passo " + std::to_string(i), "fim" + std::to_string(i)));
     if (i % 7 == 0) {
       MemorialLine list;
       list.kind = MemorialLineKind::Result;
@@ -1057,7 +1064,6 @@ TEST(MemorialPdfWriteTest, AStepOrAListIsNotSplitAcrossPages) {
       section.lines.push_back(list);
     }
   }
-  memorial.sections.push_back(section);
   const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "memorial_keep";
   std::filesystem::create_directories(dir);
   const std::string pdf = (dir / "keep.pdf").string();
@@ -1270,15 +1276,10 @@ TEST(TableMemorialTest, ASummaryNumberIsNeverBrokenOverLines) {
 TEST(PdfDeflateTest, PagesDeflateFasterOnlyWhileAskedAndReadTheSame) {
   if (!HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   EnsureQtApplication();
-  Memorial memorial;
-  memorial.title = "DORVA - Teste";
-  memorial.date = "01/01/2025 00:00";
-  memorial.sections.push_back({"Seção", {}});
+  Memorial memorial = TestMemorial("Seção");
   for (int i = 0; i < 200; ++i) {
-    MemorialLine line;
-    line.kind = MemorialLineKind::Note;
-    line.result = "Linha " + std::to_string(i) + " de um texto que se repete muito";
-    memorial.sections[0].lines.push_back(line);
+    memorial.sections[0].lines.push_back(
+        TestNote("Linha " + std::to_string(i) + " de um texto que se repete muito"));
   }
   const auto render = [&](const char* name) {
     QByteArray pdf;
@@ -1305,15 +1306,9 @@ TEST(PdfDeflateTest, PagesDeflateFasterOnlyWhileAskedAndReadTheSame) {
 
 TEST(PdfOutlineTest, TheStructureIsReadInPiecesOfAnySizeAndOnlyWhole) {
   EnsureQtApplication();
-  Memorial memorial;
-  memorial.title = "DORVA - Teste";
-  memorial.date = "01/01/2025 00:00";
-  memorial.sections.push_back({"Seção", {}});
+  Memorial memorial = TestMemorial("Seção");
   for (int i = 0; i < 150; ++i) {
-    MemorialLine line;
-    line.kind = MemorialLineKind::Note;
-    line.result = "Linha " + std::to_string(i);
-    memorial.sections[0].lines.push_back(line);
+    memorial.sections[0].lines.push_back(TestNote("Linha " + std::to_string(i)));
   }
   QByteArray pdf;
   ASSERT_TRUE(RenderMemorialPdf(memorial, &pdf));
